@@ -1,0 +1,3 @@
+#include "app/Cli.h"
+
+int RunArena(int, char**) { return 0; }

@@ -1,0 +1,68 @@
+#include "platform/Audio.h"
+
+#include <set>
+
+namespace {
+class SilentDevice : public AudioDevice {
+ public:
+  int Play(const std::string&, float, float, bool loop) override {
+    int id = next_++;
+    if (loop) looping_.insert(id);
+    return id;
+  }
+  void Stop(int voice) override { looping_.erase(voice); }
+  bool IsPlaying(int voice) const override { return looping_.count(voice) > 0; }
+  void SetVolume(int, float) override {}
+
+ private:
+  int next_ = 1;
+  std::set<int> looping_;
+};
+
+std::unique_ptr<AudioDevice>& DeviceSlot() {
+  static std::unique_ptr<AudioDevice> device = std::make_unique<SilentDevice>();
+  return device;
+}
+std::map<std::string, int>& Counts() {
+  static std::map<std::string, int> counts;
+  return counts;
+}
+}  // namespace
+
+AudioDevice& Audio::Device() { return *DeviceSlot(); }
+void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
+  DeviceSlot() = device ? std::move(device) : std::make_unique<SilentDevice>();
+}
+int Audio::PlayCount(const std::string& clip) {
+  auto it = Counts().find(clip);
+  return it == Counts().end() ? 0 : it->second;
+}
+int Audio::TotalPlays() {
+  int n = 0;
+  for (auto& [k, v] : Counts()) n += v;
+  return n;
+}
+void Audio::ResetCounts() { Counts().clear(); }
+void Audio::CountPlay(const std::string& clip) { ++Counts()[clip]; }
+
+AudioSource::~AudioSource() {
+  if (voice_ >= 0 && loop) Audio::Device().Stop(voice_);
+}
+
+void AudioSource::Play() {
+  if (voice_ >= 0) Audio::Device().Stop(voice_);
+  Audio::CountPlay(clip);
+  voice_ = Audio::Device().Play(clip, volume, pitch, loop);
+}
+
+void AudioSource::Stop() {
+  if (voice_ >= 0) Audio::Device().Stop(voice_);
+  voice_ = -1;
+}
+
+bool AudioSource::IsPlaying() const { return voice_ >= 0 && Audio::Device().IsPlaying(voice_); }
+
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  if (voice_ >= 0) Audio::Device().SetVolume(voice_, v);
+}

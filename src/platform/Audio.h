@@ -1,0 +1,45 @@
+// Sound players and the device behind them. The headless device plays nothing but counts what
+// was played, so tests can tell which sounds an event made.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // Returns a voice id, or -1.
+  virtual int Play(const std::string& clip, float volume, float pitch, bool loop) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual bool IsPlaying(int voice) const = 0;
+  virtual void SetVolume(int voice, float volume) = 0;
+};
+
+class Audio {
+ public:
+  static AudioDevice& Device();
+  static void SetDevice(std::unique_ptr<AudioDevice> device);
+  // Every Play, by clip name, since the program started (or the last Reset).
+  static int PlayCount(const std::string& clip);
+  static int TotalPlays();
+  static void ResetCounts();
+  static void CountPlay(const std::string& clip);
+};
+
+class AudioSource : public Component {
+ public:
+  std::string clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  ~AudioSource() override;
+  void Play();
+  void Stop();
+  bool IsPlaying() const;
+  void SetVolume(float v);
+
+ private:
+  int voice_ = -1;
+};

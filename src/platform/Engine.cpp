@@ -1,0 +1,185 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Render.h"
+#include "platform/Time.h"
+
+namespace {
+std::vector<std::string>& LogStore() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+}  // namespace
+
+Engine::Engine() : scene_(std::make_unique<Scene>()) { instance_ = this; }
+
+Engine::~Engine() {
+  scene_.reset();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void Engine::Log(const std::string& line) {
+  std::fprintf(stderr, "arena: %s\n", line.c_str());
+  LogStore().push_back(line);
+}
+const std::vector<std::string>& Engine::LogLines() { return LogStore(); }
+void Engine::ClearLog() { LogStore().clear(); }
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> out;
+  for (auto& [k, v] : builders_) out.push_back(k);
+  return out;
+}
+
+bool Engine::LoadNow(const std::string& name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    Log("no scene is called \"" + name + "\"; staying in \"" + scene_->Name() + "\"");
+    return false;
+  }
+  pressedButton_ = nullptr;
+  scene_->Clear(name);
+  accumulator_ = 0;
+  scene_->BeginBuild();
+  it->second(*scene_);
+  scene_->EndBuild();
+  PlaceAnchoredWidgets();
+  return true;
+}
+
+bool Engine::RequestLoad(const std::string& name) {
+  if (!HasScene(name)) {
+    Log("no scene is called \"" + name + "\"; staying in \"" + scene_->Name() + "\"");
+    return false;
+  }
+  pendingLoad_ = name;
+  return true;
+}
+
+void Engine::PlaceAnchoredWidgets() {
+  const float w = Camera::ViewWidth(), h = Camera::ViewHeight();
+  for (auto* wd : scene_->Widgets()) {
+    if (!wd->anchored) continue;
+    SceneObject& o = wd->Object();
+    Vec3 p{Camera::position.x + (wd->anchor.x - 0.5f) * w + wd->offset.x,
+           Camera::position.y + (wd->anchor.y - 0.5f) * h + wd->offset.y, o.Position().z};
+    if (!(o.Position() == p)) o.SetPosition(p);
+  }
+}
+
+Button* Engine::ButtonAt(Vec2 screenPixels) const {
+  Vec3 world = Camera::ScreenToWorldPoint({screenPixels.x, screenPixels.y, 0});
+  Button* best = nullptr;
+  std::tuple<int, int, uint64_t> bestKey{};
+  for (auto* b : scene_->Buttons()) {
+    SceneObject& o = b->Object();
+    if (!b->enabled || !o.ActiveInHierarchy() || o.IsDestroyed()) continue;
+    Vec2 half = b->HitSize() * 0.5f;
+    Vec3 c = o.Position();
+    if (std::abs(world.x - c.x) > half.x || std::abs(world.y - c.y) > half.y) continue;
+    auto* w = o.GetComponent<Widget>();
+    auto* img = o.GetComponent<Image>();
+    std::tuple<int, int, uint64_t> key{w ? w->layer : 0, img ? img->order : 0, o.Serial()};
+    if (!best || key > bestKey) {
+      best = b;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+Button* Engine::FindButton(const std::string& routine) const {
+  size_t dot = routine.find('.');
+  std::string owner = dot == std::string::npos ? "" : routine.substr(0, dot);
+  std::string name = dot == std::string::npos ? routine : routine.substr(dot + 1);
+  for (auto* b : scene_->Buttons()) {
+    SceneObject& o = b->Object();
+    if (b->routine != name || (!owner.empty() && b->owner != owner)) continue;
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) continue;
+    return b;
+  }
+  return nullptr;
+}
+
+bool Engine::ClickRoutine(const std::string& routine) {
+  Button* b = FindButton(routine);
+  if (!b) {
+    Log("click " + routine + ": no button for it is showing");
+    return false;
+  }
+  if (!b->enabled || !b->interactable) {
+    Log("click " + routine + ": its button is not clickable now");
+    return false;
+  }
+  if (b->onClick) b->onClick();
+  return true;
+}
+
+void Engine::HandlePointerClicks() {
+  InputState& in = Input::State();
+  for (auto* b : scene_->Buttons()) b->pressed = false;
+  if (in.pointerPressed) {
+    pressedButton_ = ButtonAt(in.pointer);
+    pressedSerial_ = pressedButton_ ? pressedButton_->Object().Serial() : 0;
+  }
+  Button* over = nullptr;
+  if (pressedButton_ && (in.pointerHeld || in.pointerReleased)) {
+    over = ButtonAt(in.pointer);
+    if (over != pressedButton_ || over->Object().Serial() != pressedSerial_) over = nullptr;
+  }
+  if (over && in.pointerHeld && over->interactable) over->pressed = true;
+  if (in.pointerReleased) {
+    pressedButton_ = nullptr;
+    if (over && over->interactable && over->onClick) over->onClick();
+  }
+}
+
+void Engine::Frame(double unscaledSeconds) {
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = static_cast<float>(unscaledSeconds);
+  Time::unscaledTime += unscaledSeconds;
+  const double scaled = unscaledSeconds * Time::timeScale;
+  Time::deltaTime = static_cast<float>(scaled);
+  Time::time += scaled;
+
+  PlaceAnchoredWidgets();
+  HandlePointerClicks();
+  scene_->RunStarts();
+
+  accumulator_ += scaled;
+  stepsLastFrame_ = 0;
+  const double step = Time::fixedDeltaTime;
+  while (accumulator_ + 1e-9 >= step && step > 0) {
+    accumulator_ -= step;
+    if (stepsLastFrame_ == kMaxStepsPerFrame) {
+      accumulator_ = 0;  // a stall: drop the backlog instead of spiralling
+      break;
+    }
+    ++stepsLastFrame_;
+    Time::inFixedStep = true;
+    Time::deltaTime = Time::fixedDeltaTime;
+    scene_->RunFixedStep();
+    Time::inFixedStep = false;
+    Time::deltaTime = static_cast<float>(scaled);
+  }
+
+  scene_->RunUpdate();
+  scene_->RunTimers();
+  scene_->RunLateUpdate();
+
+  PlaceAnchoredWidgets();
+  if (renderer) renderer->Draw(*scene_);
+  scene_->EndFrame();
+
+  if (!pendingLoad_.empty()) {
+    std::string name = std::move(pendingLoad_);
+    pendingLoad_.clear();
+    LoadNow(name);
+  }
+}

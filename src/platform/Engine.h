@@ -1,0 +1,82 @@
+// The frame loop: scenes registered by name, one frame in the fixed order of moments, the fixed
+// physics step, button clicks, scene loads and quitting at the end of a frame.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+
+class Button;
+
+// Draws a frame; the headless build has none, the window has one.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Draw(Scene& scene) = 0;
+  virtual bool Screenshot(const std::string& path) = 0;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+  static constexpr int kMaxStepsPerFrame = 16;
+
+  Engine();
+  ~Engine();
+  static Engine& Get() { return *instance_; }
+  static bool Exists() { return instance_ != nullptr; }
+
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  std::vector<std::string> SceneNames() const;
+
+  // Builds the scene at once (start-up, tests). Returns false for an unknown name.
+  bool LoadNow(const std::string& name);
+  // Loads after the current frame; an unknown name is logged and ignored.
+  bool RequestLoad(const std::string& name);
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // One whole frame of `unscaledSeconds`.
+  void Frame(double unscaledSeconds);
+  int StepsLastFrame() const { return stepsLastFrame_; }
+
+  Scene& GetScene() { return *scene_; }
+  Renderer* renderer = nullptr;
+
+  // Presses a bound button as a person would; false (and a log line) when it cannot be clicked.
+  bool ClickRoutine(const std::string& routine);
+  Button* FindButton(const std::string& routine) const;
+  // The topmost clickable button under a screen point, or null.
+  Button* ButtonAt(Vec2 screenPixels) const;
+
+  static void Log(const std::string& line);
+  static const std::vector<std::string>& LogLines();
+  static void ClearLog();
+
+ private:
+  void HandlePointerClicks();
+  void PlaceAnchoredWidgets();
+
+  static inline Engine* instance_ = nullptr;
+  std::unique_ptr<Scene> scene_;
+  std::map<std::string, SceneBuilder> builders_;
+  std::string pendingLoad_;
+  bool quitRequested_ = false;
+  double accumulator_ = 0;
+  int stepsLastFrame_ = 0;
+  Button* pressedButton_ = nullptr;
+  uint64_t pressedSerial_ = 0;
+};
+
+struct SceneManager {
+  static void LoadScene(const std::string& name) { Engine::Get().RequestLoad(name); }
+  static const std::string& ActiveSceneName() { return Engine::Get().GetScene().Name(); }
+};
+
+struct Application {
+  static void Quit() { Engine::Get().RequestQuit(); }
+};

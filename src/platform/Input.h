@@ -1,0 +1,50 @@
+// What the player does this frame: pointer, touches, keys and axes, as behaviours read them.
+// Backends (the window, or a scripted input file) write it through InputState before each frame.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{};  // pixels, origin at the bottom left
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Space, Escape, Left, Right, Up, Down, W, A, S, D, Enter, F11, Count };
+
+struct InputState {
+  Vec2 pointer{};  // pixels, origin at the bottom left
+  bool pointerHeld = false;
+  bool pointerPressed = false;   // went down this frame
+  bool pointerReleased = false;  // went up this frame
+  std::vector<Touch> touches;
+  bool keyHeld[static_cast<int>(Key::Count)] = {};
+  bool keyPressed[static_cast<int>(Key::Count)] = {};
+  float axisOverride[2] = {0, 0};  // a stick or a script; keys add to it
+  bool axisOverridden[2] = {false, false};
+
+  // Clears what lasts one frame; touches that stayed put become Stationary, ended ones go.
+  void BeginFrame();
+};
+
+class Input {
+ public:
+  static InputState& State() { return state_; }
+  static Vec3 MousePosition() { return {state_.pointer.x, state_.pointer.y, 0}; }
+  static bool GetMouseButton(int button) { return button == 0 && state_.pointerHeld; }
+  static bool GetMouseButtonDown(int button) { return button == 0 && state_.pointerPressed; }
+  static bool GetMouseButtonUp(int button) { return button == 0 && state_.pointerReleased; }
+  static int TouchCount() { return static_cast<int>(state_.touches.size()); }
+  static Touch GetTouch(int i) { return state_.touches.at(static_cast<size_t>(i)); }
+  static bool GetKey(Key k) { return state_.keyHeld[static_cast<int>(k)]; }
+  static bool GetKeyDown(Key k) { return state_.keyPressed[static_cast<int>(k)]; }
+  // "Horizontal" or "Vertical", in [-1, 1].
+  static float GetAxis(const std::string& name);
+
+ private:
+  static inline InputState state_;
+};

@@ -1,0 +1,27 @@
+// The preferences store: int and float values by case-sensitive key, each key keeping one type.
+// Writes update memory only; the store commits to its file on its own schedule, off the frame
+// thread, by write-temp, flush, rename.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+class PlayerPrefs {
+ public:
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static bool HasKey(const std::string& key);
+
+  // Opens the file (creating nothing until the first commit). Damaged files are moved aside and
+  // reported through the engine log. Without a call, the store lives in memory only.
+  static void Open(const std::string& path);
+  // Called once a frame with unscaled time: commits when something changed, about once a second.
+  static void Tick(double unscaledNow);
+  // Commits now and waits for the write (quit, going to the background).
+  static void Flush();
+  // Forgets every value and the file (tests).
+  static void ResetForTests();
+};

@@ -1,0 +1,100 @@
+// What gets drawn: world sprites and text, and the widget layer (images, labels, buttons) that sits
+// over the world view. These are plain data; a backend draws them, the headless one draws nothing.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class SpriteRenderer : public Component {
+ public:
+  PictureId picture = 0;
+  Color color = Color::White();
+  Vec2 size{1, 1};  // world units at scale 1
+  int order = 0;    // higher draws later (on top)
+  // The sprite's extent in the world, scale included.
+  Vec2 BoundsSize() const;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// Text in the world, or on the widget layer when the object also carries a Widget.
+class TextLabel : public Component {
+ public:
+  std::string text;
+  Color color = Color::White();
+  float size = 0.5f;  // line height in world units
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+  int order = 0;
+};
+
+// Marks an object as part of the widget layer, drawn over every sprite. An anchored widget is
+// placed each frame at a point of the view (0..1 across and up) plus an offset in world units.
+class Widget : public Component {
+ public:
+  bool anchored = false;
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 offset{};
+  int layer = 0;  // widget layers draw in increasing order, after the world
+};
+
+enum class FillMethod { None, Horizontal, Radial };
+
+class Image : public Component {
+ public:
+  PictureId picture = 0;
+  Color color = Color::White();
+  Vec2 size{1, 1};  // world units at scale 1
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;  // 0 to 1: horizontal from the left, radial clockwise from the top
+  int order = 0;
+  Vec2 BoundsSize() const;
+};
+
+// A clickable widget. A click (press and release over it, by mouse or touch, once per press)
+// calls the routine the scene bound to it.
+class Button : public Component {
+ public:
+  bool interactable = true;
+  PictureId picture = 0;          // the face; drawn through the object's Image if it has one
+  std::string owner;              // behaviour type, as in "MainSceneCanvas"
+  std::string routine;            // routine name, as in "PauseButton"
+  std::function<void()> onClick;
+  Vec2 hitSize{0, 0};             // world units; zero takes the Image's bounds
+  bool pressed = false;           // held down on it right now
+  void Bind(std::string ownerName, std::string routineName, std::function<void()> fn) {
+    owner = std::move(ownerName);
+    routine = std::move(routineName);
+    onClick = std::move(fn);
+  }
+  Vec2 HitSize() const;
+};
+
+// Cross-fades into a named state; presentation behaviours read the state and its start time.
+class Animator : public Component {
+ public:
+  std::string state;
+  double stateStart = 0;
+  float fadeTime = 0;
+  int changes = 0;
+  void CrossFade(const std::string& name, float seconds);
+};
+
+// A burst of particles that plays once when asked.
+class ParticleEffect : public Component {
+ public:
+  PictureId picture = 0;
+  Color startColor = Color::White();
+  Color endColor{1, 1, 1, 0};
+  int count = 12;
+  float speed = 2;
+  float lifetime = 0.5f;
+  float size = 0.15f;
+  int order = 50;
+  double playedAt = -1;
+  int plays = 0;
+  void Play();
+};

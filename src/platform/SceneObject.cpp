@@ -1,0 +1,148 @@
+#include "platform/SceneObject.h"
+
+#include <cmath>
+
+#include "platform/Scene.h"
+
+namespace {
+Vec3 Rotate(Vec3 v, float degrees) {
+  if (degrees == 0) return v;
+  float r = degrees * mathf::Deg2Rad;
+  float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vec3 Div(Vec3 a, Vec3 b) {
+  auto d = [](float x, float y) { return y != 0 ? x / y : 0.f; };
+  return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+}  // namespace
+
+SceneObject::SceneObject(Scene* scene, std::string name, uint64_t serial)
+    : scene_(scene), name_(std::move(name)), serial_(serial) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetName(std::string name) {
+  if (name == name_) return;
+  std::string old = std::move(name_);
+  name_ = std::move(name);
+  scene_->OnNameChanged(this, old);
+}
+
+void SceneObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(tag);
+  scene_->OnTagChanged(this, old);
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  activeSelf_ = active;
+  RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::RecomputeActive(bool parentActive) {
+  bool now = parentActive && activeSelf_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    scene_->OnActiveChanged(this, now);
+  }
+  for (auto* ch : children_) ch->RecomputeActive(activeInHierarchy_);
+}
+
+void SceneObject::MarkMoved() {
+  bodyTransformDirty = true;
+  for (auto* ch : children_) ch->MarkMoved();
+}
+
+void SceneObject::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  MarkMoved();
+}
+void SceneObject::SetLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  MarkMoved();
+}
+void SceneObject::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  MarkMoved();
+}
+
+Vec3 SceneObject::Position() const {
+  if (!parent_) return localPosition_;
+  return parent_->TransformPoint(localPosition_);
+}
+
+void SceneObject::SetPosition(Vec3 p) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+float SceneObject::Rotation() const {
+  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+}
+
+void SceneObject::SetRotation(float degrees) {
+  SetLocalRotation(parent_ ? degrees - parent_->Rotation() : degrees);
+}
+
+Vec3 SceneObject::LossyScale() const {
+  return parent_ ? Mul(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+void SceneObject::Translate(Vec3 delta) { SetPosition(Position() + Rotate(delta, Rotation())); }
+
+Vec3 SceneObject::Right() const { return Rotate({1, 0, 0}, Rotation()); }
+
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+  return Position() + Rotate(Mul(local, LossyScale()), Rotation());
+}
+
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+  return Div(Rotate(world - Position(), -Rotation()), LossyScale());
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+  if (parent == parent_) return;
+  Vec3 worldPos = Position();
+  float worldRot = Rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldPosition) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+    localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
+  }
+  MarkMoved();
+  RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+SceneObject* SceneObject::FindChild(const std::string& path) const {
+  size_t slash = path.find('/');
+  std::string head = slash == std::string::npos ? path : path.substr(0, slash);
+  for (auto* ch : children_) {
+    if (ch->name_ != head) continue;
+    if (slash == std::string::npos) return ch;
+    if (auto* found = ch->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+SceneObject* SceneObject::Root() {
+  SceneObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+void SceneObject::AttachComponent(Component* c) {
+  c->object_ = this;
+  scene_->OnComponentAdded(this, c);
+}
+
+void SceneObject::AttachBehaviour(Behaviour* b, unsigned moments, int order) {
+  b->object_ = this;
+  b->moments_ = moments;
+  b->order_ = order;
+  scene_->RegisterBehaviour(b);
+}

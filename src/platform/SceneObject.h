@@ -1,0 +1,138 @@
+// A scene object: name, tag, active flag, a transform in a parent/child tree, and its components.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class Scene;
+class Behaviour;
+class b2Body;
+class Rigidbody;
+
+class SceneObject {
+ public:
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name);
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag);
+  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  // Destroy() was called and the object goes away at the end of this frame.
+  bool IsDestroyed() const { return destroyRequested_; }
+
+  // Transform. Positions and scale are local to the parent; rotations are degrees about z.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p);
+  float LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees);
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s);
+  Vec3 Position() const;
+  void SetPosition(Vec3 p);
+  float Rotation() const;
+  void SetRotation(float degrees);
+  Vec3 LossyScale() const;
+  // Moves along the object's own axes (rotated by its world rotation).
+  void Translate(Vec3 delta);
+  // The object's +x axis in the world.
+  Vec3 Right() const;
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  SceneObject* Parent() const { return parent_; }
+  void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+  const std::vector<SceneObject*>& Children() const { return children_; }
+  // A direct child by name; "a/b" walks down.
+  SceneObject* FindChild(const std::string& path) const;
+  SceneObject* Root();
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // On this object or any of its descendants, depth first; includes inactive ones if asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto* ch : children_) {
+      if (!includeInactive && !ch->activeSelf_) continue;
+      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto* ch : children_)
+      if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  Scene& GetScene() const { return *scene_; }
+  uint64_t Serial() const { return serial_; }
+
+  // Physics link, kept by the scene's physics world.
+  b2Body* body = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  uint32_t bodyIndex = 0;
+  bool hasBodyRequest = false;
+  bool bodyTransformDirty = false;  // the game moved a physics object by its transform
+
+ private:
+  friend class Scene;
+  SceneObject(Scene* scene, std::string name, uint64_t serial);
+  void AttachComponent(Component* c);
+  void AttachBehaviour(Behaviour* b, unsigned moments, int order);
+  void RecomputeActive(bool parentActive);
+  void MarkMoved();
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  uint64_t serial_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyRequested_ = false;
+  bool awakeDone_ = false;
+  bool keep_ = false;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  uint32_t slot_ = 0;
+};
+
+#include "platform/Behaviour.h"
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = owned.get();
+  components_.push_back(std::move(owned));
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    AttachBehaviour(raw, MomentsOf<T>(), ExecutionOrderOf<T>());
+  } else {
+    AttachComponent(raw);
+  }
+  return raw;
+}
