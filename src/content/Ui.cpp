@@ -1,0 +1,80 @@
+#include "content/Ui.h"
+
+namespace ui {
+
+SceneObject* Canvas(Scene& scene, const std::string& name, int layer) {
+  SceneObject* c = scene.CreateObject(name);
+  c->AddComponent<Widget>()->layer = layer;
+  return c;
+}
+
+SceneObject* Anchored(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 anchor, Vec2 offsetPx) {
+  SceneObject* o = scene.CreateObject(name, canvas);
+  auto* w = o->AddComponent<Widget>();
+  w->anchored = true;
+  w->anchor = anchor;
+  w->offset = Px(offsetPx);
+  if (auto* cw = canvas ? canvas->GetComponent<Widget>() : nullptr) w->layer = cw->layer;
+  return o;
+}
+
+SceneObject* Child(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx) {
+  SceneObject* o = scene.CreateObject(name, parent);
+  o->SetLocalPosition(Px(offsetPx));
+  return o;
+}
+
+Image* AddImage(SceneObject* obj, const std::string& picture, Vec2 sizePx, Color color, int order) {
+  auto* img = obj->AddComponent<Image>();
+  img->picture = Pictures::Find(picture);
+  img->size = Px(sizePx);
+  img->color = color;
+  img->order = order;
+  return img;
+}
+
+TextLabel* AddText(SceneObject* obj, const std::string& text, float heightPx, Color color, TextAlign align,
+                   int order) {
+  auto* t = obj->AddComponent<TextLabel>();
+  t->text = text;
+  t->size = Px(heightPx);
+  t->color = color;
+  t->align = align;
+  t->order = order;
+  return t;
+}
+
+Button* AddButton(SceneObject* obj, const std::string& owner, const std::string& routine,
+                  std::function<void()> onClick) {
+  auto* b = obj->AddComponent<Button>();
+  b->Bind(owner, routine, std::move(onClick));
+  if (auto* img = obj->GetComponent<Image>()) b->picture = img->picture;
+  return b;
+}
+
+SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
+                        const std::string& picture, const std::string& caption, const std::string& owner,
+                        const std::string& routine, std::function<void()> onClick) {
+  SceneObject* o = Child(scene, parent, name, offsetPx);
+  AddImage(o, picture, sizePx, Color::White(), 5);
+  AddButton(o, owner, routine, std::move(onClick));
+  if (!caption.empty()) {
+    SceneObject* label = Child(scene, o, name + " Text");
+    AddText(label, caption, sizePx.y * 0.42f, Color::White(), TextAlign::Center, 6);
+  }
+  return o;
+}
+
+SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 sizePx, bool visible,
+                       const std::string& title) {
+  SceneObject* p = Anchored(scene, canvas, name, kCenter, {0, 0});
+  AddImage(p, "panel", sizePx, Color::White(), 1);
+  if (!title.empty()) {
+    SceneObject* t = Child(scene, p, name + " Title", {0, sizePx.y * 0.5f - 90});
+    AddText(t, title, 72, Color::White(), TextAlign::Center, 6);
+  }
+  p->SetActive(visible);
+  return p;
+}
+
+}  // namespace ui

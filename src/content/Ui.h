@@ -1,0 +1,44 @@
+// Building blocks for the widget layer of every scene. Sizes and offsets are given in pixels of
+// the 1920x1080 reference screen; the view is 10 world units high, so 108 reference pixels make
+// one world unit whatever the window's size.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Assets.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+
+namespace ui {
+
+inline constexpr float kReferenceHeight = 1080.f;
+inline constexpr float Px(float px) { return px * 10.f / kReferenceHeight; }
+inline Vec2 Px(Vec2 px) { return {Px(px.x), Px(px.y)}; }
+
+// Anchors (0..1 across and up the view).
+inline constexpr Vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f},
+    kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+// The widget root of a scene: everything under it draws over the world.
+SceneObject* Canvas(Scene& scene, const std::string& name = "Canvas", int layer = 0);
+
+// An element pinned to a point of the view plus an offset.
+SceneObject* Anchored(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 anchor, Vec2 offsetPx);
+// An element placed relative to its parent, in reference pixels.
+SceneObject* Child(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx = {});
+
+Image* AddImage(SceneObject* obj, const std::string& picture, Vec2 sizePx, Color color = Color::White(), int order = 0);
+TextLabel* AddText(SceneObject* obj, const std::string& text, float heightPx, Color color = Color::White(),
+                   TextAlign align = TextAlign::Center, int order = 10);
+Button* AddButton(SceneObject* obj, const std::string& owner, const std::string& routine, std::function<void()> onClick);
+
+// A button with a face picture and an optional caption, bound to owner.routine.
+SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
+                        const std::string& picture, const std::string& caption, const std::string& owner,
+                        const std::string& routine, std::function<void()> onClick);
+
+// A full panel centred on the view, hidden or shown as asked.
+SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 sizePx, bool visible,
+                       const std::string& title = "");
+
+}  // namespace ui

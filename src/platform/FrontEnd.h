@@ -1,0 +1,31 @@
+// The platform under the engine in a real run: a window (or an offscreen surface) that draws
+// frames, pumps input events into Input::State() and plays sound. The headless run has none.
+#pragma once
+#include <memory>
+#include <string>
+
+class Renderer;
+
+struct FrontEndOptions {
+  bool headless = false;   // no window: an offscreen software surface for screenshots only
+  bool audio = true;       // open the sound device
+  int width = 1280;
+  int height = 720;
+  std::string title = "Arena";
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Moves this frame's platform events into Input::State() (after its BeginFrame). Returns false
+  // once the player closed the window.
+  virtual bool PollEvents() = 0;
+  // True once after the window lost focus or the app went to the background.
+  virtual bool TakeBackgroundEvent() = 0;
+  virtual Renderer* GetRenderer() = 0;
+  // Seconds since the last call, measured on the real clock (window runs).
+  virtual double FrameSeconds() = 0;
+};
+
+// Creates the SDL front end. On failure returns null and says why in `error` (no display, say).
+std::unique_ptr<FrontEnd> CreateSdlFrontEnd(const FrontEndOptions& options, std::string* error);
