@@ -46,6 +46,9 @@ class Engine {
 
   Scene& GetScene() { return *scene_; }
   Renderer* renderer = nullptr;
+  // Loads the saved progress into the game-wide state as the start menu would (set by content;
+  // the command line calls it before starting straight in a named scene).
+  std::function<void()> loadSavedProgress;
 
   // Presses a bound button as a person would; false (and a log line) when it cannot be clicked.
   bool ClickRoutine(const std::string& routine);

@@ -1,0 +1,199 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/Engine.h"
+
+namespace {
+bool ParseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, int& out) {
+  double d;
+  if (!ParseNumber(s, d) || d != std::floor(d) || std::fabs(d) > 1e9) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+const std::map<std::string, Key>& KeyNames() {
+  static const std::map<std::string, Key> names = {
+      {"space", Key::Space}, {"escape", Key::Escape}, {"left", Key::Left}, {"right", Key::Right},
+      {"up", Key::Up},       {"down", Key::Down},     {"w", Key::W},       {"a", Key::A},
+      {"s", Key::S},         {"d", Key::D},           {"enter", Key::Enter}, {"f11", Key::F11}};
+  return names;
+}
+
+const std::map<std::string, TouchPhase>& PhaseNames() {
+  static const std::map<std::string, TouchPhase> names = {{"began", TouchPhase::Began},
+                                                          {"moved", TouchPhase::Moved},
+                                                          {"stationary", TouchPhase::Stationary},
+                                                          {"ended", TouchPhase::Ended},
+                                                          {"canceled", TouchPhase::Canceled}};
+  return names;
+}
+
+// Returns an empty string when the line is good.
+std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
+  double t;
+  if (!ParseNumber(w[0], t)) return "the time \"" + w[0] + "\" is not a number";
+  if (t < 0) return "the time " + w[0] + " is negative";
+  e.time = t;
+  if (w.size() < 2) return "an event name must follow the time";
+  const std::string& verb = w[1];
+  auto want = [&](size_t n, const char* form) -> std::string {
+    return w.size() == n ? "" : std::string("expected \"") + form + "\"";
+  };
+  auto pixel = [&](size_t i, float& out) -> std::string {
+    double v;
+    if (!ParseNumber(w[i], v)) return "\"" + w[i] + "\" is not a pixel position";
+    out = static_cast<float>(v);
+    return "";
+  };
+  std::string err;
+  if (verb == "pointer") {
+    if (!(err = want(4, "<time> pointer <x> <y>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Pointer;
+    if (!(err = pixel(2, e.position.x)).empty() || !(err = pixel(3, e.position.y)).empty()) return err;
+  } else if (verb == "press" || verb == "release") {
+    if (!(err = want(2, verb == "press" ? "<time> press" : "<time> release")).empty()) return err;
+    e.kind = verb == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Release;
+  } else if (verb == "touch") {
+    if (!(err = want(6, "<time> touch <phase> <finger> <x> <y>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Touch;
+    auto it = PhaseNames().find(w[2]);
+    if (it == PhaseNames().end()) return "unknown touch phase \"" + w[2] + "\" (began, moved, stationary, ended, canceled)";
+    e.phase = it->second;
+    if (!ParseInt(w[3], e.finger) || e.finger < 0) return "the finger \"" + w[3] + "\" is not a whole number >= 0";
+    if (!(err = pixel(4, e.position.x)).empty() || !(err = pixel(5, e.position.y)).empty()) return err;
+  } else if (verb == "key") {
+    if (!(err = want(4, "<time> key <name> <down|up>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Key;
+    std::string name = w[2];
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto it = KeyNames().find(name);
+    if (it == KeyNames().end()) return "unknown key \"" + w[2] + "\"";
+    e.key = it->second;
+    if (w[3] != "down" && w[3] != "up") return "a key goes \"down\" or \"up\", not \"" + w[3] + "\"";
+    e.down = w[3] == "down";
+  } else if (verb == "axis") {
+    if (!(err = want(4, "<time> axis <Horizontal|Vertical> <value>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Axis;
+    if (w[2] == "Horizontal") e.axis = 0;
+    else if (w[2] == "Vertical") e.axis = 1;
+    else return "unknown axis \"" + w[2] + "\" (Horizontal or Vertical)";
+    double v;
+    if (!ParseNumber(w[3], v) || v < -1 || v > 1) return "the axis value \"" + w[3] + "\" is not a number in [-1, 1]";
+    e.value = static_cast<float>(v);
+  } else if (verb == "click") {
+    if (!(err = want(3, "<time> click <routine>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Click;
+    e.routine = w[2];
+  } else {
+    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, axis, click)";
+  }
+  return "";
+}
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, std::vector<std::string>& errors) {
+  events_.clear();
+  next_ = 0;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  double last = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    ScriptEvent e{};
+    e.line = number;
+    std::string err = ParseLine(w, e);
+    if (err.empty() && e.time < last) err = "the time goes backwards (events must be in time order)";
+    if (!err.empty()) {
+      errors.push_back("line " + std::to_string(number) + ": " + err);
+      continue;
+    }
+    last = e.time;
+    events_.push_back(e);
+  }
+  if (!errors.empty()) events_.clear();
+  return errors.empty();
+}
+
+bool InputScript::Load(const std::string& path, std::vector<std::string>& errors) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    errors.push_back("cannot read the input script \"" + path + "\"");
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return Parse(ss.str(), errors);
+}
+
+void InputScript::ApplyDue(double now, InputState& s) {
+  while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
+    const ScriptEvent& e = events_[next_++];
+    switch (e.kind) {
+      case ScriptEvent::Kind::Pointer:
+        s.pointer = e.position;
+        break;
+      case ScriptEvent::Kind::Press:
+        if (!s.pointerHeld) s.pointerPressed = true;
+        s.pointerHeld = true;
+        break;
+      case ScriptEvent::Kind::Release:
+        if (s.pointerHeld) s.pointerReleased = true;
+        s.pointerHeld = false;
+        break;
+      case ScriptEvent::Kind::Touch: {
+        auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+        bool primary = s.touches.empty() || s.touches.front().fingerId == e.finger;
+        if (e.phase == TouchPhase::Began || it == s.touches.end()) {
+          if (it != s.touches.end()) s.touches.erase(it);
+          s.touches.push_back({e.finger, e.position, e.phase});
+        } else {
+          it->position = e.position;
+          it->phase = e.phase;
+        }
+        // The first finger is also the pointer, as a phone reports it.
+        if (primary) {
+          s.pointer = e.position;
+          if (e.phase == TouchPhase::Began) {
+            if (!s.pointerHeld) s.pointerPressed = true;
+            s.pointerHeld = true;
+          } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+            if (s.pointerHeld) s.pointerReleased = true;
+            s.pointerHeld = false;
+          }
+        }
+        break;
+      }
+      case ScriptEvent::Kind::Key: {
+        int k = static_cast<int>(e.key);
+        if (e.down && !s.keyHeld[k]) s.keyPressed[k] = true;
+        s.keyHeld[k] = e.down;
+        break;
+      }
+      case ScriptEvent::Kind::Axis:
+        s.axisOverride[e.axis] = e.value;
+        s.axisOverridden[e.axis] = e.value != 0;
+        break;
+      case ScriptEvent::Kind::Click:
+        if (Engine::Exists()) Engine::Get().ClickRoutine(e.routine);
+        break;
+    }
+  }
+}

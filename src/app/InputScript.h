@@ -1,0 +1,42 @@
+// Scripted input: one event a line, each at a time in seconds of unscaled time since the start.
+//   <t> pointer <x> <y>        <t> press        <t> release
+//   <t> touch <began|moved|stationary|ended|canceled> <finger> <x> <y>
+//   <t> key <space|escape|left|right|up|down|w|a|s|d|enter|f11> <down|up>
+//   <t> axis <Horizontal|Vertical> <value in -1..1>
+//   <t> click <Routine | Owner.Routine>
+// '#' starts a comment. Pixel positions have their origin at the bottom left.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+
+struct ScriptEvent {
+  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click } kind;
+  double time = 0;
+  int line = 0;
+  Vec2 position{};
+  TouchPhase phase = TouchPhase::Began;
+  int finger = 0;
+  Key key = Key::Space;
+  bool down = false;
+  int axis = 0;
+  float value = 0;
+  std::string routine;
+};
+
+class InputScript {
+ public:
+  // Parses the whole text. On any bad line returns false and fills `errors` with
+  // "line N: reason" for every bad line.
+  bool Parse(const std::string& text, std::vector<std::string>& errors);
+  bool Load(const std::string& path, std::vector<std::string>& errors);
+  // Applies, in file order, every event due at or before `unscaledNow` that was not applied yet.
+  void ApplyDue(double unscaledNow, InputState& state);
+  bool Finished() const { return next_ >= events_.size(); }
+  const std::vector<ScriptEvent>& Events() const { return events_; }
+
+ private:
+  std::vector<ScriptEvent> events_;
+  size_t next_ = 0;
+};

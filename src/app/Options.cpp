@@ -1,0 +1,120 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+const char* UsageText() {
+  return "usage: arena [options]\n"
+         "  (no options)        play in a window from the splash\n"
+         "  --scene NAME        start in that scene (saved progress loaded first)\n"
+         "  --headless          no window and no sound; fixed frame time, as fast as it can\n"
+         "  --seconds S         stop after S seconds of unscaled time\n"
+         "  --frames N          stop after N frames\n"
+         "  --fps F             frame rate of the fixed frame time in headless runs (default 60)\n"
+         "  --seed N            random seed\n"
+         "  --prefs FILE        preferences file to use instead of the user's\n"
+         "  --input FILE        scripted input, one event a line\n"
+         "  --dump-state FILE   at exit write the game state as JSON\n"
+         "  --screenshot FILE   at exit write a PNG of the last frame\n"
+         "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
+         "  --autoplay          a built-in player that aims, fires and survives\n"
+         "  --help              this text\n";
+}
+
+namespace {
+bool ToDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+
+bool ToInt(const std::string& s, int64_t& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || !end || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+bool ToU64(const std::string& s, uint64_t& out) {
+  if (s.empty() || s[0] == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  unsigned long long v = std::strtoull(s.c_str(), &end, 10);
+  if (errno != 0 || !end || *end != '\0') return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+      if (o.scene.empty()) return error = "--scene needs a scene name", std::nullopt;
+    } else if (a == "--seconds") {
+      double d;
+      if (!value(v)) return std::nullopt;
+      if (!ToDouble(v, d) || d <= 0) return error = "--seconds takes a number above 0, not \"" + v + "\"", std::nullopt;
+      o.seconds = d;
+    } else if (a == "--frames") {
+      int64_t n;
+      if (!value(v)) return std::nullopt;
+      if (!ToInt(v, n) || n <= 0) return error = "--frames takes a whole number above 0, not \"" + v + "\"", std::nullopt;
+      o.frames = n;
+    } else if (a == "--fps") {
+      double d;
+      if (!value(v)) return std::nullopt;
+      if (!ToDouble(v, d) || d < 1 || d > 1000) return error = "--fps takes a number from 1 to 1000, not \"" + v + "\"", std::nullopt;
+      o.fps = d;
+    } else if (a == "--seed") {
+      uint64_t n;
+      if (!value(v)) return std::nullopt;
+      if (!ToU64(v, n)) return error = "--seed takes a whole number >= 0, not \"" + v + "\"", std::nullopt;
+      o.seed = n;
+    } else if (a == "--prefs") {
+      if (!value(o.prefs)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.input)) return std::nullopt;
+    } else if (a == "--dump-state") {
+      if (!value(o.dumpState)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      auto x = v.find('x');
+      int64_t w = 0, h = 0;
+      if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 64 || h < 64 ||
+          w > 8192 || h > 8192)
+        return error = "--size takes WIDTHxHEIGHT from 64 to 8192, not \"" + v + "\"", std::nullopt;
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}

@@ -1,0 +1,27 @@
+// The program's command line.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+  bool headless = false;
+  std::string scene;
+  std::optional<double> seconds;
+  std::optional<int64_t> frames;
+  double fps = 60;
+  std::optional<uint64_t> seed;
+  std::string prefs;
+  std::string input;
+  std::string dumpState;
+  std::string screenshot;
+  bool autoplay = false;
+  int width = 1280;
+  int height = 720;
+  bool help = false;
+};
+
+// Parses argv. On a bad flag or value returns nullopt and says why in `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
