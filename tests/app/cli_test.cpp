@@ -106,7 +106,7 @@ TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
                        "1 touch wiggle 0 1 1\n"
                        "1 key space sideways\n"
                        "1 axis Vertical 2\n"
-                       "0.5 press\n"
+                       "-0.5 press\n"
                        "2 pointer 1\n",
                        errors));
   ASSERT_EQ(errors.size(), 7u);
@@ -168,4 +168,12 @@ TEST(Program, SameSeedAndScriptGiveTheSameDump) {
   EXPECT_GT(da.size(), 50u);
   EXPECT_NE(da.find("\"frames\": 360"), std::string::npos);
   EXPECT_EQ(da, db);
+}
+
+TEST(InputScript, RefusesTimeGoingBackwards) {
+  InputScript s;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(s.Parse("1 press\n0.5 release\n", errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("line 2: the time goes backwards"), std::string::npos);
 }

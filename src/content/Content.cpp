@@ -1,0 +1,5 @@
+#include "content/Content.h"
+
+#include "platform/Engine.h"
+
+void RegisterContent(Engine&) {}

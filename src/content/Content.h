@@ -1,0 +1,6 @@
+// Everything the game brings: pictures, sounds and scenes.
+#pragma once
+
+class Engine;
+
+void RegisterContent(Engine& engine);
