@@ -1,25 +1,27 @@
 #include "platform/Prefs.h"
 
-// Memory-only stand-in; the committing store replaces it.
+#include "platform/PrefsStore.h"
+
 namespace {
-std::map<std::string, std::variant<int, float>>& Values() {
-  static std::map<std::string, std::variant<int, float>> v;
-  return v;
-}
+PrefsStore& S() { return PrefsStore::Global(); }
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int d) {
-  auto it = Values().find(key);
-  return it != Values().end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : d;
+int PlayerPrefs::GetInt(const std::string& key, int d) { return S().GetInt(key, d); }
+float PlayerPrefs::GetFloat(const std::string& key, float d) { return S().GetFloat(key, d); }
+void PlayerPrefs::SetInt(const std::string& key, int v) { S().SetInt(key, v); }
+void PlayerPrefs::SetFloat(const std::string& key, float v) { S().SetFloat(key, v); }
+bool PlayerPrefs::HasKey(const std::string& key) { return S().HasKey(key); }
+int PlayerPrefs::GetInt(const char* key, int d) { return S().GetInt(key, d); }
+float PlayerPrefs::GetFloat(const char* key, float d) { return S().GetFloat(key, d); }
+void PlayerPrefs::SetInt(const char* key, int v) { S().SetInt(key, v); }
+void PlayerPrefs::SetFloat(const char* key, float v) { S().SetFloat(key, v); }
+bool PlayerPrefs::HasKey(const char* key) { return S().HasKey(key); }
+void PlayerPrefs::Open(const std::string& path) { S().Open(path); }
+void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
+void PlayerPrefs::Flush() { S().Flush(); }
+void PlayerPrefs::ResetForTests() { S().Reset(); }
+
+std::string PrefsFileIn(const std::string& folder) {
+  if (folder.empty()) return "prefs.txt";
+  return folder + (folder.back() == '/' ? "" : "/") + "prefs.txt";
 }
-float PlayerPrefs::GetFloat(const std::string& key, float d) {
-  auto it = Values().find(key);
-  return it != Values().end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : d;
-}
-void PlayerPrefs::SetInt(const std::string& key, int v) { Values()[key] = v; }
-void PlayerPrefs::SetFloat(const std::string& key, float v) { Values()[key] = v; }
-bool PlayerPrefs::HasKey(const std::string& key) { return Values().count(key) > 0; }
-void PlayerPrefs::Open(const std::string&) {}
-void PlayerPrefs::Tick(double) {}
-void PlayerPrefs::Flush() {}
-void PlayerPrefs::ResetForTests() { Values().clear(); }

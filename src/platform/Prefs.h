@@ -14,9 +14,16 @@ class PlayerPrefs {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static bool HasKey(const std::string& key);
+  // The same for literal keys, without building a std::string on every call.
+  static int GetInt(const char* key, int defaultValue = 0);
+  static float GetFloat(const char* key, float defaultValue = 0);
+  static void SetInt(const char* key, int value);
+  static void SetFloat(const char* key, float value);
+  static bool HasKey(const char* key);
 
   // Opens the file (creating nothing until the first commit). Damaged files are moved aside and
   // reported through the engine log. Without a call, the store lives in memory only.
+  // The values in memory are replaced by the file's.
   static void Open(const std::string& path);
   // Called once a frame with unscaled time: commits when something changed, about once a second.
   static void Tick(double unscaledNow);
@@ -25,3 +32,6 @@ class PlayerPrefs {
   // Forgets every value and the file (tests).
   static void ResetForTests();
 };
+
+// The preferences file inside the platform's per-user folder for this game (which the app finds).
+std::string PrefsFileIn(const std::string& folder);

@@ -1,0 +1,287 @@
+#include "platform/PrefsStore.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Engine.h"
+
+using prefs_file::Value;
+
+namespace {
+uint32_t FloatBits(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+float BitsFloat(uint32_t b) {
+  float f;
+  std::memcpy(&f, &b, sizeof f);
+  return f;
+}
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+}  // namespace
+
+// Writes the snapshots handed to it, newest first-come: a snapshot that arrives while another
+// waits replaces it. Reports failures (once per distinct error) and recovery as log lines that the
+// frame thread picks up, since the engine log belongs to that thread.
+class PrefsStore::Writer {
+ public:
+  ~Writer() { Stop(); }
+
+  uint64_t Submit(std::string path, prefs_file::Entries entries) {
+    std::unique_lock lock(m_);
+    Job job{std::move(path), std::move(entries), ++submitted_};
+    if (stopped_) {
+      lock.unlock();
+      Write(job);
+      return job.seq;
+    }
+    pending_ = std::move(job);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    wake_.notify_one();
+    return submitted_;
+  }
+
+  void WaitFor(uint64_t seq) {
+    std::unique_lock lock(m_);
+    written_.wait(lock, [&] { return done_ >= seq; });
+  }
+  void WaitIdle() {
+    std::unique_lock lock(m_);
+    written_.wait(lock, [&] { return done_ >= submitted_; });
+  }
+
+  void Stop() {
+    {
+      std::lock_guard lock(m_);
+      if (stopped_) return;
+      stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    std::lock_guard lock(m_);
+    stopped_ = true;
+  }
+
+  bool HasMessages() const { return hasMessages_.load(std::memory_order_acquire); }
+  bool LastFailed() const { return failed_.load(std::memory_order_relaxed); }
+  std::vector<std::string> TakeMessages() {
+    std::lock_guard lock(m_);
+    hasMessages_.store(false, std::memory_order_relaxed);
+    return std::exchange(messages_, {});
+  }
+  void Forget() {
+    std::lock_guard lock(m_);
+    messages_.clear();
+    hasMessages_.store(false, std::memory_order_relaxed);
+    failed_.store(false, std::memory_order_relaxed);
+    lastError_.clear();
+  }
+
+ private:
+  struct Job {
+    std::string path;
+    prefs_file::Entries entries;
+    uint64_t seq = 0;
+  };
+
+  void Run() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      wake_.wait(lock, [&] { return pending_.has_value() || stop_; });
+      if (!pending_) return;  // stopping with nothing left to write
+      Job job = std::move(*pending_);
+      pending_.reset();
+      lock.unlock();
+      Write(job);
+      lock.lock();
+    }
+  }
+
+  // Runs without the lock held (on the writer thread, or on the caller once stopped).
+  void Write(Job& job) {
+    std::string error;
+    bool ok = false;
+    try {
+      ok = prefs_file::Commit(job.path, prefs_file::Serialize(std::move(job.entries)), error);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    std::lock_guard lock(m_);
+    if (ok) {
+      if (failed_.load(std::memory_order_relaxed))
+        Report("prefs: saving to " + Quoted(job.path) + " works again");
+      lastError_.clear();
+    } else if (error != lastError_) {
+      Report("prefs: could not save to " + Quoted(job.path) + ": " + error + " (will retry)");
+      lastError_ = error;
+    }
+    failed_.store(!ok, std::memory_order_relaxed);
+    done_ = std::max(done_, job.seq);
+    written_.notify_all();
+  }
+
+  void Report(std::string line) {
+    messages_.push_back(std::move(line));
+    hasMessages_.store(true, std::memory_order_release);
+  }
+
+  std::mutex m_;
+  std::condition_variable wake_, written_;
+  std::optional<Job> pending_;
+  uint64_t submitted_ = 0, done_ = 0;
+  bool stop_ = false, stopped_ = false;
+  std::thread thread_;
+  std::vector<std::string> messages_;
+  std::string lastError_;
+  std::atomic<bool> hasMessages_{false}, failed_{false};
+};
+
+PrefsStore::PrefsStore() : writer_(std::make_unique<Writer>()) {
+  // The engine log is a function-local static too: make sure it exists before this store, so it
+  // is destroyed after it and a report at exit still has somewhere to go.
+  (void)Engine::LogLines();
+}
+
+PrefsStore::~PrefsStore() { Shutdown(); }
+
+PrefsStore& PrefsStore::Global() {
+  static PrefsStore* store = [] {
+    auto* s = new PrefsStore;
+    std::atexit([] { Global().Shutdown(); });
+    return s;
+  }();
+  return *store;
+}
+
+int PrefsStore::GetInt(std::string_view key, int d) const {
+  auto it = values_.find(key);
+  return it != values_.end() && !it->second.isFloat ? int(int32_t(it->second.bits)) : d;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float d) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.isFloat ? BitsFloat(it->second.bits) : d;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefsStore::SetInt(std::string_view key, int v) { Set(key, Value{uint32_t(int32_t(v)), false}); }
+void PrefsStore::SetFloat(std::string_view key, float v) { Set(key, Value{FloatBits(v), true}); }
+
+// A write of the other type replaces the value and its type: the key holds the last value written.
+void PrefsStore::Set(std::string_view key, Value v) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), v);
+  } else if (it->second == v) {
+    return;  // unchanged (compared bit for bit, so -0.0 and NaN payloads count as changes)
+  } else {
+    it->second = v;
+  }
+  ++changes_;
+}
+
+bool PrefsStore::Dirty() const { return changes_ != submitted_ || writer_->LastFailed(); }
+
+void PrefsStore::Submit() {
+  prefs_file::Entries snapshot;
+  snapshot.reserve(values_.size());
+  for (auto& [k, v] : values_) snapshot.emplace_back(k, v);
+  submitted_ = changes_;
+  lastSeq_ = writer_->Submit(path_, std::move(snapshot));
+}
+
+void PrefsStore::DeliverMessages() {
+  for (auto& line : writer_->TakeMessages()) Engine::Log(line);
+}
+
+void PrefsStore::Tick(double now) {
+  if (writer_->HasMessages()) DeliverMessages();
+  if (path_.empty() || blocked_ || !Dirty()) return;
+  if (committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  committedOnce_ = true;
+  lastCommitAt_ = now;
+  Submit();
+}
+
+void PrefsStore::Flush() {
+  if (!path_.empty() && !blocked_ && Dirty()) Submit();
+  writer_->WaitFor(lastSeq_);
+  DeliverMessages();
+}
+
+void PrefsStore::WaitForWrites() {
+  writer_->WaitIdle();
+  DeliverMessages();
+}
+
+void PrefsStore::Shutdown() {
+  Flush();
+  writer_->Stop();
+  DeliverMessages();
+}
+
+void PrefsStore::Reset() {
+  writer_->WaitIdle();
+  writer_->Forget();
+  values_.clear();
+  changes_ = submitted_ = 0;
+  committedOnce_ = false;
+  blocked_ = false;
+  path_.clear();
+}
+
+void PrefsStore::Open(const std::string& path) {
+  using prefs_file::LoadStatus;
+  if (!path_.empty()) Flush();  // what changed belongs to the file open until now
+  Reset();
+  path_ = path;
+
+  auto use = [&](prefs_file::Entries& entries) {
+    for (auto& [k, v] : entries) values_.emplace(std::move(k), v);
+  };
+  auto main = prefs_file::Load(path);
+  if (main.status == LoadStatus::Ok) use(main.entries);
+  if (main.status != LoadStatus::Damaged) return;
+
+  // Damaged: keep it under a new name, fall back to the last good copy, say so in one line.
+  std::string line = "prefs: " + Quoted(path) + " is damaged (" + main.error + "); ";
+  std::string moveError;
+  std::string aside = prefs_file::MoveAside(path, moveError);
+  const std::string bakPath = path + ".bak";
+  auto bak = prefs_file::Load(bakPath);
+  if (bak.status == LoadStatus::Ok) use(bak.entries);
+
+  if (aside.empty()) {
+    // It cannot be kept aside, so it must not be overwritten either.
+    blocked_ = true;
+    line += moveError + "; left it in place, " +
+            (bak.status == LoadStatus::Ok ? "playing with the last good copy " + Quoted(bakPath)
+                                          : std::string("playing with empty preferences")) +
+            " and saving nothing this session";
+    Engine::Log(line);
+    return;
+  }
+  line += "moved it to " + Quoted(aside);
+  if (bak.status == LoadStatus::Ok) {
+    line += " and loaded the last good copy " + Quoted(bakPath);
+    ++changes_;  // write the recovered values back as the main file at the next commit
+  } else if (bak.status == LoadStatus::Missing) {
+    line += "; there is no backup, starting with empty preferences";
+  } else {
+    std::string bakAside = prefs_file::MoveAside(bakPath, moveError);
+    line += "; the backup " + Quoted(bakPath) + " is damaged too (" + bak.error + ")";
+    line += bakAside.empty() ? "" : ", moved it to " + Quoted(bakAside);
+    line += "; starting with empty preferences";
+  }
+  Engine::Log(line);
+}
