@@ -9,7 +9,8 @@
 
 void Autoplay::Drive(Scene& scene, InputState& in) {
   // Panels first: a round that ended is started again, a menu starts the career.
-  static const char* kPresses[] = {"NextLevelButton", "RestartButton", "ContinueButton", "StartButton"};
+  static const char* kPresses[] = {"NextLevelButton", "CareerRestartButton", "EndlessRestartButton",
+                                   "FirstControllsFunction", "StartButton"};
   if (Time::unscaledTime >= nextClick_) {
     for (const char* routine : kPresses) {
       if (Button* b = Engine::Get().FindButton(routine); b && b->interactable && b->enabled) {
