@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
-#include <limits>
+#include <cmath>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -24,30 +25,25 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
   SceneObject* ship = scene.FindWithTag("Player");
   if (!ship) ship = scene.Find("Player");
   if (!ship) return;
+  // The ship fires at enemies by itself while the button is held and glides toward the pointer,
+  // so the pointer marks a safe spot: a slow orbit of the middle, pushed away from close enemies.
   Vec3 from = ship->Position();
-  SceneObject* target = nullptr;
-  float best = std::numeric_limits<float>::max();
   std::vector<SceneObject*> enemies;
   scene.FindAllWithTag("RealEnemy", enemies);
   Vec2 away{};
   for (auto* e : enemies) {
-    Vec3 d = e->Position() - from;
+    Vec2 d = (e->Position() - from).XY();
     float m = d.SqrMagnitude();
-    if (m < best) best = m, target = e;
-    if (m < 6.25f && m > 1e-4f) away -= d.XY() / m;
+    if (m < 9.f && m > 1e-4f) away -= d / m;
   }
-  if (target) {
-    Vec3 px = Camera::WorldToScreenPoint(target->Position());
-    in.pointer = {px.x, px.y};
-    if (!in.pointerHeld) in.pointerPressed = true;
-    in.pointerHeld = true;
-  } else if (in.pointerHeld) {
-    in.pointerHeld = false;
-    in.pointerReleased = true;
-  }
-  // Sidestep whatever is close, and drift back toward the middle.
-  Vec2 steer = away - from.XY() * 0.15f;
-  in.axisOverride[0] = mathf::Clamp(steer.x, -1.f, 1.f);
-  in.axisOverride[1] = mathf::Clamp(steer.y, -1.f, 1.f);
-  in.axisOverridden[0] = in.axisOverridden[1] = true;
+  float t = static_cast<float>(Time::unscaledTime) * 0.35f;
+  Vec2 spot = Vec2{std::cos(t), std::sin(t)} * 1.8f + away * 2.5f;
+  spot.x = mathf::Clamp(spot.x, -Camera::ViewWidth() / 2 + 1, Camera::ViewWidth() / 2 - 1);
+  spot.y = mathf::Clamp(spot.y, -Camera::ViewHeight() / 2 + 1, Camera::ViewHeight() / 2 - 1);
+  Vec3 px = Camera::WorldToScreenPoint({spot.x, spot.y, 0});
+  in.pointer = {px.x, px.y};
+  bool fire = !enemies.empty();
+  if (fire && !in.pointerHeld) in.pointerPressed = true;
+  if (!fire && in.pointerHeld) in.pointerReleased = true;
+  in.pointerHeld = fire;
 }
