@@ -148,7 +148,7 @@ void SyncDir(const std::string& dir) {
 int ReadWhole(const std::string& path, std::string& out, std::string& error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return -1;
+    if (errno == ENOENT || errno == ENOTDIR) return -1;  // no such file (or no such folder)
     error = Errno("cannot open it", errno);
     return 1;
   }

@@ -1,0 +1,455 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Prefs.h"
+#include "platform/PrefsFile.h"
+#include "platform/PrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  std::string path;
+  TempDir() {
+    char tmpl[] = "/tmp/prefs-test-XXXXXX";
+    char* made = mkdtemp(tmpl);
+    EXPECT_NE(made, nullptr);
+    path = made ? made : "";
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Files in `dir` whose names start with `prefix`.
+std::vector<std::string> FilesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().string());
+  return out;
+}
+
+uint32_t Bits(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+// A file whose header matches its body, so only the body's content can be at fault.
+std::string WithHeader(const std::string& body, int count, int version = 1) {
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08x", prefs_file::Checksum(body));
+  return "arena-prefs " + std::to_string(version) + " " + std::to_string(count) + " " + crc + "\n" + body;
+}
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::ResetForTests();
+    Engine::ClearLog();
+    path = dir.path + "/prefs.txt";
+  }
+  void TearDown() override { PlayerPrefs::ResetForTests(); }
+  TempDir dir;
+  std::string path;
+};
+
+}  // namespace
+
+// ---- values in memory ----
+
+TEST_F(PrefsTest, MissingKeysReadAsTheirDefault) {
+  EXPECT_FALSE(PlayerPrefs::HasKey("PlayedGames"));
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayedGames"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayedGames", 7), 7);
+  EXPECT_EQ(PlayerPrefs::GetFloat("highScore", 2.5f), 2.5f);
+
+  PlayerPrefs::SetInt("PlayedGames", 3);
+  PlayerPrefs::SetFloat("highScore", 120.25f);
+  EXPECT_TRUE(PlayerPrefs::HasKey("PlayedGames"));
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayedGames", 7), 3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("highScore", 2.5f), 120.25f);
+  // std::string keys and literal keys are the same keys.
+  EXPECT_EQ(PlayerPrefs::GetInt(std::string("PlayedGames"), 7), 3);
+  PlayerPrefs::SetInt(std::string("PlayedGames"), 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayedGames", 7), 4);
+}
+
+TEST_F(PrefsTest, KeysAreCaseSensitive) {
+  PlayerPrefs::SetInt("Cur2BuyIntSave", 1);
+  PlayerPrefs::SetInt("cur2BuyIntSave", 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("Cur2BuyIntSave", -1), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("cur2BuyIntSave", -1), 5);
+  EXPECT_FALSE(PlayerPrefs::HasKey("CUR2BUYINTSAVE"));
+  EXPECT_EQ(PlayerPrefs::GetInt("CUR2BUYINTSAVE", -1), -1);
+}
+
+TEST_F(PrefsTest, EachKeyHoldsOneType) {
+  PlayerPrefs::SetInt("lives", 3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("lives", 9.5f), 9.5f);  // read as the other type: default
+  EXPECT_EQ(PlayerPrefs::GetInt("lives", 0), 3);
+
+  PlayerPrefs::SetFloat("lives", 1.5f);  // the last write decides the type
+  EXPECT_EQ(PlayerPrefs::GetInt("lives", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("lives", 0), 1.5f);
+}
+
+// ---- committing and loading ----
+
+TEST_F(PrefsTest, FlushCommitsAndAFreshLoadSeesEveryValue) {
+  const std::string nested = dir.path + "/not/yet/there/prefs.txt";
+  const std::vector<std::string> keys = {
+      "MoneyAmountSave", "", " spaces around ", "back\\slash", "x\\x41", "tab\tcr\rnul" + std::string(1, '\0'),
+      "ünïcødé ключ", std::string(300, 'k'), "i 1 looks like a line"};
+  const std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN, 42, 1000000, -77, 5};
+
+  PlayerPrefs::Open(nested);
+  for (size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], ints[i]);
+  PlayerPrefs::SetFloat("float key", 0.75f);
+  PlayerPrefs::Flush();
+  ASSERT_TRUE(fs::exists(nested));
+
+  PlayerPrefs::ResetForTests();
+  EXPECT_FALSE(PlayerPrefs::HasKey("MoneyAmountSave"));
+  PlayerPrefs::Open(nested);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_TRUE(PlayerPrefs::HasKey(keys[i])) << i;
+    EXPECT_EQ(PlayerPrefs::GetInt(keys[i], 123), ints[i]) << i;
+  }
+  EXPECT_EQ(PlayerPrefs::GetFloat("float key", 0), 0.75f);
+  EXPECT_EQ(PlayerPrefs::GetInt("float key", 9), 9);
+  EXPECT_EQ(PrefsStore::Global().Size(), keys.size() + 1);
+  EXPECT_TRUE(Engine::LogLines().empty());
+}
+
+TEST_F(PrefsTest, FloatsRoundTripBitForBit) {
+  const std::vector<float> awkward = {
+      0.1f, -0.0f, 0.0f, FLT_MAX, -FLT_MAX, 1e-38f, FLT_MIN, std::numeric_limits<float>::denorm_min(),
+      -std::numeric_limits<float>::denorm_min(), 3.4e-40f, 1.f / 3.f, std::nextafter(1.f, 2.f), 16777215.f,
+      123456.789f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+      std::numeric_limits<float>::quiet_NaN()};
+  PlayerPrefs::Open(path);
+  for (size_t i = 0; i < awkward.size(); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), awkward[i]);
+  PlayerPrefs::Flush();
+  PlayerPrefs::ResetForTests();
+  PlayerPrefs::Open(path);
+  for (size_t i = 0; i < awkward.size(); ++i)
+    EXPECT_EQ(Bits(PlayerPrefs::GetFloat("f" + std::to_string(i), 42.f)), Bits(awkward[i])) << awkward[i];
+}
+
+TEST_F(PrefsTest, TickCommitsChangesAboutOnceASecondAndNothingElse) {
+  auto inode = [&] {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_ino;
+  };
+  auto readFile = [&] {
+    auto r = prefs_file::Load(path);
+    for (auto& [k, v] : r.entries)
+      if (k == "x") return int(v.bits);
+    return -1;
+  };
+
+  PrefsStore store;
+  store.Open(path);
+  store.Tick(100.0);  // nothing changed: nothing written
+  store.WaitForWrites();
+  EXPECT_FALSE(fs::exists(path));
+
+  store.SetInt("x", 1);
+  store.Tick(100.0);
+  store.WaitForWrites();
+  EXPECT_EQ(readFile(), 1);
+
+  store.SetInt("x", 2);
+  store.Tick(100.5);  // too soon after the last commit
+  store.WaitForWrites();
+  EXPECT_EQ(readFile(), 1);
+  store.Tick(101.0);
+  store.WaitForWrites();
+  EXPECT_EQ(readFile(), 2);
+
+  // Writing the values they already hold changes nothing, so the file is not replaced.
+  const auto before = inode();
+  store.SetInt("x", 2);
+  store.Tick(110.0);
+  store.Flush();
+  EXPECT_EQ(inode(), before);
+  EXPECT_TRUE(Engine::LogLines().empty());
+}
+
+TEST_F(PrefsTest, EachCommitKeepsThePreviousFileAsBackup) {
+  PrefsStore store;
+  store.Open(path);
+  store.SetInt("gen", 1);
+  store.Flush();
+  EXPECT_FALSE(fs::exists(path + ".bak"));
+  const std::string first = ReadAll(path);
+  store.SetInt("gen", 2);
+  store.Flush();
+  EXPECT_EQ(ReadAll(path + ".bak"), first);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(PrefsTest, MissingFileIsNotDamage) {
+  const std::string nested = dir.path + "/sub/prefs.txt";
+  PlayerPrefs::Open(nested);
+  EXPECT_EQ(PrefsStore::Global().Size(), 0u);
+  PlayerPrefs::Flush();  // nothing to commit
+  EXPECT_FALSE(fs::exists(dir.path + "/sub"));
+  EXPECT_TRUE(Engine::LogLines().empty());
+}
+
+TEST_F(PrefsTest, FailedCommitIsReportedOnceKeptAndRetried) {
+  WriteAll(dir.path + "/blocker", "a file where the folder should be");
+  const std::string blocked = dir.path + "/blocker/prefs.txt";
+  PlayerPrefs::Open(blocked);
+  PlayerPrefs::SetInt("MoneyAmountSave", 9);
+  PlayerPrefs::Flush();
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  EXPECT_NE(Engine::LogLines()[0].find("could not save"), std::string::npos) << Engine::LogLines()[0];
+  PlayerPrefs::Tick(50.0);
+  PlayerPrefs::Flush();
+  EXPECT_EQ(Engine::LogLines().size(), 1u);  // the same failure is not repeated
+  EXPECT_EQ(PlayerPrefs::GetInt("MoneyAmountSave"), 9);
+
+  fs::remove(dir.path + "/blocker");
+  PlayerPrefs::Flush();  // no new change, but the failed commit is retried
+  PrefsStore reader;
+  reader.Open(blocked);
+  EXPECT_EQ(reader.GetInt("MoneyAmountSave", 0), 9);
+  ASSERT_EQ(Engine::LogLines().size(), 2u);
+  EXPECT_NE(Engine::LogLines()[1].find("works again"), std::string::npos) << Engine::LogLines()[1];
+}
+
+// ---- damaged files ----
+
+namespace {
+
+struct Damage {
+  const char* name;
+  // Turns a good file's text into the damaged one; writes it at `path` itself.
+  void (*make)(const std::string& path, const std::string& good);
+};
+
+const std::string kGoodBody = "i 2 gen\nf 40400000 speed\n";
+
+const Damage kDamages[] = {
+    {"TruncatedMidLine", [](auto& p, auto& good) { WriteAll(p, good.substr(0, good.size() - 5)); }},
+    {"TruncatedAtLineEnd",
+     [](auto& p, auto& good) { WriteAll(p, good.substr(0, good.rfind('\n', good.size() - 2) + 1)); }},
+    {"Garbage", [](auto& p, auto&) { WriteAll(p, std::string("\x7f" "ELF\0\x01\x02 garbage \xff\xfe\n\n", 22)); }},
+    {"BadChecksum",
+     [](auto& p, auto& good) {
+       std::string s = good;
+       s[s.find('\n') - 1] = s[s.find('\n') - 1] == '0' ? '1' : '0';
+       WriteAll(p, s);
+     }},
+    {"WrongTypeToken", [](auto& p, auto&) { WriteAll(p, WithHeader("i 2 gen\nd 40400000 speed\n", 2)); }},
+    {"IntKeyHoldingAFloat", [](auto& p, auto&) { WriteAll(p, WithHeader("i 2.5 gen\nf 40400000 speed\n", 2)); }},
+    {"IntOutOfRange", [](auto& p, auto&) { WriteAll(p, WithHeader("i 4294967296 gen\n", 1)); }},
+    {"CountMismatch", [](auto& p, auto&) { WriteAll(p, WithHeader(kGoodBody, 3)); }},
+    {"DuplicateKey", [](auto& p, auto&) { WriteAll(p, WithHeader("i 2 gen\ni 3 gen\n", 2)); }},
+    {"NewerFormat", [](auto& p, auto&) { WriteAll(p, WithHeader(kGoodBody, 2, 2)); }},
+    {"EmptyFile", [](auto& p, auto&) { WriteAll(p, ""); }},
+    {"NotAFile", [](auto& p, auto&) { fs::create_directory(p); }},
+    {"NoReadPermission",
+     [](auto& p, auto& good) {
+       WriteAll(p, good);
+       ::chmod(p.c_str(), 0);
+     }},
+};
+
+class PrefsDamageTest : public PrefsTest, public ::testing::WithParamInterface<std::tuple<Damage, bool>> {};
+
+}  // namespace
+
+TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideReportedAndTheBackupUsed) {
+  const auto& [damage, withBackup] = GetParam();
+  if (std::string(damage.name) == "NoReadPermission" && geteuid() == 0)
+    GTEST_SKIP() << "permissions do not stop root from reading";
+
+  // A good history: generation 1 then 2, so the backup holds 1.
+  {
+    PrefsStore store;
+    store.Open(path);
+    store.SetInt("gen", 1);
+    store.SetFloat("speed", 3.0f);
+    store.Flush();
+    store.SetInt("gen", 2);
+    store.Flush();
+  }
+  const std::string good = ReadAll(path);
+  ASSERT_EQ(good, WithHeader(kGoodBody, 2));  // the format as written
+  if (!withBackup) fs::remove(path + ".bak");
+  fs::remove(path);
+  damage.make(path, good);
+  const bool isFile = fs::is_regular_file(path);
+  const std::string damaged = isFile ? ReadAll(path) : "";
+
+  PlayerPrefs::Open(path);
+
+  auto aside = FilesStartingWith(dir.path, "prefs.txt.damaged-");
+  ASSERT_EQ(aside.size(), 1u);
+  if (isFile) {
+    EXPECT_EQ(ReadAll(aside[0]), damaged);
+  }
+  EXPECT_FALSE(fs::exists(path));
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  const std::string& line = Engine::LogLines()[0];
+  EXPECT_NE(line.find(path), std::string::npos) << line;
+  EXPECT_NE(line.find(aside[0]), std::string::npos) << line;
+  if (withBackup) {
+    EXPECT_NE(line.find(path + ".bak"), std::string::npos) << line;
+    EXPECT_EQ(PlayerPrefs::GetInt("gen", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("speed", -1), 3.0f);
+  } else {
+    EXPECT_NE(line.find("empty"), std::string::npos) << line;
+    EXPECT_EQ(PrefsStore::Global().Size(), 0u);
+  }
+
+  // The recovered values become the main file again at the next commit; the damaged copy stays.
+  PlayerPrefs::Flush();
+  PrefsStore reader;
+  reader.Open(path);
+  EXPECT_EQ(reader.GetInt("gen", -1), withBackup ? 1 : -1);
+  EXPECT_EQ(FilesStartingWith(dir.path, "prefs.txt.damaged-").size(), 1u);
+  EXPECT_EQ(Engine::LogLines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsDamageTest, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_WithBackup" : "_NoBackup");
+                         });
+
+TEST_F(PrefsTest, DamagedBackupIsKeptAsideToo) {
+  WriteAll(path, "garbage\n");
+  WriteAll(path + ".bak", WithHeader("i 1 gen\n", 2));
+  PlayerPrefs::Open(path);
+  EXPECT_EQ(FilesStartingWith(dir.path, "prefs.txt.damaged-").size(), 1u);
+  EXPECT_EQ(FilesStartingWith(dir.path, "prefs.txt.bak.damaged-").size(), 1u);
+  EXPECT_EQ(PrefsStore::Global().Size(), 0u);
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  EXPECT_NE(Engine::LogLines()[0].find("damaged too"), std::string::npos) << Engine::LogLines()[0];
+}
+
+// ---- crash safety ----
+
+namespace {
+
+constexpr int kCrashKeys = 8;
+
+void WriteGeneration(PrefsStore& s, int gen) {
+  s.SetInt("gen", gen);
+  for (int i = 0; i < kCrashKeys; ++i) {
+    s.SetInt("i" + std::to_string(i), gen * kCrashKeys + i);
+    s.SetFloat("f" + std::to_string(i), float(gen) + float(i) / 8);
+  }
+  s.SetFloat("odd \\ key", -float(gen));
+}
+
+// Empty when `s` holds one complete generation `gen`, else what is wrong.
+std::string CheckGeneration(const PrefsStore& s, int gen) {
+  if (s.Size() != size_t(2 * kCrashKeys + 2)) return "holds " + std::to_string(s.Size()) + " keys";
+  for (int i = 0; i < kCrashKeys; ++i) {
+    if (s.GetInt("i" + std::to_string(i), -1) != gen * kCrashKeys + i) return "i" + std::to_string(i) + " mixed";
+    if (s.GetFloat("f" + std::to_string(i), -1) != float(gen) + float(i) / 8) return "f" + std::to_string(i) + " mixed";
+  }
+  if (s.GetFloat("odd \\ key", 1) != -float(gen)) return "odd key mixed";
+  return "";
+}
+
+}  // namespace
+
+TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
+  constexpr int kKills = 60;
+  std::mt19937 rng(20240607);
+  std::uniform_int_distribution<int> delayUs(0, 15000);
+  int lastGen = 0, midWrite = 0;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      PrefsStore store;
+      store.Open(path);
+      int gen = store.GetInt("gen", 0);
+      (void)!::write(ready[1], "r", 1);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+      while (std::chrono::steady_clock::now() < until) {
+        WriteGeneration(store, ++gen);
+        store.Flush();
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer died before it started";
+    ::close(ready[0]);
+    ::usleep(useconds_t(delayUs(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+    if (fs::exists(path + ".tmp")) ++midWrite;
+
+    PrefsStore check;
+    check.Open(path);
+    ASSERT_TRUE(Engine::LogLines().empty()) << "kill " << kill << ": " << Engine::LogLines()[0];
+    ASSERT_TRUE(FilesStartingWith(dir.path, "prefs.txt.damaged").empty()) << "kill " << kill;
+    const int gen = check.GetInt("gen", 0);
+    if (lastGen > 0 || gen > 0) {
+      ASSERT_EQ(CheckGeneration(check, gen), "") << "kill " << kill << ", generation " << gen;
+    }
+    ASSERT_GE(gen, lastGen) << "kill " << kill << ": a committed state went back";
+    lastGen = gen;
+
+    if (fs::exists(path + ".bak")) {
+      PrefsStore bak;
+      bak.Open(path + ".bak");
+      const int bakGen = bak.GetInt("gen", 0);
+      ASSERT_EQ(CheckGeneration(bak, bakGen), "") << "backup after kill " << kill;
+      ASSERT_LE(bakGen, gen);  // equal when killed between the backup and the rename
+    }
+  }
+  EXPECT_GT(lastGen, kKills);  // the writer really was committing between the kills
+  std::printf("[ crash    ] %d kills, %d generations committed, %d kills left a temp file behind\n", kKills,
+              lastGen, midWrite);
+}
