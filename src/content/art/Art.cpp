@@ -1,0 +1,759 @@
+#include "content/art/Art.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "content/art/Raster.h"
+#include "platform/Assets.h"
+
+using namespace raster;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// ---- palette ----------------------------------------------------------------------------------
+const Rgba kWhite = Hex(0xffffff);
+const Rgba kInk = Hex(0x0a0f1e);  // the dark of the arena
+const Rgba kCyan = Hex(0x3ef2ff);
+const Rgba kMagenta = Hex(0xff3fb8);
+const Rgba kLime = Hex(0x8dff4a);
+const Rgba kOrange = Hex(0xff9a2e);
+const Rgba kGold = Hex(0xffd34d);
+const Rgba kRed = Hex(0xff3350);
+const Rgba kViolet = Hex(0xa66bff);
+const Rgba kIce = Hex(0xa8e8ff);
+
+Rgba Clear(Rgba c) { return WithAlpha(c, 0); }
+
+// A canvas with a margin around a design box, so shapes can be written in design coordinates and
+// their glow still fits. Paint coordinates are shifted the same way.
+class Pen {
+ public:
+  Pen(float w, float h, float margin)
+      : cv(static_cast<int>(std::ceil(w + 2 * margin)), static_cast<int>(std::ceil(h + 2 * margin))),
+        off{margin, margin} {}
+  Canvas cv;
+  P off;
+
+  Shape T(const Shape& s) const { return Transformed(s, 1, 0, off); }
+  Paint T(Paint p) const {
+    p.p0 = p.p0 + off;
+    p.p1 = p.p1 + off;
+    return p;
+  }
+  void Fill(const Shape& s, const Paint& p, float opacity = 1) { cv.Fill(T(s), T(p), opacity); }
+  void Fill(const Shape& s, Rgba c, float opacity = 1) { cv.Fill(T(s), Solid(c), opacity); }
+  void Line(const Shape& s, Rgba c, float width) { cv.Fill(T(Outline(s, width)), Solid(c)); }
+  void Strokes(const std::vector<P>& pts, float width, Rgba c, bool closed = false) {
+    cv.Fill(T(Stroke(pts, width, closed)), Solid(c));
+  }
+  // A filled part with a crisp outline on its edge.
+  void Part(const Shape& s, const Paint& fill, Rgba line, float width) {
+    Fill(s, fill);
+    Line(s, line, width);
+  }
+  void Glow(const Shape& s, Rgba c, float sigma, float strength = 1) { cv.Glow(T(s), c, sigma, strength); }
+  PixelImage Image() const { return cv.Image(); }
+};
+
+Shape FlipY(const Shape& s, float cy) {
+  Shape out = s;
+  for (Contour& c : out)
+    for (P& p : c) p.y = 2 * cy - p.y;
+  return Reversed(out);
+}
+
+Shape Union(std::initializer_list<Shape> parts) {
+  Shape s;
+  for (const Shape& p : parts) Append(s, p);
+  return s;
+}
+
+Paint VGrad(float y0, Rgba top, float y1, Rgba bottom) { return Linear({0, y0}, top, {0, y1}, bottom); }
+Paint HGrad(float x0, Rgba a, float x1, Rgba b) { return Linear({x0, 0}, a, {x1, 0}, b); }
+
+// Soft round blob: white core fading out, for particles and glows.
+PixelImage SoftDot(int size, Rgba inner, Rgba mid, float core) {
+  Canvas cv(size, size);
+  float c = size * 0.5f;
+  cv.Fill(Circle({c, c}, c), Radial({c, c}, c, {{0, inner}, {core, mid}, {1, Clear(mid)}}));
+  return cv.Image();
+}
+
+// ---- ships ------------------------------------------------------------------------------------
+// Ships are designed in a 160 x 160 box facing +x with the axis at y = 80.
+constexpr float kShip = 160, kShipMargin = 20, kAxis = 80;
+
+// Thin engine flame behind a ship, pointing -x from (x, y).
+void Flame(Pen& pen, float x, float y, float len, float halfW, Rgba c) {
+  Shape f = Polygon({{x + 2, y - halfW}, {x - len, y}, {x + 2, y + halfW}});
+  pen.Glow(f, c, 5, 1.4f);
+  pen.Fill(f, HGrad(x, kWhite, x - len, Clear(c)));
+}
+
+PixelImage Cursor1() {  // plain: a grey arrowhead with a notched back
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape body = Mirrored({{150, kAxis}, {26, 28}, {56, kAxis}}, kAxis);
+  pen.Glow(body, WithAlpha(kWhite, 0.5f), 6, 1);
+  pen.Part(body, VGrad(28, Hex(0xe6eaf2), 132, Hex(0x8a93a6)), kWhite, 4);
+  pen.Strokes({{66, kAxis}, {132, kAxis}}, 3, Hex(0xffffff, 0.55f));
+  return pen.Image();
+}
+
+PixelImage Cursor2() {  // cyan dart: long and slim with swept tips
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape body = Mirrored({{154, kAxis}, {56, 60}, {14, 40}, {34, 70}, {24, kAxis}}, kAxis);
+  pen.Glow(body, kCyan, 7, 1.2f);
+  pen.Part(body, HGrad(20, Hex(0x0b4c66), 150, Hex(0x1fb8d8)), kCyan, 3.5f);
+  Shape canopy = Mirrored({{128, kAxis}, {84, 72}, {70, kAxis}}, kAxis);
+  pen.Fill(canopy, HGrad(70, Hex(0x7ff8ff), 128, kWhite));
+  return pen.Image();
+}
+
+PixelImage Cursor3() {  // lime swept wings with a cut between wing and body
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape body = Mirrored({{152, kAxis}, {98, 66}, {42, 22}, {20, 24}, {52, 68}, {34, kAxis}}, kAxis);
+  pen.Glow(body, kLime, 7, 1.2f);
+  pen.Part(body, VGrad(22, Hex(0x2f8a1c), 138, Hex(0x123c10)), kLime, 3.5f);
+  pen.Strokes({{56, 72}, {40, 38}}, 3, Hex(0xd8ffb8, 0.8f));
+  pen.Strokes({{56, 88}, {40, 122}}, 3, Hex(0xd8ffb8, 0.8f));
+  pen.Fill(Circle({108, kAxis}, 8), Radial({106, 78}, 9, kWhite, kLime));
+  return pen.Image();
+}
+
+PixelImage Cursor4() {  // orange pointer: arrowhead on a stem
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape body = Mirrored({{152, kAxis}, {66, 26}, {80, 64}, {16, 64}, {16, kAxis}}, kAxis);
+  pen.Glow(body, kOrange, 7, 1.2f);
+  pen.Part(body, VGrad(26, Hex(0xffc061), 134, Hex(0xc2520e)), Hex(0xffe0a0), 3.5f);
+  pen.Fill(RoundRect(24, 72, 76, 88, 6), Hex(0x6a2405, 0.8f));
+  for (float x : {34.f, 48.f, 62.f}) pen.Fill(Circle({x, kAxis}, 4), Hex(0xffe7b0));
+  Flame(pen, 16, kAxis, 16, 8, kOrange);
+  return pen.Image();
+}
+
+PixelImage Cursor5() {  // magenta double chevron
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape front = Mirrored({{154, kAxis}, {84, 34}, {104, kAxis}}, kAxis);
+  Shape rear = Mirrored({{92, kAxis}, {24, 30}, {46, kAxis}}, kAxis);
+  pen.Glow(Union({front, rear}), kMagenta, 7, 1.3f);
+  pen.Part(rear, VGrad(30, Hex(0xa01870), 130, Hex(0x4a0835)), kMagenta, 3.5f);
+  pen.Part(front, VGrad(34, Hex(0xff7ad2), 126, Hex(0xb3127a)), Hex(0xffc2ec), 3.5f);
+  return pen.Image();
+}
+
+PixelImage Cursor6() {  // electric blue with a cockpit ring and split tail
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape body = Mirrored({{154, kAxis}, {76, 44}, {18, 36}, {46, 68}, {20, 74}, {34, kAxis}}, kAxis);
+  const Rgba blue = Hex(0x4f86ff);
+  pen.Glow(body, blue, 7, 1.3f);
+  pen.Part(body, HGrad(20, Hex(0x102a78), 150, Hex(0x3a6cf0)), Hex(0xa9c4ff), 3.5f);
+  pen.Fill(Circle({88, kAxis}, 15), Hex(0x0a1440));
+  pen.Fill(Ring({88, kAxis}, 15, 11), Hex(0xcfe0ff));
+  pen.Fill(Circle({88, kAxis}, 7), Radial({85, 77}, 9, kWhite, Hex(0x6fa0ff)));
+  pen.Strokes({{110, 66}, {138, kAxis}, {110, 94}}, 2.5f, Hex(0xcfe0ff, 0.8f));
+  return pen.Image();
+}
+
+PixelImage Cursor7() {  // red trident: a central spike and two forward prongs
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape body = Mirrored({{156, kAxis}, {100, 70}, {128, 44}, {82, 42}, {20, 18}, {46, 64}, {28, kAxis}}, kAxis);
+  pen.Glow(body, kRed, 7, 1.3f);
+  pen.Part(body, VGrad(18, Hex(0xff5a4a), 142, Hex(0x7a0818)), Hex(0xffb08a), 3.5f);
+  Shape core = Mirrored({{124, kAxis}, {76, 66}, {54, kAxis}}, kAxis);
+  pen.Fill(core, HGrad(54, Hex(0x3a0008), 124, Hex(0xffcf6a)));
+  Flame(pen, 28, kAxis, 18, 7, kOrange);
+  return pen.Image();
+}
+
+PixelImage Cursor8() {  // teal twin-engine: arrow body between two pods with hot exhausts
+  Pen pen(kShip, kShip, kShipMargin);
+  const Rgba teal = Hex(0x22e6c4);
+  Shape body = Mirrored({{152, kAxis}, {70, 56}, {40, 62}, {48, kAxis}}, kAxis);
+  Shape pod = RoundRect(30, 34, 104, 52, 9);
+  Shape pods = Union({pod, FlipY(pod, kAxis)});
+  Shape struts = Union({Polygon({{60, 50}, {84, 50}, {76, 62}, {60, 62}}), FlipY(Polygon({{60, 50}, {84, 50}, {76, 62}, {60, 62}}), kAxis)});
+  pen.Glow(Union({body, pods, struts}), teal, 7, 1.3f);
+  for (float y : {43.f, 117.f}) Flame(pen, 30, y, 22, 7, kOrange);
+  pen.Fill(struts, Hex(0x0f6b5c));
+  pen.Part(pods, VGrad(34, Hex(0x8ffff0), 126, Hex(0x0c8a78)), Hex(0xd8fff8), 3);
+  pen.Part(body, HGrad(40, Hex(0x064a42), 152, Hex(0x18c8a8)), Hex(0xb8fff2), 3.5f);
+  pen.Fill(Ellipse({112, kAxis}, 14, 6), HGrad(98, Hex(0x9ffff4), 126, kWhite));
+  return pen.Image();
+}
+
+PixelImage Cursor9() {  // violet crystal: a faceted diamond arrow
+  Pen pen(kShip, kShip, kShipMargin);
+  std::vector<P> half{{156, kAxis}, {100, 48}, {44, 30}, {64, 64}, {20, kAxis}};
+  Shape body = Mirrored(half, kAxis);
+  pen.Glow(body, kViolet, 8, 1.4f);
+  pen.Fill(body, Hex(0x2a0f5e));
+  // Facets: fans from the nose and from the centre, shaded light to dark.
+  P c{92, kAxis};
+  const Rgba shades[] = {Hex(0xd6c2ff), Hex(0x9b6cff), Hex(0x6a3ae0), Hex(0x4c22b0)};
+  for (int side = 0; side < 2; ++side) {
+    auto m = [&](P p) { return side ? P{p.x, 2 * kAxis - p.y} : p; };
+    std::vector<Shape> facets{Polygon({m({156, kAxis}), m({100, 48}), m(c)}), Polygon({m(c), m({100, 48}), m({44, 30})}),
+                              Polygon({m(c), m({44, 30}), m({64, 64})}), Polygon({m(c), m({64, 64}), m({20, kAxis})})};
+    for (size_t i = 0; i < facets.size(); ++i) {
+      Rgba s = shades[i];
+      if (side) s = Mix(s, Hex(0x1a0840), 0.35f);
+      pen.Fill(facets[i], s);
+    }
+    pen.Strokes({m(c), m({100, 48})}, 1.6f, Hex(0xffffff, 0.6f));
+    pen.Strokes({m(c), m({44, 30})}, 1.6f, Hex(0xffffff, 0.45f));
+    pen.Strokes({m(c), m({64, 64})}, 1.6f, Hex(0xffffff, 0.35f));
+  }
+  pen.Strokes({{20, kAxis}, {156, kAxis}}, 1.6f, Hex(0xffffff, 0.5f));
+  pen.Line(body, Hex(0xe8dcff), 3);
+  pen.Fill(Star({c.x, c.y}, 4, 9, 3, 0), kWhite);
+  return pen.Image();
+}
+
+PixelImage Cursor10() {  // gold: blade, detached wing blades, ruby core, twin flames
+  Pen pen(kShip, kShip, kShipMargin);
+  Shape blade = Mirrored({{158, kAxis}, {104, 64}, {46, 66}, {58, kAxis}}, kAxis);
+  Shape wing = Polygon({{124, 56}, {60, 16}, {14, 8}, {40, 42}, {34, 58}, {86, 60}});
+  Shape wings = Union({wing, FlipY(wing, kAxis)});
+  Shape fin = Polygon({{74, 60}, {30, 58}, {24, 70}, {58, 70}});
+  Shape fins = Union({fin, FlipY(fin, kAxis)});
+  Shape all = Union({blade, wings, fins});
+  pen.Glow(all, kGold, 10, 2.0f);
+  pen.Glow(all, Hex(0xffb02e), 4, 1.2f);
+  Flame(pen, 46, 70, 28, 6, kOrange);
+  Flame(pen, 46, 90, 28, 6, kOrange);
+  const Paint gold = VGrad(8, Hex(0xfff2b0), 152, Hex(0xb8740a));
+  pen.Part(fins, gold, Hex(0xfff6cc), 2.5f);
+  pen.Part(wings, gold, Hex(0xfff6cc), 3);
+  pen.Part(blade, HGrad(46, Hex(0xc8820c), 158, Hex(0xfff0a0)), Hex(0xffffe0), 3);
+  pen.Strokes({{118, 50}, {66, 22}}, 2, Hex(0xffffff, 0.7f));
+  pen.Strokes({{118, 110}, {66, 138}}, 2, Hex(0xffffff, 0.7f));
+  Shape gem = Polygon({{118, kAxis}, {100, 70}, {82, kAxis}, {100, 90}});
+  pen.Fill(gem, Radial({98, 76}, 20, Hex(0xffc0d0), Hex(0xd0103a)));
+  pen.Line(gem, Hex(0xfff6cc), 2);
+  pen.Fill(Star({132, kAxis}, 4, 7, 2, 0), kWhite);
+  return pen.Image();
+}
+
+// ---- enemies ----------------------------------------------------------------------------------
+
+PixelImage EnemyRunning() {  // red chaser: a narrow wedge with swept spikes
+  Pen pen(140, 100, 18);
+  const float cy = 50;
+  Shape body = Mirrored({{138, cy}, {76, 38}, {44, 4}, {52, 36}, {16, 24}, {30, 44}, {8, cy}}, cy);
+  pen.Glow(body, kRed, 6, 1.3f);
+  pen.Part(body, HGrad(8, Hex(0x5a0616), 138, Hex(0xff3a5c)), Hex(0xffa0b0), 3);
+  Shape eye = Mirrored({{118, cy}, {92, 44}, {84, cy}}, cy);
+  pen.Glow(eye, Hex(0xffe060), 3, 1.5f);
+  pen.Fill(eye, Hex(0xfff2b0));
+  for (float y : {30.f, 70.f}) pen.Strokes({{30, y + (y < cy ? 6.f : -6.f)}, {6, y}}, 2, Hex(0xff7a90, 0.6f));
+  return pen.Image();
+}
+
+PixelImage EnemyShooting() {  // violet turret: hexagon hull and a forward barrel
+  Pen pen(140, 120, 18);
+  const float cy = 60;
+  Shape hull = Star({58, cy}, 3, 50, 50, 0);  // hexagon: 6 points of equal radius
+  Shape barrel = RoundRect(86, 52, 128, 68, 4);
+  Shape muzzle = RoundRect(120, 47, 134, 73, 4);
+  pen.Glow(Union({hull, barrel, muzzle}), kViolet, 7, 1.3f);
+  pen.Part(barrel, VGrad(52, Hex(0xd9c6ff), 68, Hex(0x5b34b0)), Hex(0xefe6ff), 2.5f);
+  pen.Part(muzzle, VGrad(47, Hex(0xefe6ff), 73, Hex(0x7a50d0)), kWhite, 2.5f);
+  pen.Part(hull, Radial({50, 48}, 60, Hex(0x8a5cf0), Hex(0x2a0f66)), Hex(0xd6c2ff), 3.5f);
+  pen.Fill(Star({58, cy}, 3, 30, 30, 0), Hex(0x170636, 0.9f));
+  pen.Fill(Circle({58, cy}, 14), Radial({54, 56}, 16, Hex(0xffd0f0), kMagenta));
+  pen.Fill(Ring({58, cy}, 24, 21), Hex(0xd6c2ff, 0.7f));
+  return pen.Image();
+}
+
+PixelImage EnemyShootingGlow() {
+  return SoftDot(128, kWhite, Hex(0xff80e0, 0.85f), 0.3f);
+}
+
+PixelImage EnemyFiring() {  // amber flame-thrower: bulky hull, a front plate and three outlets
+  Pen pen(140, 140, 16);
+  Shape hull = RoundRect(6, 12, 100, 128, 24);
+  Shape plate = RoundRect(92, 18, 116, 122, 8);
+  Shape outlets;
+  const float ys[3] = {38, 70, 102};
+  for (float y : ys) Append(outlets, RoundRect(110, y - 10, 140, y + 10, 4));
+  pen.Glow(Union({hull, plate, outlets}), kOrange, 7, 1.3f);
+  pen.Part(outlets, VGrad(28, Hex(0xffe1a0), 112, Hex(0x9a4a08)), Hex(0xfff0c8), 2.5f);
+  for (float y : ys) {
+    pen.Fill(RoundRect(134, y - 6, 140, y + 6, 2), Hex(0xfff4d0));
+    pen.Glow(Circle({140, y}, 5), Hex(0xffd060), 4, 1.5f);
+  }
+  pen.Part(plate, VGrad(18, Hex(0xffb54a), 122, Hex(0x8a3a06)), Hex(0xffd89a), 3);
+  pen.Part(hull, Radial({40, 44}, 120, Hex(0xff9a30), Hex(0x5a1e04)), Hex(0xffc878), 3.5f);
+  // Armour seams and a hot core vent.
+  pen.Strokes({{22, 40}, {80, 40}}, 3, Hex(0x3a1200, 0.6f));
+  pen.Strokes({{22, 100}, {80, 100}}, 3, Hex(0x3a1200, 0.6f));
+  pen.Fill(RoundRect(28, 52, 76, 88, 10), Hex(0x2a0c00, 0.85f));
+  pen.Fill(RoundRect(34, 58, 70, 82, 7), Radial({52, 70}, 26, Hex(0xfff0a0), Hex(0xff5a10)));
+  return pen.Image();
+}
+
+PixelImage EnemySuicide() {  // yellow spiked mine with a red eye and crawler feet
+  Pen pen(130, 130, 16);
+  P c{65, 65};
+  const Rgba hazard = Hex(0xe8ff3a);
+  Shape spikes = Star(c, 10, 62, 40, 0);
+  pen.Glow(spikes, hazard, 7, 1.2f);
+  pen.Part(spikes, Radial(c, 62, Hex(0xffff9a), Hex(0x8aa010)), Hex(0xfaffc0), 3);
+  pen.Fill(Circle(c, 38), Hex(0x1c2204));
+  pen.Fill(Ring(c, 38, 33), hazard);
+  // Hazard ticks around the core.
+  for (int i = 0; i < 8; ++i) {
+    float a = (i * 45 + 22.5f) * kPi / 180;
+    P d{std::cos(a), std::sin(a)};
+    pen.Strokes({c + d * 22, c + d * 29}, 4, Hex(0xe8ff3a, 0.8f));
+  }
+  pen.Glow(Circle(c, 12), kRed, 5, 1.6f);
+  pen.Fill(Circle(c, 13), Radial({62, 62}, 14, Hex(0xffd0c0), kRed));
+  return pen.Image();
+}
+
+// ---- shots and pick-ups -----------------------------------------------------------------------
+
+PixelImage ShotPlayer() {  // cyan bolt with a white core, nose at +x
+  Pen pen(64, 20, 12);
+  Shape bolt = RoundRect(0, 2, 64, 18, 8);
+  pen.Glow(bolt, kCyan, 5, 1.5f);
+  pen.Fill(bolt, HGrad(0, Hex(0x3ef2ff, 0.2f), 64, kCyan));
+  pen.Fill(RoundRect(14, 6, 62, 14, 4), HGrad(14, Hex(0xffffff, 0.3f), 62, kWhite));
+  return pen.Image();
+}
+
+PixelImage ShotEnemy() {  // pink-red orb
+  Pen pen(32, 32, 12);
+  pen.Glow(Circle({16, 16}, 14), Hex(0xff3a7a), 5, 1.5f);
+  pen.Fill(Circle({16, 16}, 14), Radial({14, 14}, 15, {{0, kWhite}, {0.45f, Hex(0xff9ac0)}, {1, Hex(0xff2a60)}}));
+  return pen.Image();
+}
+
+PixelImage Rocket() {  // small rocket with fins and a flame, facing +x
+  Pen pen(96, 40, 10);
+  const float cy = 20;
+  Shape body = RoundRect(26, 12, 76, 28, 4);
+  Shape nose = Polygon({{74, 12}, {96, cy}, {74, 28}});
+  Shape fin = Polygon({{26, 12}, {40, 12}, {30, 2}, {20, 2}});
+  Shape fins = Union({fin, FlipY(fin, cy)});
+  Shape flame = Polygon({{28, 14}, {0, cy}, {28, 26}});
+  pen.Glow(Union({body, nose, fins}), kOrange, 4, 1.0f);
+  pen.Glow(flame, kOrange, 5, 1.5f);
+  pen.Fill(flame, HGrad(28, kWhite, 0, Hex(0xff7a1a, 0)));
+  pen.Part(fins, VGrad(2, Hex(0xff6a3a), 38, Hex(0xa02a10)), Hex(0xffc0a0), 2);
+  pen.Part(body, VGrad(12, Hex(0xf4f6ff), 28, Hex(0x8890a8)), kWhite, 2);
+  pen.Part(nose, VGrad(12, Hex(0xff8a5a), 28, Hex(0xc0301a)), Hex(0xffd0b8), 2);
+  pen.Fill(RoundRect(46, 16, 56, 24, 2), Hex(0x2a3a70));
+  return pen.Image();
+}
+
+PixelImage Medkit() {  // white box with a red cross, green halo
+  Pen pen(88, 88, 18);
+  Shape box = RoundRect(0, 0, 88, 88, 18);
+  pen.Glow(box, kLime, 8, 1.2f);
+  pen.Part(box, VGrad(0, Hex(0xffffff), 88, Hex(0xbfe8cc)), Hex(0x9dff7a), 4);
+  Shape cross = Union({RoundRect(34, 14, 54, 74, 4), RoundRect(14, 34, 74, 54, 4)});
+  pen.Glow(cross, kRed, 3, 0.8f);
+  pen.Fill(cross, VGrad(14, Hex(0xff5a6a), 74, Hex(0xd0102a)));
+  pen.Fill(RoundRect(8, 6, 80, 22, 8), Hex(0xffffff, 0.35f));
+  return pen.Image();
+}
+
+PixelImage ShieldBubble() {  // translucent cyan bubble with a bright rim and a highlight
+  Canvas cv(256, 256);
+  P c{128, 128};
+  cv.Glow(Ring(c, 118, 108), kCyan, 6, 1.0f);
+  cv.Fill(Circle(c, 116), Radial(c, 116, {{0, Hex(0x3ef2ff, 0.04f)}, {0.7f, Hex(0x3ef2ff, 0.12f)}, {1, Hex(0x8ff8ff, 0.45f)}}));
+  cv.Fill(Ring(c, 117, 111), Hex(0xbffcff, 0.9f));
+  cv.Fill(Stroke(ArcPoints(c, 96, 200, 250), 8), Hex(0xffffff, 0.45f));
+  cv.Fill(Circle({c.x - 44, c.y - 76}, 5), Hex(0xffffff, 0.55f));
+  return cv.Image();
+}
+
+// ---- effects (single frames the effect player scales and fades) ------------------------------
+
+PixelImage Burst(int size, int rays, Rgba hot, Rgba edge, float rayLen, float seed) {
+  Canvas cv(size, size);
+  float h = size * 0.5f;
+  P c{h, h};
+  // Irregular spikes: alternate long and short rays, jittered by a fixed pattern.
+  Contour star;
+  for (int i = 0; i < rays * 2; ++i) {
+    float a = (i * 180.f / rays + std::sin(i * 2.3f + seed) * 6) * kPi / 180;
+    float r = (i % 2 == 0) ? h * rayLen * (0.75f + 0.25f * std::sin(i * 1.7f + seed)) : h * 0.32f;
+    star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+  }
+  Shape spikes = Polygon(star);
+  cv.Glow(spikes, edge, h * 0.08f, 1.2f);
+  cv.Fill(spikes, Radial(c, h * rayLen, {{0, WithAlpha(hot, 1)}, {0.35f, hot}, {1, WithAlpha(edge, 0.6f)}}));
+  cv.Fill(Circle(c, h * 0.42f), Radial(c, h * 0.42f, {{0, kWhite}, {0.5f, hot}, {1, WithAlpha(hot, 0)}}));
+  return cv.Image();
+}
+
+PixelImage FxExplosion() {
+  Canvas cv(256, 256);
+  P c{128, 128};
+  cv.Fill(Circle(c, 124), Radial(c, 124, {{0, Hex(0xffb040, 0.55f)}, {0.6f, Hex(0xff5a1a, 0.25f)}, {1, Hex(0xff3a10, 0)}}));
+  Contour star;
+  for (int i = 0; i < 28; ++i) {
+    float a = (i * 360.f / 28 + std::sin(i * 3.1f) * 4) * kPi / 180;
+    float r = (i % 2 == 0) ? 96 + 18 * std::sin(i * 1.3f) : 44;
+    star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+  }
+  Shape spikes = Polygon(star);
+  cv.Glow(spikes, Hex(0xff7a20), 8, 1.2f);
+  cv.Fill(spikes, Radial(c, 110, {{0, Hex(0xfff6c0)}, {0.35f, Hex(0xffc040)}, {1, Hex(0xff4a10, 0.7f)}}));
+  cv.Fill(Circle(c, 46), Radial(c, 46, {{0, kWhite}, {0.6f, Hex(0xfff0a0)}, {1, Hex(0xffd060, 0)}}));
+  cv.Fill(Ring(c, 112, 106), Hex(0xffd080, 0.55f));
+  for (int i = 0; i < 10; ++i) {  // flying debris
+    float a = (i * 36 + 11) * kPi / 180;
+    float r = 70 + (i % 3) * 14;
+    cv.Fill(Circle({c.x + r * std::cos(a), c.y + r * std::sin(a)}, 4.f - (i % 3)), Hex(0xfff0c0));
+  }
+  return cv.Image();
+}
+
+PixelImage FxDamage() { return Burst(192, 9, Hex(0xff8a8a), Hex(0xff1a3a), 0.9f, 1.0f); }
+PixelImage FxSmallDamage() { return Burst(96, 6, Hex(0xffc080), Hex(0xff3a1a), 0.85f, 2.0f); }
+
+PixelImage FxSuicideBlast() {  // a toxic shock ring around a hot core
+  Canvas cv(256, 256);
+  P c{128, 128};
+  cv.Fill(Circle(c, 124), Radial(c, 124, {{0, Hex(0xfaff8a, 0.9f)}, {0.35f, Hex(0xc8ff3a, 0.5f)}, {0.8f, Hex(0x6aff2a, 0.15f)}, {1, Hex(0x6aff2a, 0)}}));
+  cv.Glow(Ring(c, 108, 92), Hex(0xd8ff3a), 7, 1.3f);
+  cv.Fill(Ring(c, 106, 94), Radial(c, 106, {{0.85f, Hex(0xffffc0)}, {1, Hex(0xc8ff3a)}}));
+  cv.Fill(Star(c, 12, 70, 30, 7), Hex(0xfcffb0, 0.75f));
+  cv.Fill(Circle(c, 34), Radial(c, 34, kWhite, Hex(0xfaffa0, 0)));
+  return cv.Image();
+}
+
+// ---- pop-ups ----------------------------------------------------------------------------------
+
+PixelImage Popup(const char* text) {
+  const float h = 72, weight = 13, m = 16;
+  float w = TextWidth(text, h, weight);
+  Canvas cv(static_cast<int>(std::ceil(w + 2 * m)), static_cast<int>(h + 2 * m));
+  Shape glyphs = TextShape(text, {m, m}, h, weight);
+  cv.Glow(glyphs, kOrange, 6, 1.6f);
+  cv.Fill(Outline(glyphs, 4), Hex(0x3a1800, 0.9f));
+  cv.Fill(glyphs, Linear({0, m}, {0, m + h}, {{0, Hex(0xfffbe0)}, {0.5f, kGold}, {1, Hex(0xff9a1a)}}));
+  return cv.Image();
+}
+
+// ---- widgets ----------------------------------------------------------------------------------
+
+PixelImage ArenaBackground() {
+  const int w = 960, h = 540;
+  Canvas cv(w, h);
+  const float cell = 40;  // 24 x 13.5 cells across the view
+  cv.Shade([&](float x, float y) {
+    float u = x / w - 0.5f, v = y / h - 0.5f;
+    float d2 = u * u * 1.1f + v * v * 1.6f;
+    // Base: deep blue, slightly lighter in the middle.
+    Rgba base = Mix(Hex(0x121a33), Hex(0x05070f), std::min(1.f, d2 * 2.2f));
+    // Grid lines (1 px, anti-aliased) with brighter major lines every 4 cells.
+    auto lineAlpha = [&](float coord, float span, float width) {
+      float f = std::fmod(coord - w * 0.5f + span * 1000, span);
+      float dist = std::min(f, span - f);
+      return std::max(0.f, 1.f - dist / width);
+    };
+    float gx = lineAlpha(x, cell, 1.0f), gy = lineAlpha(y - h * 0.5f + w * 0.5f, cell, 1.0f);
+    float Mx = lineAlpha(x, cell * 4, 1.4f), My = lineAlpha(y - h * 0.5f + w * 0.5f, cell * 4, 1.4f);
+    float minor = std::max(gx, gy) * 0.07f, major = std::max(Mx, My) * 0.13f;
+    float fade = 1.f - std::min(1.f, d2 * 1.4f);
+    Rgba grid = Hex(0x3ef2ff);
+    float g = (minor + major) * (0.35f + 0.65f * fade);
+    Rgba c = Mix(base, grid, g);
+    // Vignette toward the corners.
+    float vig = 1.f - std::min(0.65f, d2 * 1.1f);
+    return Rgba{c.r * vig, c.g * vig, c.b * vig, 1};
+  });
+  return cv.Image();
+}
+
+PixelImage Button(uint32_t top, uint32_t bottom, uint32_t line) {
+  const int w = 256, h = 96;
+  Canvas cv(w, h);
+  Shape face = RoundRect(3, 3, w - 3, h - 3, 26);
+  cv.Fill(face, VGrad(3, Hex(top), h - 3, Hex(bottom)));
+  cv.Fill(RoundRect(9, 7, w - 9, h * 0.5f, 20), VGrad(7, Hex(0xffffff, 0.28f), h * 0.5f, Hex(0xffffff, 0.04f)));
+  cv.Fill(Outline(face, 4), Hex(line));
+  return cv.Image();
+}
+
+PixelImage Panel() {
+  const int w = 512, h = 320;
+  Canvas cv(w, h);
+  Shape face = RoundRect(3, 3, w - 3, h - 3, 28);
+  cv.Fill(face, VGrad(0, Hex(0x18223e, 0.92f), h, Hex(0x0a0f1e, 0.92f)));
+  cv.Fill(Outline(face, 3), Hex(0x3ef2ff, 0.55f));
+  cv.Fill(Outline(Shape{RoundRect(10, 10, w - 10, h - 10, 22)}, 1.5f), Hex(0xffffff, 0.08f));
+  return cv.Image();
+}
+
+PixelImage GaugeRing() {
+  Canvas cv(128, 128);
+  P c{64, 64};
+  cv.Fill(Ring(c, 60, 44), Hex(0x0a0f1e, 0.7f));
+  cv.Fill(Ring(c, 61, 58.5f), Hex(0xffffff, 0.35f));
+  cv.Fill(Ring(c, 45.5f, 43), Hex(0xffffff, 0.25f));
+  return cv.Image();
+}
+
+PixelImage GaugeFill() {  // white so the code can tint it per power-up
+  Canvas cv(128, 128);
+  P c{64, 64};
+  cv.Fill(Ring(c, 57, 47), Radial(c, 57, {{0.8f, Hex(0xd8dce6)}, {0.9f, kWhite}, {1, Hex(0xd8dce6)}}));
+  return cv.Image();
+}
+
+// Icons are drawn in a 96 x 96 box; `tone` is the icon's colour.
+void IconGlow(Canvas& cv, const Shape& s, Rgba tone) {
+  cv.Glow(s, tone, 5, 1.1f);
+  cv.Fill(s, tone);
+}
+
+Shape ShieldOutline(float s, P at) {
+  // Right half from the top centre, then a quadratic curve down to the point; mirrored about x 48.
+  std::vector<P> half{{48, 8}, {66, 16}, {82, 16}, {82, 46}};
+  const P a{82, 46}, ctl{80, 78}, b{48, 92};
+  for (int i = 1; i <= 16; ++i) {
+    float t = i / 16.f, u = 1 - t;
+    half.push_back(a * (u * u) + ctl * (2 * u * t) + b * (t * t));
+  }
+  Contour c = half;
+  for (size_t i = half.size(); i-- > 0;)
+    if (std::fabs(half[i].x - 48) > 1e-3f) c.push_back({96 - half[i].x, half[i].y});
+  return Transformed(Polygon(c), s, 0, at);
+}
+
+PixelImage IconShield() {
+  Canvas cv(128, 128);
+  Shape s = ShieldOutline(1, {16, 16});
+  cv.Glow(s, kCyan, 6, 1.0f);
+  cv.Fill(s, VGrad(20, Hex(0x3ef2ff, 0.45f), 106, Hex(0x1a6a90, 0.35f)));
+  cv.Fill(Outline(s, 6), kCyan);
+  cv.Fill(Stroke({{48, 56}, {62, 72}, {84, 46}}, 9), kWhite);
+  return cv.Image();
+}
+
+PixelImage IconRockets() {
+  Pen pen(96, 96, 16);
+  const P c{48, 48};
+  auto R = [&](const Shape& s) { return Transformed(Transformed(s, 1, 0, {-48, -48}), 1, -45, c); };
+  Shape body = R(RoundRect(26, 38, 66, 58, 6));
+  Shape nose = R(Polygon({{64, 38}, {90, 48}, {64, 58}}));
+  Shape fin = Polygon({{26, 38}, {42, 38}, {32, 24}, {20, 24}});
+  Shape fins = R(Union({fin, FlipY(fin, 48)}));
+  Shape flame = R(Polygon({{28, 41}, {2, 48}, {28, 55}}));
+  pen.Glow(Union({body, nose, fins}), kOrange, 5, 1.1f);
+  pen.Glow(flame, kOrange, 4, 1.4f);
+  pen.Fill(flame, Hex(0xffd070));
+  pen.Part(fins, Solid(Hex(0xff6a3a)), Hex(0xffc0a0), 2.5f);
+  pen.Part(body, Solid(Hex(0xf4f6ff)), kWhite, 2.5f);
+  pen.Part(nose, Solid(Hex(0xff7a4a)), Hex(0xffd0b8), 2.5f);
+  pen.Fill(R(Circle({52, 48}, 5)), Hex(0x2a3a70));
+  return pen.Image();
+}
+
+Shape Snowflake(P c, float r, float weight) {
+  Shape s;
+  for (int i = 0; i < 6; ++i) {
+    float a = (i * 60 - 90) * kPi / 180;
+    P d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
+    Append(s, Stroke({c, c + d * r}, weight));
+    P b = c + d * (r * 0.58f);
+    Append(s, Stroke({b + d * (r * -0.0f), b + (d + n) * (r * 0.26f)}, weight * 0.85f));
+    Append(s, Stroke({b, b + (d - n) * (r * 0.26f)}, weight * 0.85f));
+  }
+  return s;
+}
+
+PixelImage IconFreeze() {
+  Canvas cv(128, 128);
+  Shape s = Snowflake({64, 64}, 44, 8);
+  cv.Glow(s, Hex(0x6ad8ff), 6, 1.2f);
+  cv.Fill(s, kIce);
+  cv.Fill(Circle({64, 64}, 7), kWhite);
+  return cv.Image();
+}
+
+PixelImage Snow() {
+  Canvas cv(48, 48);
+  Shape s = Snowflake({24, 24}, 16, 3.5f);
+  cv.Glow(s, kWhite, 3, 1.0f);
+  cv.Fill(s, Hex(0xffffff, 0.95f));
+  return cv.Image();
+}
+
+PixelImage IconPause() {
+  Canvas cv(128, 128);
+  Shape s = Union({RoundRect(36, 28, 56, 100, 6), RoundRect(72, 28, 92, 100, 6)});
+  IconGlow(cv, s, kWhite);
+  return cv.Image();
+}
+
+Shape Note() {
+  Shape s;
+  Append(s, Ellipse({44, 92}, 14, 10, -20));
+  Append(s, Ellipse({88, 82}, 14, 10, -20));
+  Append(s, Polygon({{52, 90}, {58, 90}, {58, 30}, {52, 32}}));
+  Append(s, Polygon({{96, 80}, {102, 80}, {102, 20}, {96, 22}}));
+  Append(s, Polygon({{52, 32}, {102, 18}, {102, 34}, {52, 48}}));
+  return s;
+}
+
+PixelImage IconMusicOn() {
+  Canvas cv(128, 128);
+  IconGlow(cv, Note(), kWhite);
+  return cv.Image();
+}
+
+PixelImage IconMusicOff() {
+  Canvas cv(128, 128);
+  cv.Fill(Note(), Hex(0xffffff, 0.45f));
+  Shape slash = Stroke({{24, 22}, {104, 106}}, 10);
+  cv.Fill(Outline(slash, 6), Hex(0x0a0f1e, 0.8f));
+  IconGlow(cv, slash, kRed);
+  return cv.Image();
+}
+
+PixelImage IconArrow(bool next) {
+  Canvas cv(128, 128);
+  Shape s = Union({Stroke({{70, 30}, {36, 64}, {70, 98}}, 14), Stroke({{40, 64}, {96, 64}}, 14)});
+  if (next) s = Transformed(Transformed(s, 1, 0, {-64, -64}), 1, 180, {64, 64});
+  IconGlow(cv, s, kWhite);
+  return cv.Image();
+}
+
+PixelImage BarBack() {
+  Canvas cv(256, 32);
+  Shape s = RoundRect(1, 1, 255, 31, 15);
+  cv.Fill(s, VGrad(0, Hex(0x05070f, 0.85f), 32, Hex(0x1a2240, 0.85f)));
+  cv.Fill(Outline(s, 2), Hex(0xffffff, 0.35f));
+  return cv.Image();
+}
+
+PixelImage BarFill() {  // white, tinted by code; inset so it sits inside the back's outline
+  Canvas cv(256, 32);
+  cv.Fill(RoundRect(4, 4, 252, 28, 12), VGrad(4, kWhite, 28, Hex(0xc8ccd6)));
+  cv.Fill(RoundRect(8, 6, 248, 14, 4), Hex(0xffffff, 0.6f));
+  return cv.Image();
+}
+
+PixelImage WhiteSquare() {
+  PixelImage img;
+  img.width = img.height = 4;
+  img.rgba.assign(16, 0xffffffffu);
+  return img;
+}
+
+PixelImage Splash() {  // the studio mark: a hexagonal arena ring around an arrow, and the name
+  const int w = 1024, h = 576;
+  Canvas cv(w, h);
+  cv.Shade([&](float x, float y) {
+    float u = x / w - 0.5f, v = y / h - 0.42f;
+    return Mix(Hex(0x16204a), Hex(0x04060e), std::min(1.f, std::sqrt(u * u + v * v) * 1.8f));
+  });
+  P c{512, 232};
+  Shape hex = Star(c, 3, 132, 132, 30);
+  Shape hexIn = Star(c, 3, 112, 112, 30);
+  Shape ring = Union({hex, Reversed(hexIn)});
+  cv.Glow(ring, kCyan, 12, 1.4f);
+  cv.Fill(ring, Linear({c.x, c.y - 132}, {c.x, c.y + 132}, {{0, Hex(0xb8fcff)}, {1, Hex(0x1aa8d8)}}));
+  // The arrow ship inside, facing up and to the right.
+  Shape arrow = Mirrored({{150, 80}, {26, 28}, {56, 80}}, 80);
+  arrow = Transformed(Transformed(arrow, 1, 0, {-88, -80}), 1.05f, -35, c);
+  cv.Glow(arrow, kMagenta, 10, 1.6f);
+  cv.Fill(arrow, Linear({c.x - 60, c.y + 60}, {c.x + 60, c.y - 60}, {{0, Hex(0xb0127a)}, {1, Hex(0xffa0e0)}}));
+  cv.Fill(Outline(arrow, 4), Hex(0xffd8f2));
+  const char* name = "ARENA WORKS";
+  float th = 64, tw = 9;
+  float width = TextWidth(name, th, tw);
+  Shape text = TextShape(name, {(w - width) * 0.5f, 414}, th, tw);
+  cv.Glow(text, kCyan, 6, 1.2f);
+  cv.Fill(text, kWhite);
+  cv.Fill(Stroke({{(w - width) * 0.5f, 506}, {(w + width) * 0.5f, 506}}, 3), Hex(0x3ef2ff, 0.5f));
+  return cv.Image();
+}
+
+struct Entry {
+  const char* name;
+  PixelImage (*make)();
+};
+
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = {
+      {"cursor1", Cursor1},
+      {"cursor2", Cursor2},
+      {"cursor3", Cursor3},
+      {"cursor4", Cursor4},
+      {"cursor5", Cursor5},
+      {"cursor6", Cursor6},
+      {"cursor7", Cursor7},
+      {"cursor8", Cursor8},
+      {"cursor9", Cursor9},
+      {"cursor10", Cursor10},
+      {"enemy_running", EnemyRunning},
+      {"enemy_shooting", EnemyShooting},
+      {"enemy_shooting_glow", EnemyShootingGlow},
+      {"enemy_firing", EnemyFiring},
+      {"enemy_suicide", EnemySuicide},
+      {"shot_player", ShotPlayer},
+      {"shot_enemy", ShotEnemy},
+      {"flame_particle", [] { return SoftDot(64, kWhite, Hex(0xfff4e0, 0.8f), 0.25f); }},
+      {"rocket", Rocket},
+      {"medkit", Medkit},
+      {"shield", ShieldBubble},
+      {"fx_explosion", FxExplosion},
+      {"fx_damage", FxDamage},
+      {"fx_small_damage", FxSmallDamage},
+      {"fx_suicide_blast", FxSuicideBlast},
+      {"spark", [] { return SoftDot(32, kWhite, Hex(0xffffff, 0.7f), 0.2f); }},
+      {"popup_plus1", [] { return Popup("+1"); }},
+      {"popup_plus2", [] { return Popup("+2"); }},
+      {"popup_plus5", [] { return Popup("+5"); }},
+      {"popup_plus20", [] { return Popup("+20"); }},
+      {"arena_background", ArenaBackground},
+      {"button_green", [] { return Button(0x5cf08a, 0x138a44, 0xc8ffd8); }},
+      {"button_red", [] { return Button(0xff6a78, 0xa8142e, 0xffc8d0); }},
+      {"button_plain", [] { return Button(0x34406a, 0x161d36, 0x7fe6ff); }},
+      {"panel", Panel},
+      {"gauge_ring", GaugeRing},
+      {"gauge_fill", GaugeFill},
+      {"icon_shield", IconShield},
+      {"icon_rockets", IconRockets},
+      {"icon_freeze", IconFreeze},
+      {"bar_back", BarBack},
+      {"bar_fill", BarFill},
+      {"icon_pause", IconPause},
+      {"icon_music_on", IconMusicOn},
+      {"icon_music_off", IconMusicOff},
+      {"icon_back", [] { return IconArrow(false); }},
+      {"icon_next", [] { return IconArrow(true); }},
+      {"snow", Snow},
+      {"white", WhiteSquare},
+      {"splash", Splash},
+  };
+  return entries;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ArtNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const Entry& e : Entries()) out.emplace_back(e.name);
+    return out;
+  }();
+  return names;
+}
+
+void RegisterArt() {
+  for (const Entry& e : Entries()) Pictures::Register(e.name, e.make);
+}

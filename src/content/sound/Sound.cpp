@@ -1,0 +1,296 @@
+#include "content/sound/Sound.h"
+
+#include <cmath>
+#include <functional>
+
+#include "content/sound/Synth.h"
+
+using synth::Voice;
+using synth::Wave;
+
+namespace {
+
+std::vector<float> Mix(std::initializer_list<Voice> voices) {
+  std::vector<float> out;
+  for (const Voice& v : voices) synth::MixInto(out, synth::Render(v));
+  return out;
+}
+
+Voice V(Wave w, float freq, float attack, float sustain, float decay, float volume = 1) {
+  Voice v;
+  v.wave = w;
+  v.freq = freq;
+  v.attack = attack;
+  v.sustain = sustain;
+  v.decay = decay;
+  v.volume = volume;
+  return v;
+}
+
+// ---- effects ----------------------------------------------------------------------------------
+
+SoundClip Shot() {  // short, bright, falling zap: it plays several times a second
+  Voice zap = V(Wave::Square, 1100, 0.002f, 0.025f, 0.085f);
+  zap.duty = 0.3f;
+  zap.slide = -5;
+  zap.lowpass = 5200;
+  Voice tick = V(Wave::Noise, 4000, 0.001f, 0.004f, 0.03f, 0.18f);
+  tick.seed = 11;
+  tick.lowpass = 7000;
+  return synth::Normalized(Mix({zap, tick}));
+}
+
+SoundClip EnemyShot() {  // lower, buzzier blaster
+  Voice buzz = V(Wave::Saw, 620, 0.003f, 0.04f, 0.14f);
+  buzz.slide = -3;
+  buzz.lowpass = 2600;
+  Voice body = V(Wave::Sine, 310, 0.003f, 0.04f, 0.14f, 0.6f);
+  body.slide = -2;
+  return synth::Normalized(Mix({buzz, body}));
+}
+
+SoundClip Kill() {  // crunchy burst over a falling tone and a low thump
+  Voice burst = V(Wave::Noise, 900, 0.002f, 0.05f, 0.35f);
+  burst.seed = 21;
+  burst.lowpass = 5000;
+  burst.lowpassSlide = -3;
+  burst.punch = 0.4f;
+  Voice fall = V(Wave::Square, 420, 0.002f, 0.04f, 0.18f, 0.45f);
+  fall.slide = -4;
+  fall.lowpass = 3000;
+  Voice thump = V(Wave::Sine, 110, 0.002f, 0.05f, 0.25f, 0.9f);
+  thump.slide = -2;
+  return synth::Normalized(Mix({burst, fall, thump}));
+}
+
+SoundClip PlayerDamage() {  // a growling drop
+  Voice growl = V(Wave::Square, 260, 0.003f, 0.08f, 0.2f);
+  growl.slide = -2.5f;
+  growl.vibratoDepth = 1.5f;
+  growl.vibratoHz = 28;
+  growl.lowpass = 2200;
+  Voice hiss = V(Wave::Noise, 600, 0.002f, 0.03f, 0.15f, 0.4f);
+  hiss.seed = 31;
+  hiss.lowpass = 3500;
+  return synth::Normalized(Mix({growl, hiss}));
+}
+
+SoundClip SuicideBlast() {  // big rumbling explosion
+  Voice boom = V(Wave::Noise, 220, 0.004f, 0.1f, 0.9f);
+  boom.seed = 41;
+  boom.lowpass = 3200;
+  boom.lowpassSlide = -2;
+  boom.punch = 0.5f;
+  Voice crack = V(Wave::Noise, 3000, 0.001f, 0.02f, 0.12f, 0.5f);
+  crack.seed = 43;
+  Voice rumble = V(Wave::Sine, 72, 0.004f, 0.15f, 0.8f, 0.9f);
+  rumble.slide = -1;
+  rumble.minFreq = 35;
+  return synth::Normalized(Mix({boom, crack, rumble}));
+}
+
+SoundClip MedkitSound() {  // rising major arpeggio
+  std::vector<float> out;
+  const float notes[] = {1046.5f, 1318.5f, 1568.f, 2093.f};
+  for (int i = 0; i < 4; ++i) {
+    Voice n = V(Wave::Triangle, notes[i], 0.003f, 0.04f, i == 3 ? 0.25f : 0.1f);
+    n.delay = i * 0.065f;
+    synth::MixInto(out, synth::Render(n));
+    Voice sq = n;
+    sq.wave = Wave::Square;
+    sq.volume = 0.18f;
+    sq.lowpass = 5000;
+    synth::MixInto(out, synth::Render(sq));
+  }
+  return synth::Normalized(out);
+}
+
+SoundClip ButtonClick() {
+  Voice blip = V(Wave::Sine, 1500, 0.001f, 0.006f, 0.035f);
+  blip.slide = -3;
+  Voice tick = V(Wave::Noise, 5000, 0.0005f, 0.002f, 0.01f, 0.25f);
+  tick.seed = 51;
+  return synth::Normalized(Mix({blip, tick}));
+}
+
+SoundClip Purchase() {  // two-note coin
+  Voice a = V(Wave::Square, 987.8f, 0.002f, 0.06f, 0.04f, 0.8f);
+  a.lowpass = 7000;
+  Voice b = V(Wave::Square, 1318.5f, 0.002f, 0.12f, 0.3f, 0.8f);
+  b.lowpass = 7000;
+  b.delay = 0.08f;
+  Voice shine = V(Wave::Sine, 2637, 0.002f, 0.1f, 0.3f, 0.3f);
+  shine.delay = 0.08f;
+  return synth::Normalized(Mix({a, b, shine}));
+}
+
+SoundClip PowerUp() {  // rising, shimmering sweep
+  Voice sweep = V(Wave::Square, 300, 0.01f, 0.35f, 0.22f);
+  sweep.duty = 0.4f;
+  sweep.slide = 2.5f;
+  sweep.vibratoDepth = 0.5f;
+  sweep.vibratoHz = 12;
+  sweep.lowpass = 4200;
+  Voice octave = sweep;
+  octave.wave = Wave::Triangle;
+  octave.freq = 600;
+  octave.volume = 0.5f;
+  octave.lowpass = 0;
+  return synth::Normalized(Mix({sweep, octave}));
+}
+
+// ---- music ------------------------------------------------------------------------------------
+// A 16-bar loop in A minor at 100 bpm: Am - F - C - G, four times. Bars 0-3 bring in the bass,
+// arpeggio and a light beat; a pad joins at bar 4; a soft lead sings over bars 8-15. Every note is
+// written into the loop modulo its length, so tails that run past the end sound at the start and
+// the seam is as smooth as any other point.
+
+float Midi(int note) { return 440.f * std::exp2((note - 69) / 12.f); }
+
+void MixWrap(std::vector<float>& loop, const std::vector<float>& src, size_t at, float gain) {
+  const size_t n = loop.size();
+  for (size_t i = 0; i < src.size(); ++i) loop[(at + i) % n] += src[i] * gain;
+}
+
+SoundClip Music() {
+  using namespace music_layout;
+  const size_t step = kSamplesPerSixteenth;
+  const size_t total = static_cast<size_t>(kSamplesPerBar) * kBars;
+  const float stepSec = static_cast<float>(step) / synth::kRate;
+  std::vector<float> drums(total, 0.f), bass(total, 0.f), arp(total, 0.f), pad(total, 0.f), lead(total, 0.f);
+
+  struct Chord {
+    int root;        // bass note
+    int tones[3];    // chord tones around middle C
+  };
+  const Chord chords[4] = {{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
+
+  // Drum sounds, rendered once.
+  Voice kickV = V(Wave::Sine, 130, 0.002f, 0.02f, 0.26f);
+  kickV.slide = -7;
+  kickV.minFreq = 42;
+  const std::vector<float> kick = synth::Render(kickV);
+  Voice snareN = V(Wave::Noise, 3000, 0.002f, 0.01f, 0.16f, 0.55f);
+  snareN.seed = 61;
+  snareN.lowpass = 6000;
+  Voice snareT = V(Wave::Triangle, 190, 0.002f, 0.01f, 0.08f, 0.5f);
+  snareT.slide = -1;
+  std::vector<float> snare = synth::Render(snareN);
+  synth::MixInto(snare, synth::Render(snareT));
+  Voice hatV = V(Wave::Noise, 9000, 0.001f, 0.003f, 0.035f, 0.22f);
+  hatV.seed = 71;
+  const std::vector<float> hat = synth::Render(hatV);
+
+  const int arpPattern[16] = {0, 1, 2, 3, 2, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 1};
+  // Lead, bars 8-15: (sixteenth within the 8 bars, midi note, length in sixteenths).
+  struct LeadNote {
+    int at, note, len;
+  };
+  const LeadNote melody[] = {
+      {0, 76, 8},   {8, 74, 4},   {12, 72, 4},  {16, 72, 8},  {24, 69, 8},  {32, 67, 8},  {40, 72, 8},
+      {48, 74, 14}, {64, 76, 8},  {72, 79, 4},  {76, 76, 4},  {80, 77, 8},  {88, 76, 4},  {92, 72, 4},
+      {96, 72, 8},  {104, 74, 4}, {108, 76, 4}, {112, 74, 12}, {124, 71, 4},
+  };
+
+  for (int bar = 0; bar < kBars; ++bar) {
+    const Chord& ch = chords[bar % 4];
+    const size_t barStart = static_cast<size_t>(bar) * kSamplesPerBar;
+    // Drums: kick on 1 and 3 (plus a push into the next bar every second bar), snare on 2 and 4
+    // from bar 2 on, eighth-note hats, sixteenths in the second half.
+    for (int s = 0; s < 16; ++s) {
+      size_t at = barStart + s * step;
+      if (s == 0 || s == 8 || (bar % 2 == 1 && s == 14)) MixWrap(drums, kick, at, 1.0f);
+      if (bar >= 2 && (s == 4 || s == 12)) MixWrap(drums, snare, at, 0.8f);
+      bool hatHere = (s % 2 == 0) || bar >= 8;
+      if (hatHere) MixWrap(drums, hat, at, s % 4 == 2 ? 1.0f : 0.6f);
+    }
+    // Bass: eighth notes, root with an octave jump on the off-beats of beat 2 and 4.
+    for (int e = 0; e < 8; ++e) {
+      int note = ch.root + ((e == 3 || e == 7) ? 12 : 0);
+      Voice b = V(Wave::Saw, Midi(note), 0.004f, stepSec * 1.3f, 0.12f);
+      b.lowpass = 700;
+      b.seed = 80 + e;
+      MixWrap(bass, synth::Render(b), barStart + e * 2 * step, 1.0f);
+    }
+    // Arpeggio: sixteenths through the chord an octave up; from bar 8 the top note climbs higher.
+    for (int s = 0; s < 16; ++s) {
+      int idx = arpPattern[s];
+      int note = idx == 3 ? ch.tones[0] + 12 : ch.tones[idx];
+      note += 12;
+      if (bar >= 8 && idx == 3) note += 7;
+      Voice a = V(Wave::Square, Midi(note), 0.003f, stepSec * 0.35f, stepSec * 1.4f);
+      a.duty = 0.25f;
+      a.lowpass = 2600;
+      MixWrap(arp, synth::Render(a), barStart + s * step, s % 4 == 0 ? 1.0f : 0.75f);
+    }
+    // Pad from bar 4: the chord held over the bar, slow in and out.
+    if (bar >= 4) {
+      for (int t = 0; t < 3; ++t) {
+        Voice p = V(Wave::Triangle, Midi(ch.tones[t]), 0.35f, 2.0f, 0.9f);
+        p.vibratoDepth = 0.06f;
+        p.vibratoHz = 4.5f + t * 0.7f;
+        p.lowpass = 1800;
+        MixWrap(pad, synth::Render(p), barStart, 1.0f);
+      }
+    }
+  }
+  for (const LeadNote& n : melody) {
+    Voice l = V(Wave::Triangle, Midi(n.note), 0.02f, stepSec * n.len * 0.8f, stepSec * n.len * 0.4f + 0.1f);
+    l.vibratoDepth = 0.18f;
+    l.vibratoHz = 5.2f;
+    l.lowpass = 3200;
+    MixWrap(lead, synth::Render(l), static_cast<size_t>(8) * kSamplesPerBar + n.at * step, 1.0f);
+  }
+  // A dotted-eighth echo on the arpeggio, run round the loop until it settles so it wraps too.
+  std::vector<float> arpWet = arp;
+  const size_t echo = 3 * step;
+  for (int pass = 0; pass < 4; ++pass)
+    for (size_t i = 0; i < total; ++i) arpWet[i] = arp[i] + 0.32f * arpWet[(i + total - echo) % total];
+
+  std::vector<float> mix(total);
+  for (size_t i = 0; i < total; ++i)
+    mix[i] = 0.55f * drums[i] + 0.42f * bass[i] + 0.16f * arpWet[i] + 0.10f * pad[i] + 0.22f * lead[i];
+  return synth::Normalized(mix);
+}
+
+struct Entry {
+  const char* name;
+  SoundClip (*make)();
+};
+
+const std::vector<Entry>& Entries() {
+  static const std::vector<Entry> entries = {
+      {"shot", Shot},
+      {"enemy_shot", EnemyShot},
+      {"kill", Kill},
+      {"player_damage", PlayerDamage},
+      {"suicide_blast", SuicideBlast},
+      {"medkit", MedkitSound},
+      {"button_click", ButtonClick},
+      {"purchase", Purchase},
+      {"power_up", PowerUp},
+      {"music", Music},
+  };
+  return entries;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SoundNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const Entry& e : Entries()) out.emplace_back(e.name);
+    return out;
+  }();
+  return names;
+}
+
+SoundClip MakeSound(const std::string& name) {
+  for (const Entry& e : Entries())
+    if (name == e.name) return e.make();
+  return {};
+}
+
+void RegisterSounds() {
+  for (const Entry& e : Entries()) Sounds::Register(e.name, e.make);
+}
