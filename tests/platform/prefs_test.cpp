@@ -25,6 +25,7 @@
 #include "platform/PrefsStore.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -271,7 +272,7 @@ const Damage kDamages[] = {
     {"TruncatedMidLine", [](auto& p, auto& good) { WriteAll(p, good.substr(0, good.size() - 5)); }},
     {"TruncatedAtLineEnd",
      [](auto& p, auto& good) { WriteAll(p, good.substr(0, good.rfind('\n', good.size() - 2) + 1)); }},
-    {"Garbage", [](auto& p, auto&) { WriteAll(p, std::string("\x7f" "ELF\0\x01\x02 garbage \xff\xfe\n\n", 22)); }},
+    {"Garbage", [](auto& p, auto&) { WriteAll(p, "\x7f" "ELF\0\x01\x02 garbage \xff\xfe\n\n"s); }},
     {"BadChecksum",
      [](auto& p, auto& good) {
        std::string s = good;

@@ -1,0 +1,25 @@
+// Mirrors the saved game-wide variables in the preferences store: loads all 69 keys when it is
+// created and writes 62 of them back every frame (the level, statistics and record keys are
+// written by their own owners).
+#pragma once
+#include "platform/Behaviour.h"
+
+class SavingScript : public Behaviour {
+ public:
+  void Awake() override;
+  void Update() override;
+
+  // The same load as at creation, for starting straight in a round scene.
+  static void LoadSavedProgress();
+
+ private:
+  static void GetOtherFloats();
+  static void GettingBuyingIntegers();
+  static void GettingUsingIntegers();
+  static void FRUpgradesGettingVariables();
+  static void HTUpgradesGettingVariables();
+  static void SettingBuyingIntegers();
+  static void SettingUsingIntegers();
+  static void FRUpgradesSettingVariables();
+  static void HTUpgradesSettingVariables();
+};
