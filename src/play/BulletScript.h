@@ -1,0 +1,12 @@
+// The ship's shot: every physics step it is pulled toward the first live enemy, on top of the
+// velocity it was fired with.
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+class BulletScript : public Behaviour {
+ public:
+  std::vector<SceneObject*> EnemiesArray;
+  void FixedUpdate() override;
+};

@@ -1,0 +1,154 @@
+#include "play/PlayerScript.h"
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "state/Cursors.h"
+#include "state/OptionsScriptStatics.h"
+
+namespace {
+
+bool OnLeftHalf(const Touch& t) { return t.position.x < static_cast<float>(Screen::width / 2); }
+
+Vec2 WorldUnder(const Touch& t) {
+  return Camera::ScreenToWorldPoint({t.position.x, t.position.y, Camera::position.z}).XY();
+}
+
+float FireRateFor(float level, float current) {
+  if (level < 1) return current;
+  if (level < 2) return 3;
+  if (level < 3) return 4;
+  if (level < 4) return 5;
+  if (level < 5) return 6;
+  return 8;
+}
+
+}  // namespace
+
+void PlayerScript::Start() { myAS = Object().GetComponent<AudioSource>(); }
+
+void PlayerScript::FixedUpdate() {
+  PlayerSkin();
+  GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
+  if (playerKilled || playerWon) return;
+  switch (OptionsScriptStatics::AnalogControls) {
+    case 0: {
+      Vec3 world = Camera::ScreenToWorldPoint(Input::MousePosition() + Vec3{0, 0, 10});
+      Vec2 d = (world - Object().Position()).XY();
+      FirstController(d);
+      outSider1->SetActive(false);
+      outSider2->SetActive(false);
+      break;
+    }
+    case 1:
+      SecondController();
+      touchesSeenThisFrame_ = true;
+      Object().Translate(Vec3(direction1 * 10 * Time::deltaTime));
+      playerRotation->SetRotation(rotationz);
+      outSider1->SetActive(true);
+      outSider2->SetActive(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayerScript::Update() {
+  if (!touchesSeenThisFrame_ && OptionsScriptStatics::AnalogControls == 1 && !playerKilled && !playerWon)
+    CatchUpTouchEdges();
+  touchesSeenThisFrame_ = false;
+}
+
+void PlayerScript::PlayerSkin() {
+  const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    if (cursors::UseInt(n) != 2) continue;
+    playerSkin->picture = skins[n - 1];
+    fireRate = FireRateFor(cursors::FR(n), fireRate);
+  }
+}
+
+void PlayerScript::FirstController(Vec2 d) {
+  float angle = mathf::AngleOf(d.x, d.y);
+  playerRotation->SetRotation(angle);
+  if (!EnemiesArray.empty()) bulletDirection = EnemiesArray.front()->Position() - Object().Position();
+  bulletDirection = mathf::ClampMagnitude(bulletDirection, 1.5f);
+  bool held = Input::GetMouseButton(0);
+  if (held) Object().Translate(Vec3(d * speed * Time::deltaTime));
+  if (!EnemiesArray.empty() && held && Time::time > nextShotTime) {
+    bulletDirection = mathf::ClampMagnitude(bulletDirection, 1.f);
+    Shot(angle, bulletDirection.XY() * 550 * Time::deltaTime);
+  }
+}
+
+void PlayerScript::SecondController() {
+  const int count = Input::TouchCount();
+  for (int i = 0; i < count; ++i) {
+    Touch t = Input::GetTouch(i);
+    Vec2 w = WorldUnder(t);
+    bool left = OnLeftHalf(t);
+    switch (t.phase) {
+      case TouchPhase::Began:
+        (left ? startingpoint1 : startingPoint2) = w;
+        break;
+      case TouchPhase::Moved:
+        if (left) {
+          direction1 = mathf::ClampMagnitude(w - startingpoint1, 1);
+          insider1->SetPosition(Vec3(outSider1->Position().XY() + direction1));
+        } else {
+          direction2 = mathf::ClampMagnitude(w - startingPoint2, 1);
+          rotationz = mathf::AngleOf(direction2.x, direction2.y);
+          insider2->SetPosition(Vec3(outSider2->Position().XY() + direction2));
+          if (Time::time > nextShotTime) Shot(rotationz, direction2 * 550 * Time::deltaTime);
+        }
+        break;
+      case TouchPhase::Ended:
+        if (left) {
+          startingpoint1 = {};
+          insider1->SetPosition(outSider1->Position());
+          direction1 = {};
+        } else {
+          startingPoint2 = {};
+          insider2->SetPosition(outSider2->Position());
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void PlayerScript::CatchUpTouchEdges() {
+  const int count = Input::TouchCount();
+  for (int i = 0; i < count; ++i) {
+    Touch t = Input::GetTouch(i);
+    bool left = OnLeftHalf(t);
+    if (t.phase == TouchPhase::Began) {
+      (left ? startingpoint1 : startingPoint2) = WorldUnder(t);
+    } else if (t.phase == TouchPhase::Ended) {
+      if (left) {
+        startingpoint1 = {};
+        insider1->SetPosition(outSider1->Position());
+        direction1 = {};
+      } else {
+        startingPoint2 = {};
+        insider2->SetPosition(outSider2->Position());
+      }
+    }
+  }
+}
+
+void PlayerScript::Shot(float rotation, Vec2 velocity) {
+  nextShotTime = static_cast<float>(Time::time) + 1 / fireRate;
+  SceneObject* shot = Instantiate(bulletTemplate, firePos->Position(), rotation);
+  if (auto* rb = shot->GetComponent<Rigidbody>()) rb->SetVelocity(velocity);
+  Destroy(shot, 1);
+  shootingPArticles->Object().SetPosition(shot->Position());
+  shootingPArticles->Play();
+  myAS->pitch = Random::Range(0.9f, 1.2f);
+  myAS->clip = shoot;
+  myAS->Play();
+}
