@@ -1,5 +1,13 @@
 #include "content/Content.h"
 
+#include "content/Scenes.h"
+#include "content/art/Art.h"
+#include "content/sound/Sound.h"
 #include "platform/Engine.h"
 
-void RegisterContent(Engine&) {}
+void RegisterContent(Engine& engine) {
+  RegisterArt();
+  RegisterSounds();
+  RegisterLevel01(engine);
+  RegisterStartScene(engine);
+}

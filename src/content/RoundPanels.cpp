@@ -1,0 +1,3 @@
+#include "content/RoundPanels.h"
+
+void BuildRoundPanels(Scene&, SceneObject*) {}

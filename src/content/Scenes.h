@@ -1,0 +1,7 @@
+// The scenes the game registers, one builder per file.
+#pragma once
+
+class Engine;
+
+void RegisterLevel01(Engine& engine);     // the career round (Level01.cpp)
+void RegisterStartScene(Engine& engine);  // the start menu (StartScene.cpp)
