@@ -1,0 +1,109 @@
+#include "content/RoundHud.h"
+
+#include "content/RoundTemplates.h"
+#include "content/Ui.h"
+#include "enemies/EnemyManager.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+
+namespace {
+SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float volume = 1) {
+  SceneObject* o = scene.CreateObject(name);
+  auto* a = o->AddComponent<AudioSource>();
+  a->clip = clip;
+  a->volume = volume;
+  return o;
+}
+
+SpriteRenderer* WorldSprite(SceneObject* o, const char* picture, Vec2 size, int order, Color color = Color::White()) {
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->picture = Pictures::Find(picture);
+  s->size = size;
+  s->order = order;
+  s->color = color;
+  return s;
+}
+}  // namespace
+
+void BuildSoundPlayers(Scene& scene) {
+  SoundPlayer(scene, "PlayerDamageSound", "player_damage");
+  SoundPlayer(scene, "DestroyEnemySound", "kill", 0.8f);
+  SoundPlayer(scene, "TakeHealthSound", "medkit");
+  SoundPlayer(scene, "ButtonsSound", "button_click");
+  SoundPlayer(scene, "ShootingEnemySound", "enemy_shot", 0.7f);
+  SoundPlayer(scene, "SuisideEnemySound", "suicide_blast");
+}
+
+EnemyManager* BuildEnemiesManager(Scene& scene) {
+  auto* hub = scene.CreateObject("EnemiesManager")->AddComponent<EnemyManager>();
+  hub->explosion = ExplosionTemplate();
+  hub->damage = DamageTemplate();
+  hub->smallDamage = SmallDamageTemplate();
+  hub->suisideEnemyExplosion = SuisideExplosionTemplate();
+  hub->shootingEnemySoundGO = scene.Find("ShootingEnemySound");
+  hub->suisideEnemySoundGO = scene.Find("SuisideEnemySound");
+  return hub;
+}
+
+void BuildArenaBackground(Scene& scene) {
+  SceneObject* bg = scene.CreateObject("ArenaBackground");
+  WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
+}
+
+SpriteRenderer* BuildBlackPhoto(Scene& scene) {
+  SceneObject* o = scene.CreateObject("BlackPhoto");
+  return WorldSprite(o, "white", {60, 30}, 100000, {0, 0, 0, 0});
+}
+
+Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
+  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
+  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
+  SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
+  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
+  fill->fill = FillMethod::Horizontal;
+  return fill;
+}
+
+TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
+  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -55});
+  return ui::AddText(o, "0", 52, Color::Bytes(255, 215, 64), TextAlign::Right);
+}
+
+RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas) {
+  RoundEndPanels p;
+  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", {900, 640}, false);
+  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", {900, 640}, false);
+  p.afterAdPanel = ui::MakePanel(scene, canvas, "AfterAdPanel", {800, 480}, false);
+  return p;
+}
+
+ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostPanel) {
+  ScoreTexts t;
+  SceneObject* score = ui::Anchored(scene, canvas, "ScoreText", ui::kTop, {0, -70});
+  t.scoreText = ui::AddText(score, "0", 72);
+  score->AddComponent<Animator>();
+  t.newScoreTextObject = ui::Anchored(scene, canvas, "NewScoreText", ui::kTop, {0, -140});
+  ui::AddText(t.newScoreTextObject, "New High Score!", 40, Color::Bytes(255, 215, 64));
+  SceneObject* line1 = ui::Child(scene, lostPanel, "LostPanelScoreText", {-300, 40});
+  t.lostPanelScoreText = ui::AddText(line1, "", 48, Color::White(), TextAlign::Left);
+  SceneObject* line2 = ui::Child(scene, lostPanel, "LostPanelHighScoreText", {-300, -30});
+  t.lostPanelHighScoreText = ui::AddText(line2, "", 48, Color::White(), TextAlign::Left);
+  return t;
+}
+
+ShipSticks BuildShipSticks(Scene& scene) {
+  auto stick = [&](const char* base, const char* knob, float x) {
+    SceneObject* b = scene.CreateObject(base);
+    b->SetPosition({x, -3, 0});
+    WorldSprite(b, "gauge_ring", {2.2f, 2.2f}, 80, {1, 1, 1, 0.5f});
+    SceneObject* k = scene.CreateObject(knob);
+    k->SetPosition({x, -3, 0});
+    WorldSprite(k, "gauge_fill", {0.9f, 0.9f}, 81, {1, 1, 1, 0.7f});
+    // The knob goes with its base when the base is hidden.
+    k->SetParent(b);
+    return std::pair{b, k};
+  };
+  auto [o1, i1] = stick("OutSider1", "Insider1", -6.3f);
+  auto [o2, i2] = stick("OutSider2", "Insider2", 6.3f);
+  return {o1, i1, o2, i2};
+}

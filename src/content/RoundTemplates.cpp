@@ -1,0 +1,107 @@
+#include "content/RoundTemplates.h"
+
+#include <string>
+
+#include "enemies/MedkitScript.h"
+#include "enemies/RuningEnemy.h"
+#include "platform/Behaviour.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "play/BulletScript.h"
+
+namespace {
+
+// The look of an effect or pop-up over its one second: it grows (or rises) and fades out.
+class EffectLook : public Behaviour {
+ public:
+  float grow = 0;    // added scale per second
+  float rise = 0;    // world units per second upwards
+  float fadeAfter = 0.4f;
+  float life = 1;
+
+  void Start() override {
+    sprite_ = Object().GetComponent<SpriteRenderer>();
+    baseAlpha_ = sprite_ ? sprite_->color.a : 1;
+    born_ = Time::time;
+  }
+  void Update() override {
+    float age = static_cast<float>(Time::time - born_);
+    if (grow != 0) {
+      float s = 1 + grow * age;
+      Object().SetLocalScale({s, s, 1});
+    }
+    if (rise != 0) Object().Translate({0, rise * Time::deltaTime, 0});
+    if (sprite_ && age > fadeAfter) sprite_->color.a = baseAlpha_ * mathf::Clamp01(1 - (age - fadeAfter) / (life - fadeAfter));
+  }
+
+ private:
+  SpriteRenderer* sprite_ = nullptr;
+  float baseAlpha_ = 1;
+  double born_ = 0;
+};
+
+SpriteRenderer* AddSprite(SceneObject& o, const char* picture, float size, int order) {
+  auto* s = o.AddComponent<SpriteRenderer>();
+  s->picture = Pictures::Find(picture);
+  s->size = {size, size};
+  s->order = order;
+  return s;
+}
+
+Template Effect(const char* name, const char* picture, float size, float grow) {
+  return {name, [=](SceneObject& o) {
+            AddSprite(o, picture, size, 60);
+            o.AddComponent<EffectLook>()->grow = grow;
+          }};
+}
+
+}  // namespace
+
+Template RunningEnemyTemplate() {
+  return {"RunningEnemy", [](SceneObject& o) {
+            o.SetTag("RealEnemy");
+            AddSprite(o, "enemy_running", 0.9f, 30);
+            o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>(0.4f);
+            o.AddComponent<RuningEnemy>();
+          }};
+}
+
+Template PlayerShotTemplate() {
+  return {"PlayerShot", [](SceneObject& o) {
+            o.SetTag("Bullet");
+            auto* s = AddSprite(o, "shot_player", 0.45f, 25);
+            s->size = {0.45f, 0.18f};
+            o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>(0.15f);
+            o.AddComponent<BulletScript>();
+          }};
+}
+
+Template MedkitTemplate() {
+  return {"Medkit", [](SceneObject& o) {
+            o.SetTag("Medkit");
+            AddSprite(o, "medkit", 0.7f, 15);
+            // A body of its own, so that a shield without one still touches it.
+            o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>(0.35f);
+            o.AddComponent<MedkitScript>();
+          }};
+}
+
+Template ExplosionTemplate() { return Effect("Explosion", "fx_explosion", 1.4f, 0.8f); }
+Template DamageTemplate() { return Effect("Damage", "fx_damage", 1.6f, 0.5f); }
+Template SmallDamageTemplate() { return Effect("SmallDamage", "fx_small_damage", 0.6f, 0.5f); }
+Template SuisideExplosionTemplate() { return Effect("SuisideEnemyExplosion", "fx_suicide_blast", 3.f, 0.6f); }
+
+Template PopUpTemplate(int amount) {
+  std::string picture = "popup_plus" + std::to_string(amount);
+  return {"PopUpScore+" + std::to_string(amount), [picture](SceneObject& o) {
+            o.SetTag("PopUpScore");
+            auto* s = AddSprite(o, picture.c_str(), 0.8f, 70);
+            s->size = {0.8f, 0.5f};
+            o.AddComponent<EffectLook>()->rise = 0.8f;
+          }};
+}

@@ -1,0 +1,16 @@
+// Object templates of a round scene: the running enemy, the ship's shot, the medkit, the hub's
+// effects and the score pop-ups.
+#pragma once
+#include "platform/Template.h"
+
+Template RunningEnemyTemplate();
+Template PlayerShotTemplate();
+Template MedkitTemplate();
+
+Template ExplosionTemplate();
+Template DamageTemplate();
+Template SmallDamageTemplate();
+Template SuisideExplosionTemplate();
+
+// The score pop-ups, tagged "PopUpScore"; `amount` is 1, 2, 5 or 20.
+Template PopUpTemplate(int amount);

@@ -1,0 +1,27 @@
+#include "round/ScoresScript.h"
+
+#include "platform/Format.h"
+#include "platform/Prefs.h"
+#include "platform/SceneObject.h"
+#include "state/MoneyScriptStatics.h"
+#include "state/StartSceneCanvasStatics.h"
+#include "state/StatsPanelStatics.h"
+
+void ScoresScript::Start() { newScoreTextObject->SetActive(false); }
+
+void ScoresScript::Update() {
+  PlayerPrefs::SetFloat("MoneyAmountSave", MoneyScriptStatics::MoneyAmount);
+  PlayerPrefs::SetInt("PlayedGames", StatsPanelStatics::gamesPlayed);
+  PlayerPrefs::SetInt("TotalLosts", StatsPanelStatics::totalLostsInt);
+  // Lifetime kills are saved in both modes, so career kills survive the menu's reload of the key.
+  PlayerPrefs::SetFloat("KillsNumber", totalKillsNumber);
+  if (!StartSceneCanvasStatics::EndlessModeIsOn) return;
+  PlayerPrefs::SetFloat("highScore", highScoreFloat);
+  scoreText->text = FormatN0(scoreFloat);
+  lostPanelScoreText->text = "    Your Score: " + FormatGeneral(scoreFloat);
+  lostPanelHighScoreText->text = "    High Score: " + FormatGeneral(highScoreFloat);
+  if (scoreFloat > highScoreFloat) {
+    highScoreFloat = scoreFloat;
+    newScoreTextObject->SetActive(true);
+  }
+}

@@ -1,0 +1,17 @@
+// Saves money, kills and play statistics every frame; in endless rounds it also shows the score,
+// keeps the record and marks a new one.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Render.h"
+#include "state/ScoresScriptStatics.h"
+
+class ScoresScript : public Behaviour, public ScoresScriptStatics {
+ public:
+  SceneObject* newScoreTextObject = nullptr;
+  TextLabel* scoreText = nullptr;
+  TextLabel* lostPanelScoreText = nullptr;
+  TextLabel* lostPanelHighScoreText = nullptr;
+
+  void Start() override;
+  void Update() override;
+};
