@@ -120,7 +120,7 @@ int RunArena(int argc, char** argv) {
     if (front && !front->PollEvents()) engine.RequestQuit();
     script.ApplyDue(Time::unscaledTime + dt, Input::State());
     if (opt.autoplay) autoplay.Drive(engine.GetScene(), Input::State());
-    if (engine.QuitRequested()) break;
+    // A quit asked for by this frame's input still lets the frame's routines run first.
     engine.Frame(dt);
     PlayerPrefs::Tick(Time::unscaledTime);
     if (front && front->TakeBackgroundEvent()) PlayerPrefs::Flush();

@@ -1,3 +1,113 @@
 #include "content/RoundPanels.h"
 
-void BuildRoundPanels(Scene&, SceneObject*) {}
+#include "content/Ui.h"
+#include "round/LevelsScript.h"
+#include "round/MainSceneCanvas.h"
+
+namespace {
+
+constexpr const char* kOwner = "MainSceneCanvas";
+// Round panels draw over the HUD; the fade over everything.
+constexpr int kPanelLayer = 10;
+constexpr int kFadeLayer = 1000;
+
+TextLabel* Line(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, const std::string& text,
+                float heightPx, Color color = Color::White(), TextAlign align = TextAlign::Center) {
+  return ui::AddText(ui::Child(scene, parent, name, offsetPx), text, heightPx, color, align, 6);
+}
+
+// A progress bar: its back and the fill image (returned), with the level numbers at its ends.
+Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,
+                float widthPx, TextLabel** current, TextLabel** next) {
+  ui::AddImage(bar, "bar_back", {widthPx, 40}, Color::White(), 2);
+  Image* fill = ui::AddImage(ui::Child(scene, bar, fillName), "bar_fill", {widthPx - 16, 26},
+                             Color::Bytes(127, 230, 255), 3);
+  fill->fill = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  *current = Line(scene, bar, prefix + "CurrentLevelText", {-widthPx * 0.5f - 50, 0}, "1", 44);
+  *next = Line(scene, bar, prefix + "NextLevelText", {widthPx * 0.5f + 50, 0}, "2", 44);
+  return fill;
+}
+
+SceneObject* PanelButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
+                         const std::string& caption, const std::string& picture, const std::string& routine,
+                         std::function<void()> fn) {
+  return ui::MakeButton(scene, parent, name, offsetPx, {340, 110}, picture, caption, kOwner, routine, std::move(fn));
+}
+
+void OverHud(SceneObject* panel) {
+  if (auto* w = panel ? panel->GetComponent<Widget>() : nullptr) w->layer = kPanelLayer;
+}
+
+}  // namespace
+
+void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
+  const bool endless = scene.Name() == "EndlessMode";
+  SceneObject* lostPanel = canvas->FindChild("LostPanel");
+  SceneObject* wonPanel = canvas->FindChild("WonPanel");
+  OverHud(lostPanel);
+  OverHud(wonPanel);
+  OverHud(canvas->FindChild("AfterAdPanel"));
+
+  auto* round = canvas->AddComponent<MainSceneCanvas>();
+  auto bind = [round](void (MainSceneCanvas::*fn)()) { return [round, fn] { (round->*fn)(); }; };
+  round->lostPanel = lostPanel;
+  if (SceneObject* black = scene.Find("BlackPhoto")) {
+    if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
+    round->blackPhoto = black->GetComponent<SpriteRenderer>();
+  }
+
+  auto* levels = scene.CreateObject("LevelsManager")->AddComponent<LevelsScript>();
+
+  // The level bar, top middle (career rounds).
+  SceneObject* slider = ui::Anchored(scene, canvas, "LevelSlider", ui::kTop, {0, -60});
+  levels->levelSlider = slider;
+  levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 560, &levels->currentLevelText, &levels->nextLevelText);
+  if (endless) slider->SetActive(false);
+
+  // Pause.
+  SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-90, -170});
+  ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
+  ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
+  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 640}, false, "Paused");
+  OverHud(pausePanel);
+  round->pausePanel = pausePanel;
+  PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 60}, "Continue", "button_green",
+         "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -110}, "Home", "button_plain", "PausePanelHomeButton",
+         bind(&MainSceneCanvas::PausePanelHomeButton));
+  PanelButton(scene, pausePanel, "ExitButton", {200, -110}, "Exit", "button_red", "ExitButton",
+         bind(&MainSceneCanvas::ExitButton));
+
+  if (lostPanel) {
+    Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
+    if (!endless) {
+      SceneObject* bar = ui::Child(scene, lostPanel, "LostLevelBar", {0, 130});
+      levels->lostLevelFillImage =
+          LevelBar(scene, bar, "LostLevelFillImage", "Lost", 420, &levels->lostCurrentLeveltext, &levels->lostNextLeveltext);
+      levels->lostLevelPercentageText = Line(scene, bar, "LostLevelPercentageText", {0, -50}, "0%", 40);
+    }
+    levels->lostEarnedMoneyText =
+        Line(scene, lostPanel, "LostEarnedMoneyText", {0, -110}, "+0", 52, Color::Bytes(255, 215, 64));
+    if (endless)
+      PanelButton(scene, lostPanel, "EndlessRestartButton", {200, -230}, "Restart", "button_green",
+             "EndlessRestartButton", bind(&MainSceneCanvas::EndlessRestartButton));
+    else
+      PanelButton(scene, lostPanel, "CareerRestartButton", {200, -230}, "Restart", "button_green",
+             "CareerRestartButton", bind(&MainSceneCanvas::CareerRestartButton));
+    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-200, -230}, "Home", "button_plain", "LostPanelHomeButton",
+           bind(&MainSceneCanvas::LostPanelHomeButton));
+  }
+
+  if (wonPanel) {
+    levels->passedLevelText = Line(scene, wonPanel, "PassedLevelText", {0, 210}, "Level 1 Passed", 80,
+                                   Color::Bytes(92, 240, 138));
+    levels->wonEarnedMoneyText =
+        Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
+    levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
+    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-200, -200}, "Home", "button_plain", "WonPanelHomeButton",
+           bind(&MainSceneCanvas::WonPanelHomeButton));
+    PanelButton(scene, wonPanel, "NextLevelButton", {200, -200}, "Next Level", "button_green", "NextLevelButton",
+           bind(&MainSceneCanvas::NextLevelButton));
+  }
+}

@@ -1,0 +1,44 @@
+#include "content/MenuWidgets.h"
+
+#include "content/Ui.h"
+#include "platform/Audio.h"
+
+namespace menu {
+
+SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
+                   Vec2 sizePx) {
+  return ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);
+}
+
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
+                        std::function<void()> onClick, Vec2 panelSizePx) {
+  const Vec2 at{-panelSizePx.x * 0.5f + 110, -panelSizePx.y * 0.5f + 100};
+  return ui::MakeButton(scene, panel, name, at, {120, 120}, "icon_back", "", owner, "BackButton",
+                        std::move(onClick));
+}
+
+SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
+                        const std::string& caption, const std::string& picture, const std::string& owner,
+                        const std::string& routine, std::function<void()> onClick, Vec2 sizePx) {
+  return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, owner, routine,
+                        std::move(onClick));
+}
+
+SpriteRenderer* FadePicture(Scene& scene) {
+  SceneObject* o = scene.CreateObject("BlackPhoto");
+  o->AddComponent<Widget>()->layer = kFadeLayer;
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->picture = Pictures::Find("white");
+  s->size = {60, 30};
+  s->order = 100000;
+  s->color = {0, 0, 0, 0};
+  return s;
+}
+
+SceneObject* ClickPlayer(Scene& scene) {
+  SceneObject* o = scene.CreateObject("ButtonsSound");
+  o->AddComponent<AudioSource>()->clip = "button_click";
+  return o;
+}
+
+}  // namespace menu

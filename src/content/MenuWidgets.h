@@ -1,0 +1,32 @@
+// Pieces of the start menu's widget layer: panels drawn over the menu with a title and a back
+// button, captioned menu buttons, the fade picture over everything and the click player.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Render.h"
+#include "platform/Scene.h"
+
+namespace menu {
+
+// The layers of the menu: the main buttons, the panels over them, the fade over all.
+inline constexpr int kMenuLayer = 0;
+inline constexpr int kPanelLayer = 10;
+inline constexpr int kFadeLayer = 1000;
+
+// A hidden panel centred on the view, with its title; `back` binds its back button when given.
+SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
+                   Vec2 sizePx = {1400, 860});
+// The panel's back button, in its bottom-left corner.
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
+                        std::function<void()> onClick, Vec2 panelSizePx = {1400, 860});
+// A wide captioned button.
+SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
+                        const std::string& caption, const std::string& picture, const std::string& owner,
+                        const std::string& routine, std::function<void()> onClick, Vec2 sizePx = {520, 112});
+// "BlackPhoto": black over the whole view and every widget, transparent until a fade runs.
+SpriteRenderer* FadePicture(Scene& scene);
+// "ButtonsSound", the click of menu and panel buttons.
+SceneObject* ClickPlayer(Scene& scene);
+
+}  // namespace menu

@@ -1,0 +1,52 @@
+#include "menus/MusicScript.h"
+
+#include "platform/Audio.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+
+void MusicScript::Awake() {
+  if (!instance) {
+    instance = this;
+    DontDestroyOnLoad(&Object());
+  } else {
+    Destroy(&Object());
+  }
+}
+
+void MusicScript::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void MusicScript::FindMusicButton() {
+  // The button belongs to the scene now loaded; after a load the old one is gone.
+  buttonObject_ = FindWithTag("MusicButton");
+  myImage = buttonObject_ ? buttonObject_->GetComponent<Image>() : nullptr;
+}
+
+void MusicScript::Start() {
+  if (instance != this) return;  // a copy brought by a later load, going away this frame
+  FindMusicButton();
+  myAS = Object().GetComponent<AudioSource>();
+  if (musicFloat == 1 && myAS) myAS->Play();
+}
+
+void MusicScript::Update() {
+  if (instance != this) return;
+  FindMusicButton();
+  const bool on = musicFloat == 1;
+  if (musicFloat == 0 || on) {
+    if (myImage) myImage->picture = on ? musicTrue : musicFalse;
+    if (buttonObject_)
+      if (auto* button = buttonObject_->GetComponent<Button>()) button->picture = on ? musicTrue : musicFalse;
+  }
+  if (!myAS) return;
+  if (musicFloat == 0) myAS->Stop();
+  if (on && !myAS->IsPlaying()) myAS->Play();
+}
+
+void MusicScript::MusicButton() {
+  if (musicFloat == 0)
+    musicFloat = 1;
+  else if (musicFloat == 1)
+    musicFloat = 0;
+}

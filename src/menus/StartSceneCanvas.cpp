@@ -1,0 +1,172 @@
+#include "menus/StartSceneCanvas.h"
+
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Format.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "state/CompanyNameScriptStatics.h"
+#include "state/LevelsScriptStatics.h"
+#include "state/MainSceneCanvasStatics.h"
+#include "state/OptionsScriptStatics.h"
+#include "state/PlayerScriptEMStatics.h"
+#include "state/PlayerScriptStatics.h"
+
+namespace {
+void Show(SceneObject* panel, bool shown) {
+  if (panel) panel->SetActive(shown);
+}
+}  // namespace
+
+void StartSceneCanvas::Start() {
+  if (OptionsScriptStatics::firstInstall == 0) Show(optionsPanel, true);
+  EndlessModeIsOn = false;
+  CareerModeIsOn = false;
+  if (levelText) levelText->text = "Level : " + FormatGeneral(LevelsScriptStatics::currentLevelFloat);
+  buttonsSound = FindObject("ButtonsSound");
+  using Round = MainSceneCanvasStatics;
+  if (Round::lostPanelWasTrue || Round::pausePanelWasTrue || Round::wonPanelWasTrue ||
+      CompanyNameScriptStatics::companyPanelWasTrue) {
+    StartSequence(FadeIn());
+    Round::lostPanelWasTrue = false;
+  }
+  InvokeRepeating("FirstEffect", &StartSceneCanvas::FirstEffect, 0.1f, 2.f);
+  InvokeRepeating("SecondEffect", &StartSceneCanvas::SecondEffect, 1.f, 2.f);
+  InvokeRepeating("ThirdEffect", &StartSceneCanvas::ThirdEffect, 4.f, 4.f);
+  extreme = hard = medium = easy = false;
+}
+
+void StartSceneCanvas::PlayClick() {
+  if (!buttonsSound) return;
+  if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
+}
+
+void StartSceneCanvas::StartButton() {
+  if (leaving_) return;
+  PlayClick();
+  leaving_ = true;
+  StartSequence(CareerStart());
+  EndlessModeIsOn = false;
+}
+
+void StartSceneCanvas::StartEndless(bool& difficulty) {
+  // The flag is raised at the press, before any wait, so the endless round always finds it;
+  // only one start sequence runs however many buttons are pressed.
+  if (!leaving_) {
+    leaving_ = true;
+    StartSequence(EndlessStart());
+  }
+  difficulty = true;
+}
+
+void StartSceneCanvas::ExtremeButton() { StartEndless(extreme); }
+void StartSceneCanvas::HardButton() { StartEndless(hard); }
+void StartSceneCanvas::MediumButton() { StartEndless(medium); }
+void StartSceneCanvas::EasyButton() { StartEndless(easy); }
+
+void StartSceneCanvas::EndlessModeButton() {
+  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  Show(endlessModePanel, true);
+  endlesspanelIstrue = true;
+}
+
+void StartSceneCanvas::StatsPanelButton() {
+  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  PlayClick();
+  Show(statsPanel, true);
+  statsPanelIsTrue = true;
+}
+
+void StartSceneCanvas::InfoButton() {
+  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  PlayClick();
+  Show(infoPanel, true);
+}
+
+void StartSceneCanvas::MyInfoButton() {
+  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  PlayClick();
+  Show(myInfoPanel, true);
+  myInfoPanelIsTrue = true;
+}
+
+void StartSceneCanvas::ShopButton() {
+  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  PlayClick();
+  Show(shopPanel, true);
+  shopPanelIsTrue = true;
+  Show(shopPanelObjects, true);
+}
+
+void StartSceneCanvas::OptionsButton() {
+  if (AnyPanelFlag()) return;
+  PlayClick();
+  Show(optionsPanel, true);
+  optionsPanelIsTrue = true;
+}
+
+void StartSceneCanvas::BackButton() {
+  PlayClick();
+  Show(statsPanel, false);
+  Show(infoPanel, false);
+  Show(myInfoPanel, false);
+  Show(shopPanel, false);
+  statsPanelIsTrue = myInfoPanelIsTrue = shopPanelIsTrue = false;
+  Show(optionsPanel, false);
+  optionsPanelIsTrue = false;
+  Show(endlessModePanel, false);
+  endlesspanelIstrue = false;
+}
+
+void StartSceneCanvas::ExitButton() { Application::Quit(); }
+
+void StartSceneCanvas::SpawnEffect(const Template& effect) {
+  const float x = Random::Range(-8.2f, 8.2f);
+  const float y = Random::Range(-4.5f, 4.5f);
+  if (!effect) return;
+  SceneObject* copy = Instantiate(effect, Vec3{x, y, 0}, 0);
+  Destroy(copy, 0.5f);
+}
+
+void StartSceneCanvas::FirstEffect() { SpawnEffect(firstEffect); }
+void StartSceneCanvas::SecondEffect() { SpawnEffect(secondEffect); }
+void StartSceneCanvas::ThirdEffect() { SpawnEffect(thirdEffect); }
+
+Sequence StartSceneCanvas::FadeIn() {
+  const double start = Time::time;
+  while (Time::time < start + kFadeSeconds) {
+    if (blackPhoto) blackPhoto->color.a = 1 - static_cast<float>((Time::time - start) / kFadeSeconds);
+    co_await NextFrame{};
+  }
+  if (blackPhoto) blackPhoto->color.a = 0;
+  CompanyNameScriptStatics::companyPanelWasTrue = false;
+}
+
+Sequence StartSceneCanvas::CareerStart() {
+  if (PlayerScriptStatics::playerKilled || PlayerScriptStatics::playerWon)
+    PlayerScriptStatics::playerKilled = PlayerScriptStatics::playerWon = false;
+  const double start = Time::time;
+  while (Time::time < start + kFadeSeconds) {
+    if (blackPhoto) blackPhoto->color.a = static_cast<float>((Time::time - start) / kFadeSeconds);
+    co_await NextFrame{};
+  }
+  SceneManager::LoadScene("Level01");
+  startPanelWasTrue = true;
+}
+
+Sequence StartSceneCanvas::EndlessStart() {
+  if (PlayerScriptEMStatics::playerKilled) PlayerScriptEMStatics::playerKilled = false;
+  const double start = Time::time;
+  while (Time::time < start + kFadeSeconds) {
+    if (blackPhoto) blackPhoto->color.a = static_cast<float>((Time::time - start) / kFadeSeconds);
+    co_await NextFrame{};
+  }
+  if (!Engine::Get().RequestLoad("EndlessMode")) {
+    // No endless round in this build: the load was logged; the menu comes back as it was.
+    if (blackPhoto) blackPhoto->color.a = 0;
+    leaving_ = false;
+    co_return;
+  }
+  startPanelWasTrue = true;
+}

@@ -1,0 +1,64 @@
+// The start menu: opens and closes its panels, starts a career or an endless round with a fade to
+// black, fades in when entered from a round or the splash, shows the career level and spawns the
+// decorative effects. Owns the mode and difficulty flags the rounds read.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Render.h"
+#include "platform/Template.h"
+#include "state/StartSceneCanvasStatics.h"
+
+class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
+ public:
+  static constexpr float kFadeSeconds = 0.4f;
+
+  SceneObject* statsPanel = nullptr;
+  SceneObject* infoPanel = nullptr;
+  SceneObject* myInfoPanel = nullptr;
+  SceneObject* shopPanel = nullptr;
+  SceneObject* optionsPanel = nullptr;
+  SceneObject* shopPanelObjects = nullptr;
+  SceneObject* endlessModePanel = nullptr;
+  SpriteRenderer* blackPhoto = nullptr;
+  Template firstEffect;
+  Template secondEffect;
+  Template thirdEffect;
+  TextLabel* levelText = nullptr;
+
+  void Start() override;
+
+  void StartButton();
+  void EndlessModeButton();
+  void ExtremeButton();
+  void HardButton();
+  void MediumButton();
+  void EasyButton();
+  void StatsPanelButton();
+  void InfoButton();
+  void MyInfoButton();
+  void ShopButton();
+  void OptionsButton();
+  void BackButton();
+  void ExitButton();
+  void FirstEffect();
+  void SecondEffect();
+  void ThirdEffect();
+
+  // A start sequence is running.
+  bool Leaving() const { return leaving_; }
+
+ private:
+  bool AnyPanelFlag() const { return statsPanelIsTrue || myInfoPanelIsTrue || shopPanelIsTrue || endlesspanelIstrue; }
+  void PlayClick();
+  void SpawnEffect(const Template& effect);
+  void StartEndless(bool& difficulty);
+  Sequence FadeIn();
+  Sequence CareerStart();
+  Sequence EndlessStart();
+
+  SceneObject* buttonsSound = nullptr;
+  bool statsPanelIsTrue = false;
+  bool myInfoPanelIsTrue = false;
+  bool shopPanelIsTrue = false;
+  bool endlesspanelIstrue = false;
+  bool leaving_ = false;
+};

@@ -1,0 +1,19 @@
+// The statistics panel: best endless score and enemies killed as saved when the panel started,
+// and the live counters of games played and games lost.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Render.h"
+#include "state/StatsPanelStatics.h"
+
+class StatsPanel : public Behaviour, public StatsPanelStatics {
+ public:
+  TextLabel* highScoreText = nullptr;
+  TextLabel* totalKillsText = nullptr;
+  TextLabel* totalGamesPlayedText = nullptr;
+  TextLabel* totalLostsText = nullptr;
+  float highScoreFloat = 0;
+  float killsFloat = 0;
+
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,49 @@
+// Career progress in a round: the level bar and the level texts, the money lines of the won and
+// lost panels, the win bonus, the next kill target and the harder career spawner, and the three
+// level keys saved every frame.
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Render.h"
+#include "state/ExecutionOrder.h"
+#include "state/LevelsScriptStatics.h"
+
+class LevelsScript : public Behaviour, public LevelsScriptStatics {
+ public:
+  // After the health check, which must see the kill count before it is reset here.
+  static constexpr int ExecutionOrder = exec_order::kLevels;
+
+  SceneObject* levelSlider = nullptr;
+  Image* LevelFill = nullptr;
+  TextLabel* currentLevelText = nullptr;
+  TextLabel* nextLevelText = nullptr;
+  TextLabel* lostCurrentLeveltext = nullptr;
+  TextLabel* lostNextLeveltext = nullptr;
+  TextLabel* lostLevelPercentageText = nullptr;
+  Image* lostLevelFillImage = nullptr;
+  TextLabel* passedLevelText = nullptr;
+  TextLabel* wonEarnedMoneyText = nullptr;
+  TextLabel* wonMoneyAmountText = nullptr;
+  TextLabel* lostEarnedMoneyText = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  // The bonus a win pays: the health left (none when the ship is down) times the level number.
+  static float WinBonus(float health, float level);
+  // One win's step of the career spawner: each rate down by its step, never below its floor.
+  static void HardenCareerSpawner();
+
+ private:
+  void LostPanel();
+  void WonPanelMoneyAmountText();
+  void WonPanelEarnedMoneyText();
+  void LostPanelEarnedMoneyText();
+  void ShowLevelNumbers();
+
+  std::string wonMoneyAmountString;
+  std::string wonEarnedMoneyString;
+  std::string lostEarnedMoneyString;
+  bool levelNumbersShown_ = false;
+};

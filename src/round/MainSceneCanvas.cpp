@@ -1,0 +1,173 @@
+#include "round/MainSceneCanvas.h"
+
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "state/AdsManagerStatics.h"
+#include "state/HealthScriptStatics.h"
+#include "state/LevelsScriptStatics.h"
+#include "state/PlayerScriptEMStatics.h"
+#include "state/PlayerScriptStatics.h"
+#include "state/ScoresScriptStatics.h"
+#include "state/StatsPanelStatics.h"
+
+namespace {
+using Levels = LevelsScriptStatics;
+using Health = HealthScriptStatics;
+using Stats = StatsPanelStatics;
+using Scores = ScoresScriptStatics;
+}  // namespace
+
+void MainSceneCanvas::Awake() { Stats::gamesPlayed += 1; }
+
+void MainSceneCanvas::Update() {
+  buttonsSound = FindObject("ButtonsSound");
+  if (AdsManagerStatics::rewardedAdIsRunning && lostPanel) lostPanel->SetActive(false);
+  if (Input::GetKeyDown(Key::Escape)) PauseButton();
+}
+
+void MainSceneCanvas::PlayClick() {
+  if (!buttonsSound) buttonsSound = FindObject("ButtonsSound");
+  if (!buttonsSound) return;
+  if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
+}
+
+void MainSceneCanvas::PauseButton() {
+  PlayClick();
+  if (lostPanelIsTrue) return;
+  if (pausePanel) pausePanel->SetActive(true);
+  Time::timeScale = 0;
+}
+
+void MainSceneCanvas::PausePanelContinueButton() {
+  Time::timeScale = 1;
+  if (pausePanel) pausePanel->SetActive(false);
+}
+
+bool MainSceneCanvas::Leave(const std::function<void()>& first, std::function<void()> end) {
+  if (leaving_) return false;
+  leaving_ = true;
+  first();
+  StartSequence(FadeToBlack(std::move(end)));
+  return true;
+}
+
+Sequence MainSceneCanvas::FadeToBlack(std::function<void()> end) {
+  const double start = Time::time;
+  while (Time::time < start + kFadeSeconds) {
+    if (blackPhoto) blackPhoto->color.a = static_cast<float>((Time::time - start) / kFadeSeconds);
+    co_await NextFrame{};
+  }
+  end();
+}
+
+void MainSceneCanvas::PausePanelHomeButton() {
+  if (leaving_) return;
+  PlayClick();
+  Leave([] { Time::timeScale = 1; },
+        [this] {
+          if (blackPhoto) blackPhoto->color.a = 1;
+          pausePanelWasTrue = true;
+          Scores::scoreFloat = 0;
+          SceneManager::LoadScene("Start Scene");
+          Levels::killsNumPerGame = 0;
+          Levels::enemiesEarnedMoneyPerGame = 0;
+        });
+}
+
+void MainSceneCanvas::CareerRestartButton() {
+  if (leaving_) return;
+  PlayClick();
+  Leave(
+      [] {
+        Stats::totalLostsInt += 1;
+        Time::timeScale = 1;
+      },
+      [] {
+        SceneManager::LoadScene("Level01");
+        lostPanelIsTrue = false;
+        Scores::scoreFloat = 0;
+        lostPanelWasTrue = true;
+        Health::currentHelth = Health::startingHealth;
+        PlayerScriptStatics::playerKilled = false;
+        Levels::killsNumPerGame = 0;
+        Levels::enemiesEarnedMoneyPerGame = 0;
+      });
+}
+
+void MainSceneCanvas::EndlessRestartButton() {
+  if (leaving_) return;
+  PlayClick();
+  Leave(
+      [] {
+        Stats::totalLostsInt += 1;
+        Time::timeScale = 1;
+      },
+      [] {
+        lostPanelIsTrue = false;
+        Scores::scoreFloat = 0;
+        lostPanelWasTrue = true;
+        Health::currentHelth = Health::startingHealth;
+        PlayerScriptEMStatics::playerKilled = false;
+        SceneManager::LoadScene("EndlessMode");
+      });
+}
+
+void MainSceneCanvas::LostPanelHomeButton() {
+  if (leaving_) return;
+  PlayClick();
+  Leave([] { Stats::totalLostsInt += 1; },
+        [] {
+          lostPanelWasTrue = true;
+          lostPanelIsTrue = false;
+          Scores::scoreFloat = 0;
+          SceneManager::LoadScene("Start Scene");
+          Levels::killsNumPerGame = 0;
+          Levels::enemiesEarnedMoneyPerGame = 0;
+        });
+}
+
+void MainSceneCanvas::NextLevelButton() {
+  Leave(
+      [] {
+        Levels::currentLevelFloat += 1;
+        Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Time::timeScale = 1;
+      },
+      [] {
+        SceneManager::LoadScene("Level01");
+        wonPanelIsTrue = false;
+        Scores::scoreFloat = 0;
+        wonPanelWasTrue = true;
+        Health::currentHelth = Health::startingHealth;
+        Levels::earnedMoneyPerGame = 0;
+        PlayerScriptStatics::playerWon = false;
+        Levels::killsNumPerGame = 0;
+        Levels::enemiesEarnedMoneyPerGame = 0;
+      });
+}
+
+void MainSceneCanvas::WonPanelHomeButton() {
+  Leave(
+      [] {
+        Levels::currentLevelFloat += 1;
+        Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+      },
+      [] {
+        wonPanelIsTrue = false;
+        wonPanelWasTrue = true;
+        Scores::scoreFloat = 0;
+        SceneManager::LoadScene("Start Scene");
+        PlayerScriptStatics::playerWon = false;
+        Levels::earnedMoneyPerGame = 0;
+        Levels::killsNumPerGame = 0;
+        Levels::enemiesEarnedMoneyPerGame = 0;
+      });
+}
+
+void MainSceneCanvas::ExitButton() {
+  Stats::totalLostsInt += 1;
+  Application::Quit();
+}
