@@ -1,5 +1,5 @@
-// Draws the scene with an SDL renderer: the world (sprites and world text by order), particle
-// bursts, then the widget layer (images, buttons and text by layer and order).
+// Draws the scene with an SDL renderer: the world (sprites, world text and particle bursts by
+// order), then the widget layer (images, buttons and text by layer and order).
 #pragma once
 #include <SDL.h>
 
@@ -15,6 +15,9 @@
 
 class SdlRenderer : public Renderer {
  public:
+  // The colour behind everything (the arena's dark ink).
+  static constexpr SDL_Color kBackground{10, 15, 30, 255};
+
   // With `toWindow`, frames are composed in a texture the size of the drawable and presented,
   // so the last one can still be read back; otherwise the renderer's own surface holds it.
   SdlRenderer(SDL_Renderer* renderer, bool toWindow);
@@ -27,7 +30,7 @@ class SdlRenderer : public Renderer {
 
   // The last frame as 0xAARRGGBB pixels, rows from the top.
   bool ReadFrame(std::vector<uint32_t>& pixels, int& width, int& height);
-  const TextCache& Text() const { return text_; }
+  TextCache& Text() { return text_; }
   size_t LiveParticles() const { return particles_.size(); }
   int FramesDrawn() const { return framesDrawn_; }
 
@@ -35,7 +38,7 @@ class SdlRenderer : public Renderer {
   struct Particle {
     Vec2 origin, velocity;
     double born;
-    float lifetime, size;
+    float lifetime, size, spin;
     Color start, end;
     PictureId picture;
     int order;
@@ -44,22 +47,28 @@ class SdlRenderer : public Renderer {
     uint64_t serial;
     int plays;
   };
-  // A drawable's placement in pixels: centre, the two half axes, and the texture corner mapping.
+  // A drawable's placement in pixels (y down): centre and the two half axes.
   struct Placement {
-    float cx, cy;    // centre
-    float ax, ay;    // half of the local +x axis
-    float bx, by;    // half of the local +y axis (pointing up the screen when unrotated)
+    float cx, cy;  // centre
+    float ax, ay;  // half of the local +x axis
+    float bx, by;  // half of the local +y axis (pointing up the screen when unrotated)
     bool flipX = false, flipY = false;
+  };
+  struct Item {
+    int layer, order;
+    uint64_t serial;
+    int kind;  // 0 sprite, 1 label, 2 particle, 3 image, 4 bare button
+    const void* what;
   };
 
   void Begin();
-  void DrawWorld(Scene& scene);
-  void DrawParticles(Scene& scene);
-  void DrawWidgets(Scene& scene);
-  void DrawLabel(const TextLabel& label, Color tint, float scaleAbout, Vec2 about);
+  void CollectEffects(Scene& scene);
+  void DrawItem(const Item& item);
+  void DrawLabel(const TextLabel& label);
+  void DrawParticle(const Particle& p);
 
   SDL_Texture* TextureFor(PictureId id);
-  Placement Place(Vec2 worldCentre, Vec2 halfSize, float degrees, Vec3 scaleSigns) const;
+  Placement Place(Vec2 worldCentre, Vec2 halfSize, float degrees, bool flipX, bool flipY) const;
   void SetBatchTexture(SDL_Texture* t);
   void Quad(const Placement& p, float x0, float x1, SDL_Color c);
   void Pie(const Placement& p, float amount, SDL_Color c);
@@ -80,8 +89,9 @@ class SdlRenderer : public Renderer {
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Item> items_;
 
-  float width_ = 0, height_ = 0, ppu_ = 1, camX_ = 0, camY_ = 0;
+  float height_ = 0, ppu_ = 1;
 
   std::vector<Particle> particles_;
   std::unordered_map<const ParticleEffect*, EffectSeen> effects_;

@@ -1,0 +1,165 @@
+// The window (or, headless, an offscreen software surface), its renderer, the event pump, the
+// game controllers and the sound device.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/FrontEnd.h"
+#include "platform/Input.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+class SdlFrontEnd : public FrontEnd {
+ public:
+  ~SdlFrontEnd() override {
+    if (audio_ && &Audio::Device() == audio_) Audio::SetDevice(nullptr);
+    drawer_.reset();
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (subsystems_) SDL_QuitSubSystem(subsystems_);
+  }
+
+  bool Open(const FrontEndOptions& o, std::string* error) {
+    headless_ = o.headless;
+    last_ = SDL_GetPerformanceCounter();
+    return headless_ ? OpenOffscreen(o, error) : OpenWindow(o, error);
+  }
+
+  bool PollEvents() override {
+    if (headless_) return true;
+    input_.BeginFrame(Input::State());
+    SdlInput::Requests req;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
+      if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
+      input_.Handle(e, Input::State(), req);
+    }
+    if (req.toggleFullscreen) {
+      bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    if (req.background) background_ = true;
+    SyncSizes();
+    return !req.quit;
+  }
+
+  bool TakeBackgroundEvent() override {
+    bool b = background_;
+    background_ = false;
+    return b;
+  }
+
+  Renderer* GetRenderer() override { return drawer_.get(); }
+
+  double FrameSeconds() override {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double s = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    return s;
+  }
+
+ private:
+  bool Fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return false;
+  }
+
+  bool OpenOffscreen(const FrontEndOptions& o, std::string* error) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) return Fail(error, "no offscreen surface");
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) return Fail(error, "no software renderer");
+    Screen::width = o.width;
+    Screen::height = o.height;
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, false);
+    return true;
+  }
+
+  bool OpenWindow(const FrontEndOptions& o, std::string* error) {
+    // Fingers are read as fingers; the mouse never pretends to be one.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error, "no video");
+    subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems_ |= SDL_INIT_GAMECONTROLLER;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return Fail(error, "no window");
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) return Fail(error, "no renderer");
+    SyncSizes();
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, true);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
+    if (o.audio) {
+      std::string why;
+      auto dev = SdlAudioDevice::Open(&why);
+      if (dev) {
+        audio_ = dev.get();
+        Audio::SetDevice(std::move(dev));
+      } else {
+        Engine::Log("no sound device (" + why + "): the game plays silent");
+      }
+    }
+    return true;
+  }
+
+  // The drawable may be larger than the window on a high-density display: the camera works in
+  // drawable pixels, the pointer is scaled into them.
+  void SyncSizes() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (pw > 0 && ph > 0) {
+      Screen::width = pw;
+      Screen::height = ph;
+    }
+    input_.SetSizes(pw, ph, ww, wh);
+  }
+
+  void OpenPad(int deviceIndex) {
+    if (!(subsystems_ & SDL_INIT_GAMECONTROLLER) || !SDL_IsGameController(deviceIndex)) return;
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (pads_.count(id)) return;
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) pads_[id] = pad;
+  }
+  void ClosePad(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+  }
+
+  bool headless_ = false;
+  Uint32 subsystems_ = 0;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
+  SdlInput input_;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  AudioDevice* audio_ = nullptr;
+  bool background_ = false;
+  Uint64 last_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> CreateSdlFrontEnd(const FrontEndOptions& options, std::string* error) {
+  auto front = std::make_unique<SdlFrontEnd>();
+  if (!front->Open(options, error)) return nullptr;
+  return front;
+}

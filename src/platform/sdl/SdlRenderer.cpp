@@ -1,0 +1,394 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+namespace {
+enum Kind { kSprite, kLabel, kParticle, kImage, kBareButton };
+constexpr int kWorldLayer = -1000000;  // the world sorts before every widget layer
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// The widget an object belongs to: its own or its nearest ancestor's.
+const Widget* WidgetOf(const SceneObject& o) {
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (auto* w = p->GetComponent<Widget>()) return w;
+  return nullptr;
+}
+
+bool Visible(const Component& c) {
+  const SceneObject& o = c.Object();
+  return c.enabled && o.ActiveInHierarchy();
+}
+
+// How a button's face shows its state: darker while held, greyed and faded when not interactable.
+Color ButtonTint(const Button& b, Color c) {
+  if (!b.interactable) {
+    float grey = (c.r + c.g + c.b) / 3.f;
+    return {mathf::Lerp(c.r, grey, 0.8f) * 0.6f, mathf::Lerp(c.g, grey, 0.8f) * 0.6f,
+            mathf::Lerp(c.b, grey, 0.8f) * 0.6f, c.a * 0.6f};
+  }
+  if (b.pressed) return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a};
+  return c;
+}
+constexpr float kPressedScale = 0.94f;
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool toWindow)
+    : renderer_(renderer), toWindow_(toWindow), text_(renderer) {
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  Uint32 px = 0xffffffffu;
+  if (white_) {
+    SDL_UpdateTexture(white_, nullptr, &px, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& u : textures_)
+    if (u.texture) SDL_DestroyTexture(u.texture);
+  if (white_) SDL_DestroyTexture(white_);
+  if (frame_) SDL_DestroyTexture(frame_);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(PictureId id) {
+  if (id <= 0 || id > Pictures::Count()) return white_;
+  if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1);
+  Uploaded& u = textures_[static_cast<size_t>(id)];
+  const PixelImage& img = Pictures::Get(id);
+  if (u.texture && u.source == &img) return u.texture;
+  if (u.texture) SDL_DestroyTexture(u.texture);
+  u.texture = nullptr;
+  u.source = &img;
+  if (img.width <= 0 || img.height <= 0 || img.rgba.size() < static_cast<size_t>(img.width) * img.height) {
+    return white_;
+  }
+  u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+  if (!u.texture) {
+    Engine::Log("picture \"" + Pictures::Name(id) + "\" could not become a texture: " + SDL_GetError());
+    return white_;
+  }
+  SDL_UpdateTexture(u.texture, nullptr, img.rgba.data(), img.width * 4);
+  SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+  return u.texture;
+}
+
+SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool flipX, bool flipY) const {
+  Vec3 s = Camera::WorldToScreenPoint({c.x, c.y, 0});
+  float r = degrees * mathf::Deg2Rad;
+  float cs = std::cos(r), sn = std::sin(r);
+  Placement p;
+  p.cx = s.x;
+  p.cy = height_ - s.y;
+  // Screen y points down, so world y components change sign.
+  p.ax = cs * half.x * ppu_;
+  p.ay = -sn * half.x * ppu_;
+  p.bx = -sn * half.y * ppu_;
+  p.by = -cs * half.y * ppu_;
+  p.flipX = flipX;
+  p.flipY = flipY;
+  return p;
+}
+
+void SdlRenderer::SetBatchTexture(SDL_Texture* t) {
+  if (t != batchTexture_) Flush();
+  batchTexture_ = t;
+}
+
+void SdlRenderer::Flush() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+// The part of the quad from x0 to x1 (fractions across, from the left). Large quads go in tiles:
+// the software triangle filler reads outside big textures when one triangle covers much of the
+// screen, and tiles of this size stay clear of that.
+void SdlRenderer::Quad(const Placement& p, float x0, float x1, SDL_Color c) {
+  if (x1 <= x0) return;
+  constexpr float kTile = 256.f;
+  const float across = 2 * std::hypot(p.ax, p.ay) * (x1 - x0), up = 2 * std::hypot(p.bx, p.by);
+  const int nx = std::clamp(static_cast<int>(std::ceil(across / kTile)), 1, 64);
+  const int ny = std::clamp(static_cast<int>(std::ceil(up / kTile)), 1, 64);
+  auto vertex = [&](float u, float v) {
+    float tx = (u + 1) * 0.5f, ty = (1 - v) * 0.5f;
+    if (p.flipX) tx = 1 - tx;
+    if (p.flipY) ty = 1 - ty;
+    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {tx, ty}});
+  };
+  for (int j = 0; j < ny; ++j) {
+    float v0 = 1 - 2.f * j / ny, v1 = 1 - 2.f * (j + 1) / ny;  // top to bottom
+    for (int i = 0; i < nx; ++i) {
+      float f0 = x0 + (x1 - x0) * i / nx, f1 = x0 + (x1 - x0) * (i + 1) / nx;
+      float u0 = f0 * 2 - 1, u1 = f1 * 2 - 1;
+      int base = static_cast<int>(vertices_.size());
+      vertex(u0, v0);
+      vertex(u1, v0);
+      vertex(u0, v1);
+      vertex(u1, v1);
+      for (int k : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + k);
+    }
+  }
+}
+
+// Filled clockwise from the top by `amount` of a turn; the fan's rim runs along the quad's edge,
+// through its corners, so a full turn is exactly the quad.
+void SdlRenderer::Pie(const Placement& p, float amount, SDL_Color c) {
+  amount = mathf::Clamp01(amount);
+  if (amount <= 0) return;
+  auto vertex = [&](float u, float v) {
+    float tx = (u + 1) * 0.5f, ty = (1 - v) * 0.5f;
+    if (p.flipX) tx = 1 - tx;
+    if (p.flipY) ty = 1 - ty;
+    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {tx, ty}});
+  };
+  // Clockwise angle from the top, as a turn fraction, to the point on the square's rim.
+  auto rim = [&](float t) {
+    float a = t * 2 * 3.14159265f;
+    float dx = std::sin(a), dy = std::cos(a);
+    float m = std::max(std::fabs(dx), std::fabs(dy));
+    vertex(dx / m, dy / m);
+  };
+  int centre = static_cast<int>(vertices_.size());
+  vertex(0, 0);
+  rim(0);
+  int last = centre + 1;
+  for (float corner : {0.125f, 0.375f, 0.625f, 0.875f, 1.f}) {
+    float t = std::min(corner, amount);
+    rim(t);
+    int now = static_cast<int>(vertices_.size()) - 1;
+    indices_.insert(indices_.end(), {centre, last, now});
+    last = now;
+    if (corner >= amount) break;
+  }
+}
+
+void SdlRenderer::Begin() {
+  int w = 0, h = 0;
+  if (toWindow_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!frame_ || w != frameW_ || h != frameH_) {
+      if (frame_) SDL_DestroyTexture(frame_);
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      frameW_ = w;
+      frameH_ = h;
+    }
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
+  height_ = static_cast<float>(Screen::height);
+  ppu_ = Camera::PixelsPerUnit();
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::CollectEffects(Scene& scene) {
+  const double now = Time::time;
+  std::unordered_map<const ParticleEffect*, EffectSeen> seen;
+  seen.reserve(scene.Particles().size());
+  for (const ParticleEffect* pe : scene.Particles()) {
+    const SceneObject& o = pe->Object();
+    auto it = effects_.find(pe);
+    bool known = it != effects_.end() && it->second.serial == o.Serial();
+    int before = known ? it->second.plays : 0;
+    seen[pe] = {o.Serial(), pe->plays};
+    // A first sighting only bursts for a play still in its lifetime (one drawn frame, a late start).
+    bool fresh = known ? pe->plays > before : pe->plays > 0 && now - pe->playedAt < pe->lifetime;
+    if (!fresh || !pe->enabled || !o.ActiveInHierarchy() || pe->count <= 0) continue;
+    Vec2 origin = o.Position().XY();
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    for (int i = 0; i < pe->count; ++i) {
+      float a = unit(particleRandom_) * 2 * 3.14159265f;
+      float speed = pe->speed * (0.35f + 0.65f * unit(particleRandom_));
+      Particle p;
+      p.origin = origin;
+      p.velocity = {std::cos(a) * speed, std::sin(a) * speed};
+      p.born = pe->playedAt;
+      p.lifetime = pe->lifetime * (0.6f + 0.4f * unit(particleRandom_));
+      p.size = pe->size * (0.7f + 0.6f * unit(particleRandom_));
+      p.spin = (unit(particleRandom_) - 0.5f) * 360.f;
+      p.start = pe->startColor;
+      p.end = pe->endColor;
+      p.picture = pe->picture;
+      p.order = pe->order;
+      particles_.push_back(p);
+    }
+  }
+  effects_ = std::move(seen);
+  std::erase_if(particles_, [now](const Particle& p) {
+    double age = now - p.born;
+    return age < 0 || age >= p.lifetime;
+  });
+}
+
+void SdlRenderer::DrawParticle(const Particle& p) {
+  float age = static_cast<float>(Time::time - p.born);
+  float t = mathf::Clamp01(age / p.lifetime);
+  // Eases out: fast at the burst, settling as it fades.
+  Vec2 at = p.origin + p.velocity * (age * (1 - 0.5f * t));
+  float s = p.size * (1 - 0.4f * t) * 0.5f;
+  SetBatchTexture(TextureFor(p.picture));
+  Quad(Place(at, {s, s}, p.spin * age, false, false), 0, 1, ToSdl(mathf::Lerp(p.start, p.end, t)));
+}
+
+void SdlRenderer::DrawLabel(const TextLabel& label) {
+  const SceneObject& o = label.Object();
+  Vec3 scale = o.LossyScale();
+  int px = static_cast<int>(std::lround(label.size * ppu_ * std::fabs(scale.y)));
+  const TextCache::Entry* e = text_.Get(label.text, px, label.bold, label.align);
+  if (!e) return;
+  // The texture shows at its own pixel size, widened or narrowed only by a non-uniform scale.
+  float stretch = std::fabs(scale.y) > 1e-6f ? std::fabs(scale.x / scale.y) : 1.f;
+  Vec2 half{e->width * 0.5f * stretch / ppu_, e->height * 0.5f / ppu_};
+  float deg = o.Rotation();
+  Placement p = Place(o.Position().XY(), half, deg, false, false);
+  float shift = label.align == TextAlign::Left ? 1.f : label.align == TextAlign::Right ? -1.f : 0.f;
+  p.cx += p.ax * shift;
+  p.cy += p.ay * shift;
+  if (deg == 0 && stretch == 1) {
+    // Unrotated text lands on whole pixels so it stays crisp.
+    p.cx = std::round(p.cx - p.ax) + p.ax;
+    p.cy = std::round(p.cy + p.by) - p.by;
+  }
+  SetBatchTexture(e->texture);
+  Quad(p, 0, 1, ToSdl(label.color));
+}
+
+void SdlRenderer::DrawItem(const Item& item) {
+  switch (item.kind) {
+    case kSprite: {
+      auto& s = *static_cast<const SpriteRenderer*>(item.what);
+      const SceneObject& o = s.Object();
+      Vec3 sc = o.LossyScale();
+      Vec2 half = s.BoundsSize() * 0.5f;
+      SetBatchTexture(TextureFor(s.picture));
+      Quad(Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
+      break;
+    }
+    case kLabel:
+      DrawLabel(*static_cast<const TextLabel*>(item.what));
+      break;
+    case kParticle:
+      DrawParticle(*static_cast<const Particle*>(item.what));
+      break;
+    case kImage: {
+      auto& img = *static_cast<const Image*>(item.what);
+      const SceneObject& o = img.Object();
+      Vec3 sc = o.LossyScale();
+      Vec2 half = img.BoundsSize() * 0.5f;
+      Color c = img.color;
+      if (auto* b = o.GetComponent<Button>()) {
+        c = ButtonTint(*b, c);
+        if (b->pressed && b->interactable) half = half * kPressedScale;
+      }
+      SetBatchTexture(TextureFor(img.picture));
+      Placement p = Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0);
+      if (img.fill == FillMethod::Horizontal)
+        Quad(p, 0, mathf::Clamp01(img.fillAmount), ToSdl(c));
+      else if (img.fill == FillMethod::Radial)
+        Pie(p, img.fillAmount, ToSdl(c));
+      else
+        Quad(p, 0, 1, ToSdl(c));
+      break;
+    }
+    case kBareButton: {
+      auto& b = *static_cast<const Button*>(item.what);
+      const SceneObject& o = b.Object();
+      Vec2 half = b.HitSize() * 0.5f;
+      if (b.pressed && b.interactable) half = half * kPressedScale;
+      SetBatchTexture(TextureFor(b.picture));
+      Quad(Place(o.Position().XY(), half, o.Rotation(), false, false), 0, 1, ToSdl(ButtonTint(b, Color::White())));
+      break;
+    }
+  }
+}
+
+void SdlRenderer::Draw(Scene& scene) {
+  Begin();
+  CollectEffects(scene);
+
+  items_.clear();
+  auto layerOf = [](const SceneObject& o, bool widgetKind) {
+    const Widget* w = WidgetOf(o);
+    if (w) return w->layer;
+    return widgetKind ? 0 : kWorldLayer;
+  };
+  for (const SpriteRenderer* s : scene.Sprites())
+    if (Visible(*s) && s->color.a > 0)
+      items_.push_back({layerOf(s->Object(), false), s->order, s->Object().Serial(), kSprite, s});
+  for (const TextLabel* l : scene.Labels())
+    if (Visible(*l) && !l->text.empty() && l->color.a > 0)
+      items_.push_back({layerOf(l->Object(), false), l->order, l->Object().Serial(), kLabel, l});
+  for (const Particle& p : particles_) items_.push_back({kWorldLayer, p.order, 0, kParticle, &p});
+  for (const Image* img : scene.Images())
+    if (Visible(*img) && img->color.a > 0)
+      items_.push_back({layerOf(img->Object(), true), img->order, img->Object().Serial(), kImage, img});
+  for (const Button* b : scene.Buttons())
+    if (Visible(*b) && b->picture && !b->Object().GetComponent<Image>())
+      items_.push_back({layerOf(b->Object(), true), 0, b->Object().Serial(), kBareButton, b});
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.serial < b.serial;
+  });
+  for (const Item& item : items_) DrawItem(item);
+  Flush();
+  batchTexture_ = nullptr;
+  text_.EndFrame();
+
+  if (toWindow_ && frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+  ++framesDrawn_;
+}
+
+bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels, int& width, int& height) {
+  if (framesDrawn_ == 0) return false;
+  if (toWindow_) {
+    if (!frame_) return false;
+    SDL_SetRenderTarget(renderer_, frame_);
+    width = frameW_;
+    height = frameH_;
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
+  pixels.assign(static_cast<size_t>(width) * height, 0);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  if (toWindow_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (rc != 0) Engine::Log(std::string("the frame could not be read back: ") + SDL_GetError());
+  return rc == 0;
+}
+
+bool SdlRenderer::Screenshot(const std::string& path) {
+  std::vector<uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!ReadFrame(pixels, w, h)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  // The frame is opaque; whatever alpha the target kept is not part of the picture.
+  for (auto& px : pixels) px |= 0xff000000u;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Engine::Log("the screenshot \"" + path + "\" could not be written: " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
