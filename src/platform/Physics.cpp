@@ -43,6 +43,8 @@ PhysicsWorld::PhysicsWorld()
       listener_(std::make_unique<Listener>(contacts_)),
       filter_(std::make_unique<Filter>()) {
   world_->SetAllowSleeping(false);
+  // Every fixture is a sensor, so the time-of-impact pass never has work; it only walks every body and pair.
+  world_->SetContinuousPhysics(false);
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(filter_.get());
 }
