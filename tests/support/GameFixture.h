@@ -15,11 +15,13 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Physics.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
+#include "play/GameManager.h"
 #include "state/SavedKeys.h"
 #include "state/StateRegistry.h"
 
@@ -73,9 +75,34 @@ class GameFixture : public ::testing::Test {
   void Steps(int n, double dt = kFrame) {
     for (int i = 0; i < n; ++i) Step(dt);
   }
+  // Steps frames until one of them has run at least one physics step.
+  void StepPhysics(double dt = kFrame) {
+    do Step(dt);
+    while (engine.StepsLastFrame() == 0);
+  }
   // Steps until the game clock reaches `t` (game seconds).
   void RunUntil(double t, double dt = kFrame) {
     while (Time::time + 1e-9 < t) Step(dt);
+  }
+
+  // Empties the career spawner's templates: its calls keep their schedule but create nothing, so
+  // a test places every enemy itself.
+  void SilenceSpawner() {
+    auto* gm = Get<GameManager>("GameManager");
+    ASSERT_NE(gm, nullptr);
+    gm->runningEnemy = gm->shootingEnemy = gm->firingEnemy = gm->suisideEnemy = Template{};
+    gm->medkitTemplate = Template{"Nothing", [](SceneObject& o) { o.SetActive(false); }};
+  }
+  // An object in the scene with a tag and, if asked, a trigger collider and a body.
+  SceneObject* Place(const std::string& name, const std::string& tag, Vec2 at, float radius = 0) {
+    SceneObject* o = scene().CreateObject(name);
+    o->SetTag(tag);
+    o->SetPosition({at.x, at.y, 0});
+    if (radius > 0) {
+      o->AddComponent<Rigidbody>();
+      o->AddComponent<CircleCollider>(radius);
+    }
+    return o;
   }
 
   Scene& scene() { return engine.GetScene(); }

@@ -1,0 +1,214 @@
+// The career ship on the real "Level01" scene: skins and fire rates, the pointer scheme, the stick
+// scheme, and the arena clamp.
+#include "../support/GameFixture.h"
+#include "play/Clamp.h"
+#include "play/PlayerScript.h"
+#include "state/Cursors.h"
+#include "state/OptionsScriptStatics.h"
+#include "state/PlayerScriptStatics.h"
+
+class ShipTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Load("Level01");
+    SilenceSpawner();
+    ship = Find("Player");
+    player = ship->GetComponent<PlayerScript>();
+  }
+  int Shots() { return Audio::PlayCount("shot"); }
+  float Heading() { return Find("PlayerRotation")->Rotation(); }
+
+  SceneObject* ship = nullptr;
+  PlayerScript* player = nullptr;
+};
+
+TEST_F(ShipTest, FireRateFollowsTheUpgradeLevelOfTheCursorInUse) {
+  const struct {
+    float level;
+    float rate;
+  } rows[] = {{0.5f, 3}, {1, 3}, {1.99f, 3}, {2, 4}, {3.5f, 5}, {4, 6}, {4.99f, 6}, {5, 8}, {9, 8}};
+  for (auto r : rows) {
+    cursors::FR(1) = r.level;
+    StepPhysics();
+    EXPECT_FLOAT_EQ(player->fireRate, r.rate) << r.level;
+  }
+  // Below level 1 the rate stays as it was.
+  cursors::FR(1) = 4;
+  StepPhysics();
+  cursors::FR(1) = 0;
+  StepPhysics();
+  EXPECT_FLOAT_EQ(player->fireRate, 6);
+}
+
+TEST_F(ShipTest, TheHighestNumberedCursorInUseDecidesSkinAndRate) {
+  cursors::UseInt(1) = 0;
+  cursors::UseInt(3) = 2;
+  cursors::FR(3) = 2;
+  cursors::UseInt(7) = 2;
+  cursors::FR(7) = 5;
+  cursors::UseInt(9) = 1;  // owned, not in use
+  cursors::FR(9) = 3;
+  StepPhysics();
+  EXPECT_FLOAT_EQ(player->fireRate, 8);
+  EXPECT_EQ(player->playerSkin->picture, Pictures::Find("cursor7"));
+  // With none in use, sprite and rate stay.
+  cursors::UseInt(3) = cursors::UseInt(7) = 0;
+  StepPhysics();
+  EXPECT_FLOAT_EQ(player->fireRate, 8);
+  EXPECT_EQ(player->playerSkin->picture, Pictures::Find("cursor7"));
+}
+
+TEST_F(ShipTest, PointerSchemeGlidesAndTurnsButNeverFiresWithoutAnEnemy) {
+  // A pointer right on the ship (the middle of the screen over the origin) turns it to angle 0.
+  PointerAt({static_cast<float>(Screen::width) / 2, static_cast<float>(Screen::height) / 2});
+  PointerDown();
+  Find("PlayerRotation")->SetRotation(30);
+  Steps(10);
+  EXPECT_EQ(Heading(), 0);
+  EXPECT_EQ(ship->Position().Magnitude(), 0);
+  PointerAt(PixelOf({4, 3}));
+  StepPhysics();
+  EXPECT_NEAR(Heading(), mathf::AngleOf(4, 3), 1e-3);
+  RunUntil(1.5);
+  EXPECT_EQ(Shots(), 0);
+  EXPECT_EQ(Count("Bullet"), 0u);
+  EXPECT_NEAR(ship->Position().x, 4, 0.05f);
+  EXPECT_NEAR(ship->Position().y, 3, 0.05f);
+}
+
+TEST_F(ShipTest, PointerSchemeFiresAtTheFirstEnemyAtMostAtItsRate) {
+  Place("First", "RealEnemy", {0, 4});
+  Place("Second", "RealEnemy", {-6, 0});
+  PointerAt(PixelOf({5, 0}));  // the ship turns to the pointer, the shots go to "First"
+  Step();
+  EXPECT_EQ(Shots(), 0);  // not held: no fire
+  PointerDown();
+  std::vector<double> times;
+  Vec2 velocity{};
+  float rotation = 0;
+  while (Time::time < 2.5) {
+    int before = Shots();
+    Step();
+    if (Shots() > before) {
+      times.push_back(Time::time);
+      SceneObject* shot = scene().FindAllWithTag("Bullet").back();
+      velocity = shot->GetComponent<Rigidbody>()->Velocity();
+      rotation = shot->Rotation();
+    }
+  }
+  ASSERT_GE(times.size(), 6u);
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GT(times[i] - times[i - 1], 1.0 / 3 - 1e-6);
+    EXPECT_LT(times[i] - times[i - 1], 1.0 / 3 + 0.02 + kFrame);
+  }
+  // Aimed at the first enemy from wherever the ship is, limited to length 1, times 550 x step.
+  Vec2 aim = (Find("First")->Position() - ship->Position()).XY();
+  Vec2 expected = mathf::ClampMagnitude(aim, 1) * 550 * Time::fixedDeltaTime;
+  EXPECT_NEAR(velocity.x, expected.x, 0.6f);
+  EXPECT_NEAR(velocity.y, expected.y, 0.6f);
+  EXPECT_NEAR(rotation, Heading(), 3);
+}
+
+TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
+  OptionsScriptStatics::AnalogControls = 1;
+  Place("Target", "RealEnemy", {0, 4});
+  const float half = static_cast<float>(Screen::width / 2);
+  const float ppu = Camera::PixelsPerUnit();
+  // A touch at exactly half the width is on the right half; one pixel less is on the left.
+  struct Row {
+    float x;
+    bool left;
+  } rows[] = {{half - 1, true}, {half, false}, {100, true}, {1200, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.x);
+    player->direction1 = player->direction2 = {};
+    player->rotationz = 0;
+    ship->SetPosition({0, 0, 0});
+    NoTouches();
+    Vec2 down{r.x, 200};
+    TouchAt(0, TouchPhase::Began, down);
+    Steps(2);
+    int shotsBefore = Shots();
+    Vec3 before = ship->Position();
+    // Pulled 3 units up: the deflection is limited to length 1.
+    TouchAt(0, TouchPhase::Moved, {down.x, down.y + 3 * ppu});
+    Step();
+    if (r.left) {
+      EXPECT_NEAR(player->direction1.y, 1, 1e-4);
+      EXPECT_NEAR(player->direction2.Magnitude(), 0, 1e-6);
+      EXPECT_GT(ship->Position().y, before.y);
+      EXPECT_NEAR((Find("Insider1")->Position() - Find("OutSider1")->Position()).y, 1, 1e-4);
+      EXPECT_EQ(Shots(), shotsBefore);
+    } else {
+      EXPECT_NEAR(player->direction2.y, 1, 1e-4);
+      EXPECT_NEAR(player->rotationz, 90, 1e-3);
+      EXPECT_NEAR(player->direction1.Magnitude(), 0, 1e-6);
+      EXPECT_EQ(Shots(), shotsBefore + 1);
+      EXPECT_NEAR((Find("Insider2")->Position() - Find("OutSider2")->Position()).y, 1, 1e-4);
+    }
+    // A finger resting still neither fires nor changes the sticks.
+    RunUntil(Time::time + 1);
+    EXPECT_EQ(Shots(), shotsBefore + (r.left ? 0 : 1));
+    // Lifting it: the left stick stops the ship at once; the right keeps its aim angle.
+    TouchAt(0, TouchPhase::Ended, {down.x, down.y + 3 * ppu});
+    Step();
+    Vec3 lifted = ship->Position();
+    Steps(5);
+    EXPECT_NEAR((ship->Position() - lifted).Magnitude(), 0, 1e-5);
+    EXPECT_NEAR(player->direction1.Magnitude(), 0, 1e-6);
+    EXPECT_NEAR(player->rotationz, r.left ? 0 : 90, 1e-3);
+    EXPECT_NEAR(Heading(), r.left ? 0 : 90, 1e-3);
+    EXPECT_NEAR((Find(r.left ? "Insider1" : "Insider2")->Position() -
+                 Find(r.left ? "OutSider1" : "OutSider2")->Position()).Magnitude(),
+                0, 1e-5);
+  }
+  EXPECT_TRUE(Find("OutSider1")->ActiveSelf());
+}
+
+TEST_F(ShipTest, StickBasesShowOnlyInTheStickSchemeAndAnUnknownSchemeDoesNothing) {
+  StepPhysics();
+  EXPECT_EQ(Find("OutSider1"), nullptr);  // hidden in the pointer scheme (lookups see active objects only)
+  OptionsScriptStatics::AnalogControls = 1;
+  StepPhysics();
+  ASSERT_NE(Find("OutSider1"), nullptr);
+  EXPECT_NE(Find("OutSider2"), nullptr);
+  OptionsScriptStatics::AnalogControls = 3;
+  Place("Target", "RealEnemy", {0, 4});
+  PointerAt(PixelOf({4, 3}));
+  PointerDown();
+  TouchAt(0, TouchPhase::Began, {1000, 300});
+  Step();
+  TouchAt(0, TouchPhase::Moved, {1100, 300});
+  RunUntil(1);
+  EXPECT_EQ(Shots(), 0);
+  EXPECT_NEAR(ship->Position().Magnitude(), 0, 1e-5);
+  EXPECT_NE(Find("OutSider1"), nullptr);  // keeps its last state
+}
+
+TEST_F(ShipTest, ClampKeepsTheShipOneSpriteInsideTheViewAfterEveryOtherMove) {
+  // A late mover at the default order throws the ship out every frame; the clamp still wins.
+  struct Thrower : Behaviour {
+    Vec3 to;
+    void LateUpdate() override { Object().SetPosition(to); }
+  };
+  Step();
+  auto* clamp = ship->GetComponent<Clamp>();
+  const float bx = Camera::ViewWidth() / 2, by = Camera::ViewHeight() / 2;
+  EXPECT_NEAR(clamp->boundaries.x, bx, 1e-4);
+  EXPECT_NEAR(clamp->boundaries.y, by, 1e-4);
+  const float w = clamp->playerSprite->BoundsSize().x, h = clamp->playerSprite->BoundsSize().y;
+  auto* thrower = ship->AddComponent<Thrower>();
+  const struct {
+    Vec3 to, expected;
+  } rows[] = {{{100, -100, 3}, {bx - w, h - by, 3}},
+              {{-100, 100, -2}, {w - bx, by - h, -2}},
+              {{1, -2, 0}, {1, -2, 0}}};
+  for (auto r : rows) {
+    thrower->to = r.to;
+    Step();
+    EXPECT_NEAR(ship->Position().x, r.expected.x, 1e-4);
+    EXPECT_NEAR(ship->Position().y, r.expected.y, 1e-4);
+    EXPECT_EQ(ship->Position().z, r.expected.z);
+  }
+}
