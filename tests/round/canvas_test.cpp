@@ -1,0 +1,241 @@
+// The round interface on the real career scene: the six leaving sequences, pausing, the guard
+// against a second press, Escape, the exit button and the games-played count.
+#include <functional>
+
+#include "../menus/menu_fixture.h"
+#include "platform/Audio.h"
+#include "round/MainSceneCanvas.h"
+#include "state/MainSceneCanvasStatics.h"
+#include "state/PlayerScriptEMStatics.h"
+#include "state/PlayerScriptStatics.h"
+#include "state/ScoresScriptStatics.h"
+#include "state/StatsPanelStatics.h"
+
+namespace {
+using Levels = LevelsScriptStatics;
+using Health = HealthScriptStatics;
+using Round = MainSceneCanvasStatics;
+using Stats = StatsPanelStatics;
+using Scores = ScoresScriptStatics;
+
+enum class Ending { Lost, Won, Paused, WonThenPaused };
+
+struct LeavingCase {
+  const char* routine;
+  Ending ending;
+  const char* scene;  // the scene loaded at the end of the fade
+  int losses;         // added to totalLostsInt at the press
+  float levelStep;    // added to currentLevelFloat at the press
+  bool clicks;        // plays the button click
+  std::function<void()> checkEnd;
+};
+
+class CanvasTest : public MenuFixture {
+ protected:
+  MainSceneCanvas* Canvas() { return On<MainSceneCanvas>("Canvas"); }
+};
+
+class LeavingTest : public CanvasTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+const LeavingCase kLeaving[] = {
+    {"CareerRestartButton", Ending::Lost, "Level01", 1, 0, true,
+     [] {
+       EXPECT_FALSE(Round::lostPanelIsTrue);
+       EXPECT_TRUE(Round::lostPanelWasTrue);
+       EXPECT_FALSE(PlayerScriptStatics::playerKilled);
+       EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
+       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
+       EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
+     }},
+    {"EndlessRestartButton", Ending::Lost, nullptr, 1, 0, true,
+     [] {
+       EXPECT_FALSE(Round::lostPanelIsTrue);
+       EXPECT_TRUE(Round::lostPanelWasTrue);
+       EXPECT_FALSE(PlayerScriptEMStatics::playerKilled);
+       EXPECT_TRUE(PlayerScriptStatics::playerKilled);
+       EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
+       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 1) << "not a counter this sequence resets";
+     }},
+    {"LostPanelHomeButton", Ending::Lost, "Start Scene", 1, 0, true,
+     [] {
+       EXPECT_TRUE(Round::lostPanelWasTrue);
+       EXPECT_FALSE(Round::lostPanelIsTrue);
+       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
+       EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
+     }},
+    {"NextLevelButton", Ending::Won, "Level01", 0, 1, false,
+     [] {
+       EXPECT_FALSE(Round::wonPanelIsTrue);
+       EXPECT_TRUE(Round::wonPanelWasTrue);
+       EXPECT_FALSE(PlayerScriptStatics::playerWon);
+       EXPECT_FLOAT_EQ(Levels::earnedMoneyPerGame, 0);
+       EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
+       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
+     }},
+    {"NextLevelButton", Ending::WonThenPaused, "Level01", 0, 1, false,
+     [] { EXPECT_TRUE(Round::wonPanelWasTrue); }},
+    {"WonPanelHomeButton", Ending::Won, "Start Scene", 0, 1, false,
+     [] {
+       EXPECT_FALSE(Round::wonPanelIsTrue);
+       EXPECT_TRUE(Round::wonPanelWasTrue);
+       EXPECT_FALSE(PlayerScriptStatics::playerWon);
+       EXPECT_FLOAT_EQ(Levels::earnedMoneyPerGame, 0);
+       EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
+     }},
+    {"PausePanelHomeButton", Ending::WonThenPaused, "Start Scene", 0, 0, true,
+     [] {
+       // Home over the won panel leaves the won flags for the menu to clear.
+       EXPECT_TRUE(Round::pausePanelWasTrue);
+       EXPECT_TRUE(Round::wonPanelIsTrue);
+       EXPECT_TRUE(PlayerScriptStatics::playerWon);
+       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
+     }},
+    {"PausePanelHomeButton", Ending::Paused, "Start Scene", 0, 0, true,
+     [] {
+       EXPECT_TRUE(Round::pausePanelWasTrue);
+       EXPECT_FALSE(Round::lostPanelWasTrue);
+     }},
+};
+
+}  // namespace
+
+TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
+  const LeavingCase& c = GetParam();
+  Enter("Level01");
+  Health::currentHelth = 12;  // a hit was taken
+  if (c.ending == Ending::Lost) Lose();
+  if (c.ending == Ending::Won || c.ending == Ending::WonThenPaused) Win();
+  if (c.ending == Ending::Paused || c.ending == Ending::WonThenPaused) {
+    ASSERT_TRUE(Click("PauseButton"));
+    Step();
+    ASSERT_EQ(Time::timeScale, 0);
+  }
+  Levels::killsNumPerGame = 1;
+  Levels::enemiesEarnedMoneyPerGame = 4;
+  Scores::scoreFloat = 9;
+  const int losses = Stats::totalLostsInt;
+  const float level = Levels::currentLevelFloat;
+  const int clicks = Audio::PlayCount("button_click");
+
+  const std::string routine = c.routine;
+  if (routine == "EndlessRestartButton")
+    Canvas()->EndlessRestartButton();  // the career lost panel carries the career restart instead
+  else
+    ASSERT_TRUE(Click(routine));
+  EXPECT_EQ(Stats::totalLostsInt, losses + c.losses);
+  EXPECT_FLOAT_EQ(Levels::currentLevelFloat, level + c.levelStep);
+  EXPECT_FLOAT_EQ(Levels::nextLevelFloat, Levels::currentLevelFloat + 1);
+  EXPECT_EQ(Audio::PlayCount("button_click"), clicks + (c.clicks ? 1 : 0));
+  EXPECT_EQ(Time::timeScale, 1) << "the fade runs on game time";
+
+  const double pressed = Time::time;
+  Step();
+  EXPECT_GT(FadeAlpha(), 0);
+  EXPECT_LT(FadeAlpha(), 0.2f);
+  EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 1) << "the round's counters wait for the fade";
+  EXPECT_FLOAT_EQ(Scores::scoreFloat, 9);
+
+  if (!c.scene) {
+    RunUntil(pressed + 0.4 + 1.5 * kFrame);
+    ASSERT_FALSE(Engine::LogLines().empty());
+    EXPECT_NE(Engine::LogLines().back().find("\"EndlessMode\""), std::string::npos);
+    EXPECT_EQ(scene().Name(), "Level01");
+  } else {
+    ASSERT_GT(StepUntilLoaded(), 0);
+    EXPECT_GE(Time::time, pressed + 0.4 - 1e-9);
+    EXPECT_LT(Time::time, pressed + 0.4 + 2 * kFrame);
+    EXPECT_EQ(scene().Name(), c.scene);
+  }
+  EXPECT_FLOAT_EQ(Scores::scoreFloat, 0);
+  c.checkEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(SixSequences, LeavingTest, ::testing::ValuesIn(kLeaving),
+                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
+                           return std::string(info.param.routine) + "_" + std::to_string(info.index);
+                         });
+
+TEST_F(CanvasTest, PauseIsRefusedOnTheLostPanelButAllowedOnTheWonPanel) {
+  Enter("Level01");
+  Lose();
+  int clicks = Audio::PlayCount("button_click");
+  ASSERT_TRUE(Click("PauseButton"));
+  EXPECT_EQ(Audio::PlayCount("button_click"), clicks + 1);
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_FALSE(Shown("PausePanel"));
+
+  Restart();
+  Enter("Level01");
+  Win();
+  ASSERT_TRUE(Shown("WonPanel"));
+  ASSERT_TRUE(Click("PauseButton"));
+  EXPECT_EQ(Time::timeScale, 0);
+  EXPECT_TRUE(Shown("PausePanel"));
+  const double t = Time::time;
+  Steps(10);
+  EXPECT_EQ(Time::time, t) << "game time stands still while paused";
+  ASSERT_TRUE(Click("PausePanelContinueButton"));
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_FALSE(Shown("PausePanel"));
+}
+
+TEST_F(CanvasTest, EscapePressesThePauseButton) {
+  Enter("Level01");
+  Input::State().keyPressed[static_cast<int>(Key::Escape)] = true;
+  Step();
+  EXPECT_EQ(Time::timeScale, 0);
+  EXPECT_TRUE(Shown("PausePanel"));
+}
+
+TEST_F(CanvasTest, ASecondPressWhileLeavingIsIgnored) {
+  struct Twice {
+    const char* first;
+    const char* second;
+    Ending ending;
+  };
+  for (const Twice& t : {Twice{"NextLevelButton", "NextLevelButton", Ending::Won},
+                         Twice{"NextLevelButton", "WonPanelHomeButton", Ending::Won},
+                         Twice{"CareerRestartButton", "CareerRestartButton", Ending::Lost},
+                         Twice{"CareerRestartButton", "LostPanelHomeButton", Ending::Lost}}) {
+    SCOPED_TRACE(std::string(t.first) + " then " + t.second);
+    Restart();
+    Enter("Level01");
+    if (t.ending == Ending::Won) Win();
+    else Lose();
+    const float level = Levels::currentLevelFloat;
+    const int losses = Stats::totalLostsInt;
+    ASSERT_TRUE(Click(t.first));
+    Steps(5);
+    const int clicks = Audio::PlayCount("button_click");
+    Click(t.second);
+    EXPECT_EQ(Audio::PlayCount("button_click"), clicks);
+    ASSERT_GT(StepUntilLoaded(), 0);
+    EXPECT_EQ(scene().Name(), "Level01");
+    EXPECT_FLOAT_EQ(Levels::currentLevelFloat, level + (t.ending == Ending::Won ? 1 : 0));
+    EXPECT_EQ(Stats::totalLostsInt, losses + (t.ending == Ending::Lost ? 1 : 0));
+  }
+}
+
+TEST_F(CanvasTest, EveryRoundSceneEnteredCountsOneGame) {
+  Enter("Level01");
+  EXPECT_EQ(Stats::gamesPlayed, 1);
+  Lose();
+  ASSERT_TRUE(Click("CareerRestartButton"));
+  ASSERT_GT(StepUntilLoaded(), 0);
+  EXPECT_EQ(Stats::gamesPlayed, 2);
+  Win();
+  ASSERT_TRUE(Click("NextLevelButton"));
+  ASSERT_GT(StepUntilLoaded(), 0);
+  EXPECT_EQ(Stats::gamesPlayed, 3);
+  EXPECT_EQ(Stats::totalLostsInt, 1);
+}
+
+TEST_F(CanvasTest, ExitCountsALossAndQuitsAfterTheFrameItsLossIsSaved) {
+  Enter("Level01");
+  ASSERT_TRUE(Click("PauseButton"));
+  ASSERT_TRUE(Click("MainSceneCanvas.ExitButton"));
+  EXPECT_EQ(Stats::totalLostsInt, 1);
+  EXPECT_TRUE(engine.QuitRequested());
+  Step();  // the frame the quit was asked in still runs its routines
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalLosts"), 1);
+}
