@@ -1,6 +1,244 @@
 #include "content/EnemyTemplates.h"
 
-Template ShootingEnemyTemplate() { return {}; }
-Template FiringEnemyTemplate() { return {}; }
-Template SuisideEnemyTemplate() { return {}; }
-void BuildPowerUps(Scene&, SceneObject*) {}
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "content/Ui.h"
+#include "content/art/Art.h"
+#include "enemies/FiringEnemyBullet.h"
+#include "enemies/FiringEnemyScript.h"
+#include "enemies/PowerUps.h"
+#include "enemies/RocketsScript.h"
+#include "enemies/ShootingEnemy.h"
+#include "enemies/ShootingEnemyBulletScript.h"
+#include "enemies/SuisideEnemy.h"
+#include "platform/Behaviour.h"
+#include "platform/Camera.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Time.h"
+
+namespace {
+
+SpriteRenderer* AddSprite(SceneObject& o, const char* picture, Vec2 size, int order, Color color = Color::White()) {
+  auto* s = o.AddComponent<SpriteRenderer>();
+  s->picture = Pictures::Find(picture);
+  s->size = size;
+  s->order = order;
+  s->color = color;
+  return s;
+}
+
+// A child at a point of its parent's picture, given as fractions (x from the left, y from the top).
+SceneObject* ChildAt(SceneObject& parent, const char* name, Vec2 size, float fx, float fy) {
+  SceneObject* c = parent.GetScene().CreateObject(name, &parent);
+  c->SetLocalPosition({(fx - 0.5f) * size.x, (0.5f - fy) * size.y, 0});
+  return c;
+}
+
+constexpr Vec2 kShootingSize{1.13f, 1.0f};  // the picture's 176 x 156
+constexpr Vec2 kFiringSize{1.25f, 1.25f};
+constexpr Vec2 kSuisideSize{0.85f, 0.85f};
+// The suicide enemy's rest colour, to which its hit flash returns.
+constexpr Color kSuisideRest = Color::Bytes(255, 170, 70);
+// The muzzle glow is a large soft dot drawn at 0 to 0.17 of its size.
+constexpr float kGlowSize = 3.2f;
+
+// Scatter for the snowflakes, kept apart from the game's random draws so that building the scene
+// leaves the spawners' sequence alone.
+struct Scatter {
+  uint32_t state;
+  float Range(float a, float b) {
+    state = state * 1664525u + 1013904223u;
+    return a + (b - a) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+};
+
+// Flakes drifting down over the arena while the freeze runs; each wraps back to the top.
+class SnowFall : public Behaviour {
+ public:
+  void Start() override {
+    for (SceneObject* f : Object().Children()) flakes_.push_back({f, scatter_.Range(0.6f, 1.4f), scatter_.Range(0.f, 6.28f)});
+  }
+  void Update() override {
+    const float halfW = Camera::ViewWidth() / 2 + 0.5f, halfH = Camera::ViewHeight() / 2 + 0.5f;
+    for (Flake& f : flakes_) {
+      Vec3 p = f.obj->LocalPosition();
+      f.sway += Time::deltaTime * 1.3f;
+      p.y -= f.fall * Time::deltaTime;
+      p.x += std::sin(f.sway) * 0.3f * Time::deltaTime;
+      if (p.y < -halfH) p = {scatter_.Range(-halfW, halfW), halfH, 0};
+      f.obj->SetLocalPosition(p);
+      f.obj->SetLocalRotation(f.obj->LocalRotation() + 20 * Time::deltaTime);
+    }
+  }
+
+ private:
+  struct Flake {
+    SceneObject* obj;
+    float fall;
+    float sway;
+  };
+  std::vector<Flake> flakes_;
+  Scatter scatter_{7};
+};
+
+Template RocketTemplate() {
+  return {"Rocket", [](SceneObject& o) {
+            o.SetTag("Rockets");
+            AddSprite(o, "rocket", {0.7f, 0.36f}, 35);
+            auto* rb = o.AddComponent<Rigidbody>();
+            rb->SetMass(1);
+            rb->drag = 1.5f;
+            o.AddComponent<CircleCollider>(0.2f);
+            o.AddComponent<RocketsScript>();
+          }};
+}
+
+// One power-up button: a dark ring, the charge gauge filling clockwise in the power-up's colour,
+// and its icon, which takes the clicks.
+struct PowerButton {
+  Button* button;
+  Image* gauge;
+};
+
+PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, Vec2 atPx, const char* icon,
+                            Color tint, const char* routine, std::function<void()> onClick) {
+  constexpr float kSize = 150;
+  SceneObject* root = ui::Child(scene, canvas, name, atPx);  // fixed in the arena, like the sticks
+  ui::AddImage(root, "gauge_ring", {kSize, kSize}, Color::White(), 4);
+  SceneObject* gaugeObj = ui::Child(scene, root, std::string(name) + " Gauge");
+  Image* gauge = ui::AddImage(gaugeObj, "gauge_fill", {kSize * 0.94f, kSize * 0.94f}, tint, 5);
+  gauge->fill = FillMethod::Radial;
+  gauge->fillAmount = 0;
+  SceneObject* face = ui::Child(scene, root, std::string(name) + " Icon");
+  Image* iconImage = ui::AddImage(face, icon, {kSize * 0.58f, kSize * 0.58f}, Color::White(), 6);
+  Button* button = ui::AddButton(face, "PowerUps", routine, std::move(onClick));
+  // The whole ring is the target, not only the icon.
+  button->hitSize = iconImage->size * (1 / 0.58f);
+  button->interactable = false;
+  return {button, gauge};
+}
+
+}  // namespace
+
+Template ShootingEnemyTemplate() {
+  return {"ShootingEnemy", [](SceneObject& o) {
+            o.SetTag("RealEnemy");
+            // Body first, glow second: the behaviour flashes the one and fades the other.
+            AddSprite(o, "enemy_shooting", kShootingSize, 30, Color::Red());
+            o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>(0.45f);
+            SceneObject* glow =
+                ChildAt(o, "BulletEffect", kShootingSize, art_layout::kShootingMuzzleX, art_layout::kShootingMuzzleY);
+            AddSprite(*glow, "enemy_shooting_glow", {kGlowSize, kGlowSize}, 31, {1, 1, 1, 0});
+            glow->SetLocalScale({0, 0, 0});
+            ChildAt(o, "ShootingPoint", kShootingSize, art_layout::kShootingMuzzleX + 0.05f,
+                    art_layout::kShootingMuzzleY);
+            o.AddComponent<ShootingEnemy>();
+          }};
+}
+
+Template FiringEnemyTemplate() {
+  return {"FiringEnemy", [](SceneObject& o) {
+            o.SetTag("RealEnemy");
+            AddSprite(o, "enemy_firing", kFiringSize, 30, Color::Red());
+            o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>(0.55f);
+            const char* places[3] = {"Place (1)", "Place (3)", "Place (5)"};
+            for (int i = 0; i < 3; ++i)
+              ChildAt(o, places[i], kFiringSize, art_layout::kFiringOutletX, art_layout::kFiringOutletY[i]);
+            o.AddComponent<FiringEnemyScript>();
+          }};
+}
+
+Template SuisideEnemyTemplate() {
+  return {"SuisideEnemy", [](SceneObject& o) {
+            o.SetTag("RealEnemy");
+            AddSprite(o, "enemy_suicide", kSuisideSize, 30, kSuisideRest);
+            o.AddComponent<Rigidbody>();
+            o.AddComponent<CircleCollider>(0.38f);
+            o.AddComponent<SuisideEnemy>();
+          }};
+}
+
+Template ShootingEnemyBulletTemplate() {
+  return {"ShootingEnemyBullet", [](SceneObject& o) {
+            o.SetTag("Enemy");
+            AddSprite(o, "shot_enemy", {0.36f, 0.36f}, 26);
+            o.AddComponent<CircleCollider>(0.13f);
+            o.AddComponent<ShootingEnemyBulletScript>();
+          }};
+}
+
+Template FiringEnemyBulletTemplate() {
+  return {"FiringEnemyBullet", [](SceneObject& o) {
+            o.SetTag("Enemy");
+            AddSprite(o, "flame_particle", {0.42f, 0.42f}, 27, Color::Red());
+            o.AddComponent<CircleCollider>(0.1f);
+            o.AddComponent<FiringEnemyBullet>();
+          }};
+}
+
+void BuildPowerUps(Scene& scene, SceneObject* canvas) {
+  SceneObject* ship = scene.Find("Player");
+
+  SceneObject* shield = scene.CreateObject("Shield", ship);
+  shield->SetLocalPosition({0, 0, 0});
+  shield->SetTag("Shield");
+  AddSprite(*shield, "shield", {2.1f, 2.1f}, 45);
+  shield->AddComponent<CircleCollider>(1.0f);
+  shield->SetActive(false);
+
+  SceneObject* snow = scene.CreateObject("SnowParticles");
+  constexpr int kFlakes = 46;
+  const float halfW = Camera::ViewWidth() / 2 + 0.5f, halfH = Camera::ViewHeight() / 2;
+  Scatter scatter{1};
+  for (int i = 0; i < kFlakes; ++i) {
+    SceneObject* flake = scene.CreateObject("Snowflake", snow);
+    flake->SetLocalPosition({scatter.Range(-halfW, halfW), scatter.Range(-halfH, halfH), 0});
+    float s = scatter.Range(0.18f, 0.4f);
+    AddSprite(*flake, "snow", {s, s}, 90, {1, 1, 1, scatter.Range(0.5f, 0.9f)});
+  }
+  snow->AddComponent<SnowFall>();
+  snow->SetActive(false);
+
+  // An icy veil over the arena, under the buttons.
+  SceneObject* tint = ui::Anchored(scene, canvas, "FreezingEffectImage", ui::kCenter, {0, 0});
+  ui::AddImage(tint, "white", {1920 * 2, 1080 * 2}, {0.45f, 0.8f, 1, 0.16f}, 0);
+  tint->SetActive(false);
+
+  SceneObject* holder = scene.CreateObject("PowerUps");
+  auto* p = holder->AddComponent<PowerUps>();
+  p->player = ship;
+  p->Shield = shield;
+  p->rocketTemplate = RocketTemplate();
+  p->rocketSpeed = 600;
+  p->snowParticles = snow;
+  p->freezingEffectImage = tint;
+
+  // An arc above and inside the right (aiming) stick: within reach of the right thumb on a phone
+  // whatever the screen's shape, since the stick stands at a fixed point of the arena, and in the
+  // lower right corner, clear of the fight in the middle, for a mouse.
+  SceneObject* aimStick = scene.Find("OutSider2");
+  const Vec2 stick = aimStick ? aimStick->Position().XY() : Vec2{6.3f, -3};
+  constexpr float kArc = 280;
+  auto onArc = [&](float degrees) {
+    float r = degrees * mathf::Deg2Rad;
+    return Vec2{stick.x / ui::Px(1.f) + kArc * std::cos(r), stick.y / ui::Px(1.f) + kArc * std::sin(r)};
+  };
+  PowerButton shieldB = MakePowerButton(scene, canvas, "ShieldButton", onArc(100), "icon_shield",
+                                        Color::Bytes(62, 242, 255), "ShieldButton", [p] { p->ShieldButton(); });
+  PowerButton rocketsB =
+      MakePowerButton(scene, canvas, "RocketsButton", onArc(140), "icon_rockets", Color::Bytes(255, 140, 40),
+                      "RocketsPowerUpButton", [p] { p->RocketsPowerUpButton(); });
+  PowerButton freezeB = MakePowerButton(scene, canvas, "FreezingButton", onArc(180), "icon_freeze",
+                                        Color::Bytes(150, 220, 255), "FreezingButton", [p] { p->FreezingButton(); });
+  p->shieldButton = shieldB.button;
+  p->shieldImage = shieldB.gauge;
+  p->rocketsButton = rocketsB.button;
+  p->rocketsImage = rocketsB.gauge;
+  p->freezingButton = freezeB.button;
+  p->freezingImage = freezeB.gauge;
+}

@@ -1,5 +1,6 @@
 #include "content/RoundHud.h"
 
+#include "content/EnemyTemplates.h"
 #include "content/RoundTemplates.h"
 #include "content/Ui.h"
 #include "enemies/EnemyManager.h"
@@ -42,6 +43,8 @@ EnemyManager* BuildEnemiesManager(Scene& scene) {
   hub->suisideEnemyExplosion = SuisideExplosionTemplate();
   hub->shootingEnemySoundGO = scene.Find("ShootingEnemySound");
   hub->suisideEnemySoundGO = scene.Find("SuisideEnemySound");
+  hub->shootingEnemyBullet = ShootingEnemyBulletTemplate();
+  hub->firingEnemyBullet = FiringEnemyBulletTemplate();
   return hub;
 }
 

@@ -1,0 +1,48 @@
+#include "enemies/FiringEnemyBullet.h"
+
+#include "enemies/EnemyManager.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "state/HealthScriptStatics.h"
+
+namespace {
+constexpr float kLifetime = 0.5f;
+}
+
+void FiringEnemyBullet::Awake() {
+  player = FindObject("Player");
+  enemyManager = EnemyManager::Find();
+  myRenderer = Object().GetComponent<SpriteRenderer>();
+  orangeColor = {1, 0.75f, 0, 1};
+  StartSequence(ColoringNumerator());
+  target = player->Position();
+}
+
+void FiringEnemyBullet::Update() {
+  pos = Object().Position();
+  Object().SetPosition(pos + (target - pos) * 3 * Time::deltaTime);
+  // Asked every frame, the removal made in the first frame always comes first; once is enough.
+  if (!removalAsked_) {
+    Destroy(&Object(), kLifetime);
+    removalAsked_ = true;
+  }
+}
+
+Sequence FiringEnemyBullet::ColoringNumerator() {
+  double start = Time::time;
+  while (Time::time < start + kLifetime) {
+    myRenderer->color = mathf::Lerp(Color::Red(), orangeColor, static_cast<float>((Time::time - start) / kLifetime));
+    co_await NextFrame{};
+  }
+}
+
+void FiringEnemyBullet::OnTriggerEnter(SceneObject& other) {
+  if (other.CompareTag("Player")) {
+    HealthScriptStatics::currentHelth -= 0.1f;
+    enemyManager->SmallDamageEffect(pos);
+    Destroy(&Object());
+  } else if (other.CompareTag("Shield")) {
+    Destroy(&Object());
+  }
+}

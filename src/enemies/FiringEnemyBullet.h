@@ -1,0 +1,27 @@
+// One flame particle: drifts toward where the ship was when it left the outlet, turning from red to
+// orange, burns the ship 0.1 on touch and is gone after half a second.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Sequence.h"
+
+class EnemyManager;
+class SpriteRenderer;
+
+class FiringEnemyBullet : public Behaviour {
+ public:
+  void Awake() override;
+  void Update() override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+  Sequence ColoringNumerator();
+
+ private:
+  SceneObject* player = nullptr;
+  SpriteRenderer* myRenderer = nullptr;
+  Color orangeColor{};
+  EnemyManager* enemyManager = nullptr;
+  Vec3 target{};
+  Vec3 pos{};
+  bool removalAsked_ = false;
+};

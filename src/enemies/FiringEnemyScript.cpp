@@ -1,0 +1,85 @@
+#include "enemies/FiringEnemyScript.h"
+
+#include "enemies/EnemyManager.h"
+#include "enemies/RuningEnemy.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "round/PopUpScores.h"
+#include "state/HealthScriptStatics.h"
+#include "state/PowerUpsStatics.h"
+#include "state/StartSceneCanvasStatics.h"
+
+namespace {
+constexpr KillKind kKind{&EnemyManager::ExplosionEffect, &PopUpScores::PopUpScorePlusFive, 5};
+constexpr KillRoute kShotRoute{true, true, true, true};
+// The shield and the rockets pay the money but neither earnings nor level progress.
+constexpr KillRoute kShieldOrRocketRoute{false, false, true, false};
+constexpr float kSpeed = 2.5f;
+constexpr float kRange = 3.2f;
+constexpr float kFlashTime = 0.07f;
+}  // namespace
+
+void FiringEnemyScript::Start() {
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  enemyManager = EnemyManager::Find();
+  popUpScores = PopUpScores::Find();
+  rb = Object().GetComponent<Rigidbody>();
+  shootingPlace1 = Object().FindChild("Place (1)");
+  shootingPlace3 = Object().FindChild("Place (3)");
+  shootingPlace5 = Object().FindChild("Place (5)");
+  playerDamageSound = FindObject("PlayerDamageSound");
+  destroyEnemySound = FindObject("DestroyEnemySound");
+}
+
+void FiringEnemyScript::FixedUpdate() {
+  player = FindObject("Player");
+  Vec3 own = Object().Position();
+  Vec3 d = player->Position() - own;
+  if (!PowerUpsStatics::freezingBool) {
+    rb->MoveRotation(mathf::AngleOf(d.x, d.y));
+    float distance = d.Magnitude();
+    if (distance > kRange) rb->MovePosition((own + d.Normalized() * kSpeed * Time::deltaTime).XY());
+    if (distance <= kRange) enemyManager->FireEnemyFiring(shootingPlace1, shootingPlace3, shootingPlace5);
+  }
+  triangleRenderer = Object().GetComponentInChildren<SpriteRenderer>();
+  pos = Object().Position();
+  // Two physics steps can fall in the frame of its death; the kill is counted once.
+  if (myHealth <= 0 && !Object().IsDestroyed()) {
+    KillBookkeeping(Object(), kKind, kShotRoute, Witnesses(), nullptr);
+  }
+}
+
+Sequence FiringEnemyScript::TakeDamage() {
+  SpriteRenderer* body = triangleRenderer;
+  double start = Time::time;
+  auto phase = [&start] { return mathf::Clamp01(static_cast<float>((Time::time - start) / kFlashTime)); };
+  while (Time::time < start + kFlashTime) {
+    body->color = mathf::Lerp(Color::Red(), Color::White(), phase());
+    co_await NextFrame{};
+  }
+  start = Time::time;
+  while (Time::time < start + kFlashTime) {
+    body->color = mathf::Lerp(Color::White(), Color::Red(), phase());
+    co_await NextFrame{};
+  }
+  body->color = Color::Red();
+}
+
+void FiringEnemyScript::OnTriggerEnter(SceneObject& other) {
+  if (other.CompareTag("Bullet")) {
+    StartSequence(TakeDamage());
+    myHealth -= 10;
+    Destroy(&other);
+  } else if (other.CompareTag("Player")) {
+    enemyManager->DamageEffect(pos);
+    PlaySoundOf(playerDamageSound);
+    HealthScriptStatics::currentHelth -= 30;
+    Destroy(&Object());
+  } else if (other.CompareTag("Shield")) {
+    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+  } else if (other.CompareTag("Rockets")) {
+    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+  }
+}

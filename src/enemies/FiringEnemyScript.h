@@ -1,0 +1,34 @@
+// The flame-thrower: walks up to 3.2 units from the ship, then sprays three flame particles every
+// physics step from its three outlets. Ten hits.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Sequence.h"
+
+#include "enemies/RuningEnemy.h"
+
+class FiringEnemyScript : public Behaviour {
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+  Sequence TakeDamage();
+
+ private:
+  KillWitnesses Witnesses() const { return {enemyManager, popUpScores, destroyEnemySound, anim}; }
+
+  SceneObject* player = nullptr;
+  Rigidbody* rb = nullptr;
+  SpriteRenderer* triangleRenderer = nullptr;
+  EnemyManager* enemyManager = nullptr;
+  PopUpScores* popUpScores = nullptr;
+  float myHealth = 100;
+  Vec3 pos{};
+  SceneObject* shootingPlace1 = nullptr;
+  SceneObject* shootingPlace3 = nullptr;
+  SceneObject* shootingPlace5 = nullptr;
+  SceneObject* playerDamageSound = nullptr;
+  SceneObject* destroyEnemySound = nullptr;
+  Animator* anim = nullptr;
+};

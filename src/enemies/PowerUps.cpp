@@ -1,0 +1,102 @@
+#include "enemies/PowerUps.h"
+
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace {
+constexpr float kShieldFull = 10, kRocketsFull = 15, kFreezingFull = 20;
+constexpr float kShieldTime = 5, kFreezingTime = 8;
+constexpr float kGaugeStep = 0.01f;
+constexpr float kRocketLife = 1.5f;
+
+// One gauge step per wait: a wait lasts at least a frame, so slow frames fill the gauge slowly.
+Sequence FillGauge(float& counter, float full) {
+  while (counter < full) {
+    co_await WaitSeconds{kGaugeStep};
+    counter += kGaugeStep;
+  }
+}
+
+Sequence CountDown(float& seconds) {
+  while (seconds > 0) {
+    co_await WaitSeconds{1};
+    seconds -= 1;
+  }
+}
+}  // namespace
+
+void PowerUps::Start() {
+  StartSequence(SheildButtonCounter());
+  StartSequence(RocketsButtonCounter());
+  StartSequence(FreezingButtonCounter());
+}
+
+Sequence PowerUps::SheildButtonCounter() { return FillGauge(shieldButtonCounter, kShieldFull); }
+Sequence PowerUps::RocketsButtonCounter() { return FillGauge(rocketsButtonCounter, kRocketsFull); }
+Sequence PowerUps::FreezingButtonCounter() { return FillGauge(freezingButtonCounter, kFreezingFull); }
+Sequence PowerUps::ShieldTimeCounter() { return CountDown(shieldTimeCounter); }
+Sequence PowerUps::FreezingTimeCounter() { return CountDown(freezingTimeCounter); }
+
+void PowerUps::FixedUpdate() {
+  GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
+  GetScene().FindAllWithTag("Rockets", RocketsArray);
+
+  shieldImage->fillAmount = shieldButtonCounter / kShieldFull;
+  shieldButton->interactable = shieldButtonCounter >= kShieldFull;
+  const bool shielded = shieldTimeCounter > 0;
+  Shield->SetActive(shielded);
+  shieldBool = shielded;
+  player->SetTag(shielded ? "SomeThing" : "Player");
+
+  SteerRockets();
+
+  rocketsImage->fillAmount = rocketsButtonCounter / kRocketsFull;
+  rocketsButton->interactable = rocketsButtonCounter >= kRocketsFull;
+
+  freezingImage->fillAmount = freezingButtonCounter / kFreezingFull;
+  freezingButton->interactable = freezingButtonCounter >= kFreezingFull;
+  freezingBool = freezingTimeCounter > 0;
+  snowParticles->SetActive(freezingBool);
+  freezingEffectImage->SetActive(freezingBool);
+}
+
+void PowerUps::SteerRockets() {
+  if (EnemiesArray.size() < RocketsArray.size()) return;
+  for (size_t i = 0; i < RocketsArray.size(); ++i) {
+    SceneObject* rocket = RocketsArray[i];
+    Vec2 direction = (EnemiesArray[i]->Position() - rocket->Position()).XY().Normalized();
+    if (auto* body = rocket->GetComponent<Rigidbody>()) body->AddForce(direction * rocketSpeed * 2 * Time::deltaTime);
+    rocket->SetRotation(mathf::AngleOf(direction.x, direction.y));
+  }
+}
+
+void PowerUps::ShieldButton() {
+  shieldButtonCounter = 0;
+  shieldTimeCounter = kShieldTime;
+  StartSequence(SheildButtonCounter());
+  StartSequence(ShieldTimeCounter());
+}
+
+void PowerUps::RocketsPowerUpButton() {
+  if (EnemiesArray.empty()) return;
+  rocketsButtonCounter = 0;
+  Rockets();
+  StartSequence(RocketsButtonCounter());
+}
+
+void PowerUps::FreezingButton() {
+  freezingTimeCounter = kFreezingTime;
+  freezingButtonCounter = 0;
+  StartSequence(FreezingTimeCounter());
+  StartSequence(FreezingButtonCounter());
+}
+
+void PowerUps::Rockets() {
+  for (size_t i = 0; i < EnemiesArray.size(); ++i) {
+    SceneObject* rocket = Instantiate(rocketTemplate, player->Position(), 0);
+    rocket->SetTag("Rockets");
+    Destroy(rocket, kRocketLife);
+  }
+}

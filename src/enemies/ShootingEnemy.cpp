@@ -1,0 +1,118 @@
+#include "enemies/ShootingEnemy.h"
+
+#include "enemies/EnemyManager.h"
+#include "enemies/RuningEnemy.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "round/PopUpScores.h"
+#include "state/HealthScriptStatics.h"
+#include "state/PlayerScriptEMStatics.h"
+#include "state/PlayerScriptStatics.h"
+#include "state/PowerUpsStatics.h"
+#include "state/StartSceneCanvasStatics.h"
+
+namespace {
+constexpr KillKind kKind{&EnemyManager::ExplosionEffect, &PopUpScores::PopUpScorePlusTwo, 2};
+// Only a kill by the ship's shots pays money and counts toward the level.
+constexpr KillRoute kShotRoute{true, true, true, true};
+constexpr KillRoute kShieldOrRocketRoute{false, false, false, false};
+constexpr float kSpeed = 3.5f;
+constexpr float kHoldDistance = 4.3f;
+constexpr float kChargeTime = 0.4f;
+constexpr float kFadeTime = 0.1f;
+constexpr float kGlowScale = 0.17f;
+constexpr float kFlashTime = 0.07f;
+
+float Phase(double start, float length) { return mathf::Clamp01(static_cast<float>((Time::time - start) / length)); }
+}  // namespace
+
+void ShootingEnemy::Start() {
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  enemyManager = EnemyManager::Find();
+  ScoresMessages = PopUpScores::Find();
+  shootingPoint = Object().FindChild("ShootingPoint");
+  bulletEffecttransform = Object().FindChild("BulletEffect");
+  Object().GetComponentsInChildren<SpriteRenderer>(spriteRenderers);
+  rb = Object().GetComponent<Rigidbody>();
+  playerDamageSound = FindObject("PlayerDamageSound");
+  destroyEnemySound = FindObject("DestroyEnemySound");
+}
+
+void ShootingEnemy::FixedUpdate() {
+  player = FindObject("Player");
+  Vec3 own = Object().Position();
+  Vec3 toShip = player->Position() - own;
+  Vec3 direction = toShip.Normalized();
+  if (!PowerUpsStatics::freezingBool && toShip.Magnitude() > kHoldDistance)
+    rb->MovePosition((own + direction * kSpeed * Time::deltaTime).XY());
+  rb->MoveRotation(mathf::AngleOf(direction.x, direction.y));
+}
+
+void ShootingEnemy::Update() {
+  if (!PowerUpsStatics::freezingBool && !PlayerScriptStatics::playerKilled && !PlayerScriptStatics::playerWon &&
+      !PlayerScriptEMStatics::playerKilled && Time::time > nextShootTime) {
+    nextShootTime = static_cast<float>(Time::time) + 1 / fireRate;
+    StartSequence(BulletEffectNumerator());
+  }
+  // A shield or rocket kill earlier in this frame already did the bookkeeping.
+  if (Health <= 0 && !Object().IsDestroyed()) {
+    KillBookkeeping(Object(), kKind, kShotRoute, Witnesses(), nullptr);
+  }
+}
+
+Sequence ShootingEnemy::BulletEffectNumerator() {
+  SpriteRenderer* glow = spriteRenderers[1];
+  double start = Time::time;
+  while (Time::time < start + kChargeTime) {
+    float t = Phase(start, kChargeTime);
+    glow->color.a = t;
+    bulletEffecttransform->SetLocalScale({t * kGlowScale, t * kGlowScale, t * kGlowScale});
+    co_await NextFrame{};
+  }
+  enemyManager->ShootingEnemyShoot(shootingPoint->Position());
+  start = Time::time;
+  while (Time::time < start + kFadeTime) {
+    float t = Phase(start, kFadeTime);
+    glow->color.a = 1 - t;
+    float s = kGlowScale * (1 - t);
+    bulletEffecttransform->SetLocalScale({s, s, s});
+    co_await NextFrame{};
+  }
+  glow->color.a = 0;
+  bulletEffecttransform->SetLocalScale({0, 0, 0});
+}
+
+Sequence ShootingEnemy::TakeDamage() {
+  SpriteRenderer* body = spriteRenderers[0];
+  double start = Time::time;
+  while (Time::time < start + kFlashTime) {
+    body->color = mathf::Lerp(Color::Red(), Color::White(), Phase(start, kFlashTime));
+    co_await NextFrame{};
+  }
+  start = Time::time;
+  while (Time::time < start + kFlashTime) {
+    body->color = mathf::Lerp(Color::White(), Color::Red(), Phase(start, kFlashTime));
+    co_await NextFrame{};
+  }
+  body->color = Color::Red();
+}
+
+void ShootingEnemy::OnTriggerEnter(SceneObject& other) {
+  Vec3 pos = Object().Position();
+  if (other.CompareTag("Bullet")) {
+    StartSequence(TakeDamage());
+    Health -= 10;
+    Destroy(&other);
+  } else if (other.CompareTag("Player")) {
+    enemyManager->DamageEffect(pos);
+    PlaySoundOf(playerDamageSound);
+    HealthScriptStatics::currentHelth -= 10;
+    Destroy(&Object());
+  } else if (other.CompareTag("Shield")) {
+    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+  } else if (other.CompareTag("Rockets")) {
+    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+  }
+}

@@ -1,0 +1,37 @@
+// The enemy that keeps its distance: closes in to 4.3 units, holds there facing the ship, and
+// fires an aimed shot every second, each announced by a muzzle glow that grows for 0.4 s. Two hits.
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Sequence.h"
+
+#include "enemies/RuningEnemy.h"
+
+class ShootingEnemy : public Behaviour {
+ public:
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+  Sequence BulletEffectNumerator();
+  Sequence TakeDamage();
+
+ private:
+  KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }
+
+  SceneObject* player = nullptr;
+  EnemyManager* enemyManager = nullptr;
+  PopUpScores* ScoresMessages = nullptr;
+  float nextShootTime = 0;
+  float fireRate = 1;
+  SceneObject* shootingPoint = nullptr;
+  SceneObject* bulletEffecttransform = nullptr;
+  std::vector<SpriteRenderer*> spriteRenderers;
+  float Health = 20;
+  Rigidbody* rb = nullptr;
+  SceneObject* playerDamageSound = nullptr;
+  SceneObject* destroyEnemySound = nullptr;
+  Animator* anim = nullptr;
+};

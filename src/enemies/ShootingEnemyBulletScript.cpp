@@ -1,0 +1,35 @@
+#include "enemies/ShootingEnemyBulletScript.h"
+
+#include "enemies/EnemyManager.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "state/HealthScriptStatics.h"
+#include "state/PlayerScriptStatics.h"
+
+void ShootingEnemyBulletScript::Start() {
+  enemyManager = EnemyManager::Find();
+  player = FindObject("Player");
+  target = player->Position();
+  playerDamageSound = FindObject("PlayerDamageSound");
+}
+
+void ShootingEnemyBulletScript::Update() {
+  if (PlayerScriptStatics::playerKilled) return;
+  Vec3 own = Object().Position();
+  Object().SetPosition(own + (target - own) * 3 * Time::deltaTime);
+}
+
+void ShootingEnemyBulletScript::OnTriggerEnter(SceneObject& other) {
+  if (other.CompareTag("Player")) {
+    HealthScriptStatics::currentHelth -= 5;
+    enemyManager->DamageEffect(Object().Position());
+    PlaySoundOf(playerDamageSound);
+    Destroy(&Object());
+  } else if (other.CompareTag("Shield")) {
+    Destroy(&Object());
+  }
+  if (other.CompareTag("Bullet")) {
+    Destroy(&other);
+    Destroy(&Object());
+  }
+}

@@ -1,0 +1,20 @@
+// The shooting enemy's shot: homes on the point where the ship stood when it left, slowing as it
+// nears it. Hurts the ship 5, dies on the shield, and can be shot down by the ship's shots.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+
+class EnemyManager;
+
+class ShootingEnemyBulletScript : public Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+ private:
+  SceneObject* player = nullptr;
+  EnemyManager* enemyManager = nullptr;
+  Vec3 target{};
+  SceneObject* playerDamageSound = nullptr;
+};

@@ -1,0 +1,107 @@
+#include "enemies/SuisideEnemy.h"
+
+#include "enemies/EnemyManager.h"
+#include "enemies/RuningEnemy.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "round/PopUpScores.h"
+#include "state/HealthScriptStatics.h"
+#include "state/PowerUpsStatics.h"
+#include "state/ScoresScriptStatics.h"
+#include "state/StartSceneCanvasStatics.h"
+
+namespace {
+constexpr KillKind kKind{&EnemyManager::SuisideEnemyExplosion, &PopUpScores::PopUpScorePlusFive, 5};
+constexpr KillRoute kShotRoute{true, true, true, true};
+// Score and a kill only: no money, no earnings, no level progress.
+constexpr KillRoute kShieldOrRocketRoute{false, false, false, false};
+constexpr float kSpeed = 2;
+constexpr float kFlashTime = 0.1f;
+}  // namespace
+
+void SuisideEnemy::Start() {
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  rb = Object().GetComponent<Rigidbody>();
+  myRenderer = Object().GetComponentInChildren<SpriteRenderer>();
+  orange = myRenderer->color;
+  playerDamageSound = FindObject("PlayerDamageSound");
+  destroyEnemySound = FindObject("DestroyEnemySound");
+  // Taken again every frame; a contact in the physics step before its first frame needs them too.
+  player = FindObject("Player");
+  enemyManager = EnemyManager::Find();
+  popUpScores = PopUpScores::Find();
+  pos = Object().Position();
+  damagePos = player->Position();
+}
+
+void SuisideEnemy::Update() {
+  player = FindObject("Player");
+  if (!PowerUpsStatics::freezingBool) {
+    Vec3 own = Object().Position();
+    Vec3 direction = (player->Position() - own).Normalized();
+    rb->MovePosition((own + direction * kSpeed * Time::deltaTime).XY());
+    rb->MoveRotation(mathf::AngleOf(direction.x, direction.y));
+  }
+  enemyManager = EnemyManager::Find();
+  popUpScores = PopUpScores::Find();
+  pos = Object().Position();
+  damagePos = player->Position();
+  // A shield or rocket end earlier in this frame already counted the kill and never blasts.
+  if (Health <= 0 && !Object().IsDestroyed()) {
+    KillBookkeeping(Object(), kKind, kShotRoute, Witnesses(), nullptr);
+    Killed = true;
+  } else if (!Killed) {
+    return;
+  }
+  BlastCheck();
+}
+
+void SuisideEnemy::BlastCheck() {
+  if (PowerUpsStatics::freezingBool || PowerUpsStatics::shieldBool) return;
+  float d = mathf::Distance(player->Position(), Object().Position());
+  if (d > 3 && d < 4) {
+    HealthScriptStatics::currentHelth -= 20;
+    enemyManager->DamageEffect(damagePos);
+    return;
+  }
+  if (d > 1 && d < 3) {
+    HealthScriptStatics::currentHelth -= 35;
+    enemyManager->DamageEffect(damagePos);
+  }
+}
+
+Sequence SuisideEnemy::TakeDamage() {
+  double start = Time::time;
+  auto phase = [&start] { return mathf::Clamp01(static_cast<float>((Time::time - start) / kFlashTime)); };
+  while (Time::time < start + kFlashTime) {
+    myRenderer->color = mathf::Lerp(myRenderer->color, Color::White(), phase());
+    co_await NextFrame{};
+  }
+  start = Time::time;
+  while (Time::time < start + kFlashTime) {
+    myRenderer->color = mathf::Lerp(myRenderer->color, orange, phase());
+    co_await NextFrame{};
+  }
+  myRenderer->color = orange;
+}
+
+void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
+  if (other.CompareTag("Bullet")) {
+    StartSequence(TakeDamage());
+    Health -= 10;
+    Destroy(&other);
+  } else if (other.CompareTag("Player")) {
+    enemyManager->SuisideEnemyExplosion(pos);
+    enemyManager->DamageEffect(damagePos);
+    Destroy(&Object());
+    Killed = true;
+    PlaySoundOf(playerDamageSound);
+    HealthScriptStatics::currentHelth -= 50;
+  } else if (other.CompareTag("Shield")) {
+    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+  } else if (other.CompareTag("Rockets")) {
+    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+  }
+}

@@ -1,0 +1,35 @@
+// The enemy that crawls up and blows up: rams the ship for 50, and when shot down its blast hurts
+// a ship between 1 and 4 units away, unless the freeze or the shield is on. Five hits.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Sequence.h"
+
+#include "enemies/RuningEnemy.h"
+
+class SuisideEnemy : public Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+  Sequence TakeDamage();
+
+ private:
+  KillWitnesses Witnesses() const { return {enemyManager, popUpScores, destroyEnemySound, anim}; }
+  void BlastCheck();
+
+  Rigidbody* rb = nullptr;
+  SceneObject* player = nullptr;
+  float Health = 50;
+  SpriteRenderer* myRenderer = nullptr;
+  Color orange{};
+  EnemyManager* enemyManager = nullptr;
+  PopUpScores* popUpScores = nullptr;
+  bool Killed = false;
+  Vec3 pos{};
+  Vec3 damagePos{};
+  SceneObject* playerDamageSound = nullptr;
+  SceneObject* destroyEnemySound = nullptr;
+  Animator* anim = nullptr;
+};
