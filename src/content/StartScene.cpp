@@ -131,13 +131,14 @@ void BuildStartScene(Scene& scene) {
   // Shop.
   SceneObject* shop = menu::Panel(scene, panels, "ShopPanel", "Shop");
   back(shop, "ShopBackButton");
-  SceneObject* shopPages = ui::Anchored(scene, panels, "ShopPanelObjects", ui::kCenter, {0, -40});
+  // The shop's pages sit inside its panel, so closing the panel takes them along.
+  SceneObject* shopPages = ui::Child(scene, shop, "ShopPanelObjects", {0, -40});
   Line(scene, shopPages, "ShopPagesText", {0, 0}, "Ships and upgrades", 56);
   shopPages->SetActive(false);
 
   // Options.
   SceneObject* options = menu::Panel(scene, panels, "OptionsPanel", "Options");
-  auto* opts = options->AddComponent<OptionsScript>();
+  auto* opts = scene.CreateObject("OptionsManager")->AddComponent<OptionsScript>();
   opts->optionsPanel = options;
   Line(scene, options, "OptionsText", {0, 170}, "Choose your controls", 56);
   menu::WideButton(scene, options, "FirstControllsButton", {-300, -20}, "Pointer", "button_plain",
