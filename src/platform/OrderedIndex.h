@@ -1,5 +1,6 @@
 // Objects of one tag or one name in creation order. Insertion of a new object is O(1), removal
-// O(log n) plus amortised compaction, and walking costs the number of live entries.
+// O(log n) plus amortised compaction, and walking costs the number of live entries. The first
+// live entry is remembered, so the first-of lookup never walks the holes the oldest objects left.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +17,8 @@ class OrderedIndex {
     } else {
       auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
                                  [](const Entry& a, uint64_t s) { return a.serial < s; });
+      const size_t at = static_cast<size_t>(it - entries_.begin());
+      if (at < head_) head_ = at;
       if (it != entries_.end() && it->serial == serial) {
         if (!it->obj) ++live_, --holes_;
         it->obj = obj;
@@ -35,14 +38,13 @@ class OrderedIndex {
     if (holes_ > 16 && holes_ > live_) Compact();
   }
   SceneObject* First() const {
-    for (const auto& e : entries_)
-      if (e.obj) return e.obj;
-    return nullptr;
+    while (head_ < entries_.size() && !entries_[head_].obj) ++head_;
+    return head_ < entries_.size() ? entries_[head_].obj : nullptr;
   }
   template <class F>
   void ForEach(F&& f) const {
-    for (const auto& e : entries_)
-      if (e.obj) f(e.obj);
+    for (size_t i = head_; i < entries_.size(); ++i)
+      if (entries_[i].obj) f(entries_[i].obj);
   }
   size_t Size() const { return live_; }
 
@@ -54,8 +56,10 @@ class OrderedIndex {
   void Compact() {
     std::erase_if(entries_, [](const Entry& e) { return e.obj == nullptr; });
     holes_ = 0;
+    head_ = 0;
   }
   std::vector<Entry> entries_;
   size_t live_ = 0;
   size_t holes_ = 0;
+  mutable size_t head_ = 0;  // every entry before it is a hole
 };

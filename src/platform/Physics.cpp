@@ -43,8 +43,6 @@ PhysicsWorld::PhysicsWorld()
       listener_(std::make_unique<Listener>(contacts_)),
       filter_(std::make_unique<Filter>()) {
   world_->SetAllowSleeping(false);
-  // Every fixture is a sensor, so the time-of-impact pass never has work; it only walks every body and pair.
-  world_->SetContinuousPhysics(false);
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(filter_.get());
 }
@@ -113,24 +111,16 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
       body->CreateFixture(&fd);
     }
   }
-  b2MassData md;
-  md.mass = obj->rigidbody ? obj->rigidbody->mass_ : 1.f;
-  md.center.SetZero();
-  md.I = 0;
-  body->SetMassData(&md);
-  if (auto* rb = obj->rigidbody) {
-    body->SetLinearVelocity(b2Vec2(rb->velocity_.x, rb->velocity_.y));
-    body->SetLinearDamping(rb->drag);
-    if (rb->pendingForce_.x != 0 || rb->pendingForce_.y != 0)
-      body->ApplyForceToCenter(b2Vec2(rb->pendingForce_.x, rb->pendingForce_.y), true);
-    rb->pendingForce_ = {};
-  }
   obj->body = body;
   obj->bodyIndex = static_cast<uint32_t>(bodies_.size());
   obj->bodyTransformDirty = false;
   bodies_.push_back(obj);
 }
 
+// Box2D only finds the contacts: bodies are moved here (semi-implicit Euler, as Box2D would:
+// velocity from force and drag first, then position) and placed with SetTransform, and the world
+// is stepped with a zero time step, which updates the contacts and skips its solver. With sensors
+// only, the solver had nothing to solve, yet it cost a profiled island per body every step.
 void PhysicsWorld::Step(float dt) {
   for (auto* obj : pending_) {
     obj->hasBodyRequest = false;
@@ -141,60 +131,32 @@ void PhysicsWorld::Step(float dt) {
   for (auto* obj : bodies_) {
     b2Body* body = obj->body;
     if (!body->IsEnabled()) continue;
-    Rigidbody* rb = obj->rigidbody;
-    if (rb) {
-      body->SetLinearDamping(rb->drag);
-      if (!obj->bodyTransformDirty) continue;
-    }
     Vec3 p = obj->Position();
-    float angle = obj->Rotation() * mathf::Deg2Rad;
+    if (Rigidbody* rb = obj->rigidbody) {
+      const float invMass = rb->mass_ > 0 ? 1 / rb->mass_ : 1.f;
+      Vec2 v = rb->velocity_ + rb->pendingForce_ * (dt * invMass);
+      v = v * (1.0f / (1.0f + dt * rb->drag));
+      rb->velocity_ = v;
+      rb->pendingForce_ = {};
+      if (v.x != 0 || v.y != 0) {
+        p = {p.x + dt * v.x, p.y + dt * v.y, p.z};
+        obj->SetPosition(p);
+      }
+    }
+    const float angle = obj->Rotation() * mathf::Deg2Rad;
     const b2Vec2& bp = body->GetPosition();
     if (bp.x != p.x || bp.y != p.y || body->GetAngle() != angle) body->SetTransform(b2Vec2(p.x, p.y), angle);
     obj->bodyTransformDirty = false;
   }
 
   contacts_.clear();
-  world_->Step(dt, 1, 1);
-
-  for (auto* obj : bodies_) {
-    if (!obj->rigidbody || !obj->body->IsEnabled()) continue;
-    const b2Vec2& bp = obj->body->GetPosition();
-    Vec3 p = obj->Position();
-    if (bp.x != p.x || bp.y != p.y) {
-      obj->SetPosition({bp.x, bp.y, p.z});
-    }
-    obj->bodyTransformDirty = false;
-  }
+  world_->Step(0, 1, 1);
 }
 
-Vec2 Rigidbody::Velocity() const {
-  if (ObjectPtr() && Object().body) {
-    b2Vec2 v = Object().body->GetLinearVelocity();
-    return {v.x, v.y};
-  }
-  return velocity_;
-}
-
-void Rigidbody::SetVelocity(Vec2 v) {
-  velocity_ = v;
-  if (ObjectPtr() && Object().body) Object().body->SetLinearVelocity(b2Vec2(v.x, v.y));
-}
-
-void Rigidbody::AddForce(Vec2 f) {
-  if (ObjectPtr() && Object().body) Object().body->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
-  else pendingForce_ += f;
-}
-
-void Rigidbody::SetMass(float m) {
-  mass_ = m;
-  if (ObjectPtr() && Object().body) {
-    b2MassData md;
-    md.mass = m;
-    md.center.SetZero();
-    md.I = 0;
-    Object().body->SetMassData(&md);
-  }
-}
+Vec2 Rigidbody::Velocity() const { return velocity_; }
+void Rigidbody::SetVelocity(Vec2 v) { velocity_ = v; }
+void Rigidbody::AddForce(Vec2 f) { pendingForce_ += f; }
+void Rigidbody::SetMass(float m) { mass_ = m; }
 
 void Rigidbody::MovePosition(Vec2 p) {
   Vec3 cur = Object().Position();

@@ -1,0 +1,224 @@
+// Engine costs one at a time: tag lookups against scene size, spawning and destroying a small
+// template, one frame of a busy scene, and Box2D's own cost for bodies created and destroyed
+// between two steps.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace {
+
+// An engine with an empty scene and the clock at zero.
+struct Fresh {
+  Fresh() {
+    Time::Reset();
+    Random::Seed(1);
+    engine = std::make_unique<Engine>();
+    engine->RegisterScene("Bench", [](Scene&) {});
+    engine->LoadNow("Bench");
+  }
+  ~Fresh() {
+    engine.reset();
+    Time::Reset();
+  }
+  Scene& scene() { return engine->GetScene(); }
+  std::unique_ptr<Engine> engine;
+};
+
+// 20 "RealEnemy" objects among range(0) objects of other tags, created interleaved.
+void FillTagged(Scene& s, int others) {
+  const int every = others / 20 + 1;
+  int enemies = 0;
+  for (int i = 0; i < others; ++i) {
+    s.CreateObject("o")->SetTag(i % 2 ? "Bullet" : "Untagged");
+    if (i % every == 0 && enemies < 20) s.CreateObject("e")->SetTag("RealEnemy"), ++enemies;
+  }
+  while (enemies < 20) s.CreateObject("e")->SetTag("RealEnemy"), ++enemies;
+}
+
+void BM_FindObjectsWithTag(benchmark::State& state) {
+  Fresh f;
+  FillTagged(f.scene(), static_cast<int>(state.range(0)));
+  std::vector<SceneObject*> out;
+  const std::string tag = "RealEnemy";
+  for (auto _ : state) {
+    f.scene().FindAllWithTag(tag, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["found"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_FindObjectsWithTag)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void BM_FindWithTag(benchmark::State& state) {
+  Fresh f;
+  FillTagged(f.scene(), static_cast<int>(state.range(0)));
+  const std::string tag = "RealEnemy";
+  for (auto _ : state) benchmark::DoNotOptimize(f.scene().FindWithTag(tag));
+}
+BENCHMARK(BM_FindWithTag)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The first of a tag after the older half of them went: range(0) destroyed, range(0) left (just
+// too few holes to compact them away).
+void BM_FindWithTagAfterDestroying(benchmark::State& state) {
+  Fresh f;
+  std::vector<SceneObject*> doomed;
+  for (int i = 0; i < state.range(0); ++i) {
+    doomed.push_back(f.scene().CreateObject("e"));
+    doomed.back()->SetTag("RealEnemy");
+  }
+  for (int i = 0; i < state.range(0); ++i) f.scene().CreateObject("e")->SetTag("RealEnemy");
+  for (auto* o : doomed) f.scene().Destroy(o);
+  f.scene().EndFrame();
+  const std::string tag = "RealEnemy";
+  for (auto _ : state) benchmark::DoNotOptimize(f.scene().FindWithTag(tag));
+}
+BENCHMARK(BM_FindWithTagAfterDestroying)->Arg(20)->Arg(1000)->Arg(10000);
+
+class Mover : public Behaviour {
+ public:
+  void FixedUpdate() override { ++steps; }
+  void OnTriggerEnter(SceneObject&) override { ++contacts; }
+  int steps = 0, contacts = 0;
+};
+
+class Idle : public Behaviour {
+ public:
+  void Update() override { ++frames; }
+  int frames = 0;
+};
+
+// A shot: a body, a trigger collider and a behaviour.
+const Template& SmallTemplate() {
+  static const Template t{"shot", [](SceneObject& o) {
+                            o.SetTag("Bullet");
+                            o.AddComponent<Rigidbody>()->SetVelocity({1, 0});
+                            o.AddComponent<CircleCollider>(0.1f);
+                            o.AddComponent<Mover>();
+                          }};
+  return t;
+}
+
+// Spawn and destroy of the small template, one batch of 64 per frame so that each copy gets its
+// body in the physics step and loses it at the end of the frame; range(0) bodies stand around.
+void BM_InstantiateDestroy(benchmark::State& state) {
+  Fresh f;
+  Time::fixedDeltaTime = 1.f / 60;
+  for (int i = 0; i < state.range(0); ++i)
+    f.scene().Instantiate(SmallTemplate(), Vec3{Random::Range(-9.f, 9.f), Random::Range(-5.f, 5.f)});
+  const int batch = 64;
+  std::vector<SceneObject*> spawned(batch);
+  for (auto _ : state) {
+    for (int i = 0; i < batch; ++i)
+      spawned[i] = f.scene().Instantiate(SmallTemplate(), Vec3{Random::Range(-9.f, 9.f), Random::Range(-5.f, 5.f)});
+    f.scene().RunFixedStep();
+    for (auto* o : spawned) f.scene().Destroy(o);
+    f.scene().EndFrame();
+  }
+  state.counters["per_copy"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * batch,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InstantiateDestroy)->Arg(0)->Arg(900);
+
+// The same physics step with nothing spawned, to subtract.
+void BM_StepOnly(benchmark::State& state) {
+  Fresh f;
+  Time::fixedDeltaTime = 1.f / 60;
+  for (int i = 0; i < state.range(0); ++i)
+    f.scene().Instantiate(SmallTemplate(), Vec3{Random::Range(-9.f, 9.f), Random::Range(-5.f, 5.f)});
+  for (auto _ : state) {
+    f.scene().RunFixedStep();
+    f.scene().EndFrame();
+  }
+}
+BENCHMARK(BM_StepOnly)->Arg(0)->Arg(900);
+
+// One whole frame of a busy scene: 1,000 objects with a per-frame behaviour, 200 of them with a
+// moving body and a trigger collider, one physics step.
+void BM_BusyFrame(benchmark::State& state) {
+  Fresh f;
+  Time::fixedDeltaTime = 1.f / 60;
+  for (int i = 0; i < 800; ++i) f.scene().CreateObject("idle")->AddComponent<Idle>();
+  for (int i = 0; i < 200; ++i) {
+    SceneObject* o = f.scene().Instantiate(SmallTemplate(), Vec3{Random::Range(-9.f, 9.f), Random::Range(-5.f, 5.f)});
+    o->GetComponent<Rigidbody>()->SetVelocity({Random::Range(-2.f, 2.f), Random::Range(-2.f, 2.f)});
+    o->AddComponent<Idle>();
+  }
+  const double dt = Time::fixedDeltaTime;
+  for (auto _ : state) f.engine->Frame(dt);
+}
+BENCHMARK(BM_BusyFrame);
+
+// Box2D alone, for reference: range(0) sensor bodies created, then as many older ones destroyed,
+// between two steps. Each destruction scans the move buffer that the creations filled, so the
+// cost per body grows with the batch; the engine creates bodies just before its step and destroys
+// them after it, when that buffer is empty.
+void BM_Box2dCreateThenDestroyBetweenSteps(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  b2World world(b2Vec2(0, 0));
+  b2CircleShape shape;
+  shape.m_radius = 0.1f;
+  b2FixtureDef fd;
+  fd.shape = &shape;
+  fd.isSensor = true;
+  auto make = [&](int i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(static_cast<float>(i % 100), static_cast<float>(i / 100));
+    b2Body* b = world.CreateBody(&def);
+    b->CreateFixture(&fd);
+    return b;
+  };
+  std::vector<b2Body*> old, fresh;
+  for (int i = 0; i < n; ++i) old.push_back(make(i));
+  world.Step(0, 1, 1);
+  for (auto _ : state) {
+    fresh.clear();
+    for (int i = 0; i < n; ++i) fresh.push_back(make(i));
+    for (auto* b : old) world.DestroyBody(b);
+    old.swap(fresh);
+    world.Step(0, 1, 1);
+  }
+  state.counters["per_body"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Box2dCreateThenDestroyBetweenSteps)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The same bodies with the destructions first, as the engine orders them.
+void BM_Box2dDestroyThenCreateBetweenSteps(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  b2World world(b2Vec2(0, 0));
+  b2CircleShape shape;
+  shape.m_radius = 0.1f;
+  b2FixtureDef fd;
+  fd.shape = &shape;
+  fd.isSensor = true;
+  auto make = [&](int i) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(static_cast<float>(i % 100), static_cast<float>(i / 100));
+    b2Body* b = world.CreateBody(&def);
+    b->CreateFixture(&fd);
+    return b;
+  };
+  std::vector<b2Body*> bodies;
+  for (int i = 0; i < n; ++i) bodies.push_back(make(i));
+  world.Step(0, 1, 1);
+  for (auto _ : state) {
+    for (auto* b : bodies) world.DestroyBody(b);
+    for (int i = 0; i < n; ++i) bodies[i] = make(i);
+    world.Step(0, 1, 1);
+  }
+  state.counters["per_body"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Box2dDestroyThenCreateBetweenSteps)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace
