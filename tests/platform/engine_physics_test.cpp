@@ -316,7 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MotionCase{"force_over_mass", {0, 0}, 4, 2, 0, 50, 2, 1.02f},
                       MotionCase{"heavier_is_slower", {0, 0}, 4, 8, 0, 50, 0.5f, 0.255f},
                       // v_k = 10 / 1.1^k; x = 0.02 * sum
-                      MotionCase{"drag", {10, 0}, 0, 1, 5, 10, 3.85543f, 1.22891f}),
+                      MotionCase{"drag", {10, 0}, 0, 1, 5, 10, 3.85543f, 1.22891f},
+                      // 3 units a step: nothing caps how far a body goes in one step
+                      MotionCase{"fast", {150, 0}, 0, 1, 0, 10, 150, 30}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
@@ -330,6 +332,12 @@ TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
   Frames(50);  // a steady 2 units of force on 4 of mass for one second
   EXPECT_NEAR(rb->Velocity().x, 1, 1e-5);
   EXPECT_NEAR(rb->Velocity().y, 0.5f, 1e-3);
+  // A collider added later rebuilds the body; the motion goes on.
+  o->AddComponent<CircleCollider>(0.3f);
+  Frames(1);
+  EXPECT_NE(o->body, nullptr);
+  EXPECT_NEAR(rb->Velocity().x, 1, 1e-5);
+  EXPECT_NEAR(rb->Velocity().y, 0.51f, 1e-3);
   rb->drag = 1e6f;  // all but stopped in one step
   Frames(1);
   EXPECT_LT(rb->Velocity().Magnitude(), 1e-3);
