@@ -1,0 +1,133 @@
+// Saved progress across real restarts of the program: one preferences file, several runs of the
+// arena binary, each read back through its state dump.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/Prefs.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// One value of an object of the dump (a statics owner, "texts" or "active"), as its JSON text.
+std::string Field(const std::string& json, const std::string& object, const std::string& name) {
+  size_t at = json.find("\"" + object + "\": {");
+  if (at == std::string::npos) return "<no " + object + ">";
+  size_t end = json.find('}', at);
+  size_t key = json.find("\"" + name + "\": ", at);
+  if (key == std::string::npos || key > end) return "<no " + object + "." + name + ">";
+  size_t from = key + name.size() + 4;
+  size_t to = json.find_first_of(",}", from);
+  return json.substr(from, to - from);
+}
+double Number(const std::string& json, const std::string& owner, const std::string& name) {
+  return std::atof(Field(json, owner, name).c_str());
+}
+// A top-level value ("scene", "frames").
+std::string Top(const std::string& json, const std::string& key) {
+  size_t at = json.find("\"" + key + "\": ");
+  if (at == std::string::npos) return "<no " + key + ">";
+  size_t from = at + key.size() + 4;
+  return json.substr(from, json.find_first_of(",}", from) - from);
+}
+
+class ProgramRestartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/arena-restart-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  // Runs the game headless on the shared preferences file; returns the dump.
+  std::string Run(const std::string& name, const std::string& args) {
+    const std::string cmd = std::string(ARENA_BINARY) + " --headless --seed 1 --prefs " + Path("prefs.txt") +
+                            " --dump-state " + Path(name + ".json") + " " + args + " 2>" + Path(name + ".err") +
+                            " >/dev/null";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd << "\n" << ReadAll(Path(name + ".err"));
+    return ReadAll(Path(name + ".json"));
+  }
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(ProgramRestartTest, ProgressAndSettingsSurviveQuittingAndStartingAgain) {
+  // A store from an earlier run with cursor 3 bought and in use and two upgrades bought.
+  PlayerPrefs::ResetForTests();
+  PlayerPrefs::Open(Path("prefs.txt"));
+  PlayerPrefs::SetInt("Cur3BuyIntSave", 2);
+  PlayerPrefs::SetInt("Cur1UseIntSave", 1);
+  PlayerPrefs::SetInt("Cur3UseIntSave", 2);
+  PlayerPrefs::SetFloat("cur3FRSave", 5);
+  PlayerPrefs::SetInt("cur3FRPriceSave", -1);
+  PlayerPrefs::SetFloat("cur3HTSave", 2);
+  PlayerPrefs::SetInt("cur3HTPriceSave", 500);
+  PlayerPrefs::Flush();
+  PlayerPrefs::ResetForTests();
+
+  // A career run that wins levels, then quits from the pause panel (a loss by the rules).
+  Write("round.txt", "40 click PauseButton\n40.2 click MainSceneCanvas.ExitButton\n");
+  const std::string round = Run("round", "--scene Level01 --autoplay --frames 4000 --input " + Path("round.txt"));
+  EXPECT_EQ(Top(round, "scene"), "\"Level01\"");
+  EXPECT_NEAR(std::atof(Top(round, "frames").c_str()), 40.2 * 60, 2) << "the exit button ended the run";
+  const double level = Number(round, "LevelsScript", "currentLevelFloat");
+  const double target = Number(round, "LevelsScript", "wantedKilledEnemiesNum");
+  const double money = Number(round, "MoneyScript", "MoneyAmount");
+  const double played = Number(round, "StatsPanel", "gamesPlayed");
+  const double losts = Number(round, "StatsPanel", "totalLostsInt");
+  ASSERT_GE(level, 2) << "the autoplayed run won a level";
+  // The target rises at a win, the level at the won panel's button.
+  EXPECT_TRUE(target == 3 * (level - 1) + 2 || target == 3 * level + 2) << target;
+  EXPECT_GT(money, 0);
+  EXPECT_GE(played, level) << "every round scene entered counts";
+  EXPECT_GE(losts, 1) << "the exit counts as a loss";
+  EXPECT_LT(Number(round, "GameManager", "runningEnemyRate"), 1.8);
+  EXPECT_EQ(Number(round, "ShopScript", "cur3UseInt"), 2) << "the round ran with the saved cursor";
+
+  // The menu (the program's first scene): the first-run options, the second scheme, exit.
+  Write("menu.txt", "0.5 click SecondControllsFunction\n1 click ExitButton\n");
+  const std::string menu = Run("menu", "--frames 6000 --input " + Path("menu.txt"));
+  EXPECT_EQ(Top(menu, "scene"), "\"Start Scene\"");
+  EXPECT_NEAR(std::atof(Top(menu, "frames").c_str()), 60, 2) << "the exit button ended the run";
+  EXPECT_EQ(Number(menu, "LevelsScript", "currentLevelFloat"), level);
+
+  // And once more: everything saved is back, the career's spawn timings are not.
+  const std::string again = Run("again", "--frames 30");
+  EXPECT_EQ(Number(again, "LevelsScript", "currentLevelFloat"), level);
+  EXPECT_EQ(Number(again, "LevelsScript", "nextLevelFloat"), level + 1);
+  EXPECT_EQ(Number(again, "LevelsScript", "wantedKilledEnemiesNum"), target);
+  EXPECT_FLOAT_EQ(Number(again, "MoneyScript", "MoneyAmount"), money);
+  EXPECT_EQ(Number(again, "StatsPanel", "gamesPlayed"), played);
+  EXPECT_EQ(Number(again, "StatsPanel", "totalLostsInt"), losts);
+  EXPECT_EQ(Number(again, "OptionsScript", "AnalogControls"), 1);
+  EXPECT_EQ(Number(again, "OptionsScript", "firstInstall"), 1);
+  EXPECT_EQ(Field(again, "active", "OptionsPanel"), "false") << "no forced options panel any more";
+  EXPECT_EQ(Field(again, "texts", "LevelText"), "\"Level : " + std::to_string(static_cast<int>(level)) + "\"");
+  EXPECT_EQ(Number(again, "ShopScript", "cur3BuyInt"), 2);
+  EXPECT_EQ(Number(again, "ShopScript", "cur1UseInt"), 1);
+  EXPECT_EQ(Number(again, "ShopScript", "cur3UseInt"), 2);
+  EXPECT_EQ(Number(again, "FRUpgradesScript", "cur3FR"), 5);
+  EXPECT_EQ(Number(again, "FRUpgradesScript", "cur3FRPrice"), -1);
+  EXPECT_EQ(Number(again, "HTUpgrades", "cur3HT"), 2);
+  EXPECT_EQ(Number(again, "HTUpgrades", "cur3HTPrice"), 500);
+  EXPECT_FLOAT_EQ(Number(again, "GameManager", "runningEnemyRate"), 1.8f);
+  EXPECT_FLOAT_EQ(Number(again, "GameManager", "suisideEnemyRate"), 45);
+  EXPECT_EQ(Number(again, "ScoresScript", "highScoreFloat"), 0) << "a career round sets no record";
+}
