@@ -195,6 +195,33 @@ TEST_F(SdlRenderTest, ABackdropLargerThanTheViewCoversIt) {
     EXPECT_TRUE(Near(At(p), {40, 200, 90}));
 }
 
+// A fine checkerboard shown at a fraction of its size comes out as the blend of its squares,
+// not as whichever squares the pixels happen to hit.
+TEST_F(SdlRenderTest, PicturesShownSmallAreAveragedNotAliased) {
+  static PictureId checks = Pictures::Register("test_fine_checks", [] {
+    PixelImage img;
+    img.width = img.height = 128;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        bool red = ((x / 2) + (y / 2)) % 2 == 0;
+        uint8_t px[4] = {static_cast<uint8_t>(red ? 255 : 0), 0, static_cast<uint8_t>(red ? 0 : 255), 255};
+        uint32_t v;
+        std::memcpy(&v, px, 4);
+        img.rgba.push_back(v);
+      }
+    return img;
+  });
+  Open(320, 180);
+  SpriteRenderer* s = Sprite({0, 0}, {1.5f, 1.5f}, Color::White());  // 27 pixels across
+  s->picture = checks;
+  Draw();
+  for (Vec2 p : {Vec2{0, 0}, Vec2{-0.4f, 0.3f}, Vec2{0.35f, -0.2f}}) {
+    Rgb c = At(p);
+    EXPECT_NEAR(c.r, 128, 40);
+    EXPECT_NEAR(c.b, 128, 40);
+  }
+}
+
 TEST_F(SdlRenderTest, FillsCoverTheirShareOfTheImage) {
   Open(320, 180);
   Image* radial = AddImage({-2, 0}, {3, 3}, Color::Red());

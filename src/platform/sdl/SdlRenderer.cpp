@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
@@ -56,32 +57,82 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool toWindow)
 
 SdlRenderer::~SdlRenderer() {
   for (auto& u : textures_)
-    if (u.texture) SDL_DestroyTexture(u.texture);
+    for (auto* t : u.level)
+      if (t) SDL_DestroyTexture(t);
   if (white_) SDL_DestroyTexture(white_);
   if (frame_) SDL_DestroyTexture(frame_);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(PictureId id) {
+namespace {
+// Half the size in each direction, averaging 2x2 blocks with their alpha as weight.
+void Halve(const std::vector<uint32_t>& src, int w, int h, std::vector<uint32_t>& dst, int& dw, int& dh) {
+  dw = std::max(1, w / 2);
+  dh = std::max(1, h / 2);
+  dst.assign(static_cast<size_t>(dw) * dh, 0);
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      float acc[4] = {0, 0, 0, 0};
+      for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+          int sx = std::min(w - 1, x * 2 + i), sy = std::min(h - 1, y * 2 + j);
+          uint8_t b[4];
+          std::memcpy(b, &src[static_cast<size_t>(sy) * w + sx], 4);
+          float a = b[3] / 255.f;
+          acc[0] += b[0] * a;
+          acc[1] += b[1] * a;
+          acc[2] += b[2] * a;
+          acc[3] += a;
+        }
+      uint8_t out[4] = {0, 0, 0, 0};
+      if (acc[3] > 0) {
+        for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>(std::lround(std::min(255.f, acc[c] / acc[3])));
+        out[3] = static_cast<uint8_t>(std::lround(acc[3] * 255.f / 4));
+      }
+      std::memcpy(&dst[static_cast<size_t>(y) * dw + x], out, 4);
+    }
+}
+}  // namespace
+
+SDL_Texture* SdlRenderer::TextureFor(PictureId id, float across, float up) {
   if (id <= 0 || id > Pictures::Count()) return white_;
   if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1);
   Uploaded& u = textures_[static_cast<size_t>(id)];
   const PixelImage& img = Pictures::Get(id);
-  if (u.texture && u.source == &img) return u.texture;
-  if (u.texture) SDL_DestroyTexture(u.texture);
-  u.texture = nullptr;
-  u.source = &img;
-  if (img.width <= 0 || img.height <= 0 || img.rgba.size() < static_cast<size_t>(img.width) * img.height) {
-    return white_;
+  if (u.source != &img) {
+    for (int l = 0; l < kLevels; ++l) {
+      if (u.level[l]) SDL_DestroyTexture(u.level[l]);
+      u.level[l] = nullptr;
+      u.pixels[l].clear();
+      u.w[l] = u.h[l] = 0;
+    }
+    u.source = &img;
+    if (img.width <= 0 || img.height <= 0 || img.rgba.size() < static_cast<size_t>(img.width) * img.height)
+      return white_;
+    u.pixels[0] = img.rgba;
+    u.w[0] = img.width;
+    u.h[0] = img.height;
   }
-  u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!u.texture) {
-    Engine::Log("picture \"" + Pictures::Name(id) + "\" could not become a texture: " + SDL_GetError());
-    return white_;
+  if (u.w[0] == 0) return white_;
+  // The smallest copy still at least as large as the sprite on screen.
+  int level = 0;
+  while (level + 1 < kLevels && u.w[0] >> (level + 1) >= std::max(across, 8.f) &&
+         u.h[0] >> (level + 1) >= std::max(up, 8.f))
+    ++level;
+  for (int l = 1; l <= level; ++l)
+    if (u.pixels[l].empty()) Halve(u.pixels[l - 1], u.w[l - 1], u.h[l - 1], u.pixels[l], u.w[l], u.h[l]);
+  if (!u.level[level]) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, u.w[level], u.h[level]);
+    if (!t) {
+      Engine::Log("picture \"" + Pictures::Name(id) + "\" could not become a texture: " + SDL_GetError());
+      return white_;
+    }
+    SDL_UpdateTexture(t, nullptr, u.pixels[level].data(), u.w[level] * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    u.level[level] = t;
   }
-  SDL_UpdateTexture(u.texture, nullptr, img.rgba.data(), img.width * 4);
-  SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
-  return u.texture;
+  return u.level[level];
 }
 
 SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool flipX, bool flipY) const {
@@ -178,20 +229,6 @@ void SdlRenderer::Pie(const Placement& p, float amount, SDL_Color c) {
 }
 
 void SdlRenderer::Begin() {
-  int w = 0, h = 0;
-  if (toWindow_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (!frame_ || w != frameW_ || h != frameH_) {
-      if (frame_) SDL_DestroyTexture(frame_);
-      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      frameW_ = w;
-      frameH_ = h;
-    }
-    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-  } else {
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-  }
   height_ = static_cast<float>(Screen::height);
   ppu_ = Camera::PixelsPerUnit();
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -243,7 +280,7 @@ void SdlRenderer::DrawParticle(const Particle& p) {
   // Eases out: fast at the burst, settling as it fades.
   Vec2 at = p.origin + p.velocity * (age * (1 - 0.5f * t));
   float s = p.size * (1 - 0.4f * t) * 0.5f;
-  SetBatchTexture(TextureFor(p.picture));
+  SetBatchTexture(TextureFor(p.picture, 2 * s * ppu_, 2 * s * ppu_));
   Quad(Place(at, {s, s}, p.spin * age, false, false), 0, 1, ToSdl(mathf::Lerp(p.start, p.end, t)));
 }
 
@@ -277,7 +314,7 @@ void SdlRenderer::DrawItem(const Item& item) {
       const SceneObject& o = s.Object();
       Vec3 sc = o.LossyScale();
       Vec2 half = s.BoundsSize() * 0.5f;
-      SetBatchTexture(TextureFor(s.picture));
+      SetBatchTexture(TextureFor(s.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
       Quad(Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
       break;
     }
@@ -297,7 +334,7 @@ void SdlRenderer::DrawItem(const Item& item) {
         c = ButtonTint(*b, c);
         if (b->pressed && b->interactable) half = half * kPressedScale;
       }
-      SetBatchTexture(TextureFor(img.picture));
+      SetBatchTexture(TextureFor(img.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
       Placement p = Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0);
       if (img.fill == FillMethod::Horizontal)
         Quad(p, 0, mathf::Clamp01(img.fillAmount), ToSdl(c));
@@ -312,14 +349,14 @@ void SdlRenderer::DrawItem(const Item& item) {
       const SceneObject& o = b.Object();
       Vec2 half = b.HitSize() * 0.5f;
       if (b.pressed && b.interactable) half = half * kPressedScale;
-      SetBatchTexture(TextureFor(b.picture));
+      SetBatchTexture(TextureFor(b.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
       Quad(Place(o.Position().XY(), half, o.Rotation(), false, false), 0, 1, ToSdl(ButtonTint(b, Color::White())));
       break;
     }
   }
 }
 
-void SdlRenderer::Draw(Scene& scene) {
+void SdlRenderer::Compose(Scene& scene) {
   Begin();
   CollectEffects(scene);
 
@@ -351,22 +388,32 @@ void SdlRenderer::Draw(Scene& scene) {
   Flush();
   batchTexture_ = nullptr;
   text_.EndFrame();
+}
 
-  if (toWindow_ && frame_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+void SdlRenderer::Draw(Scene& scene) {
+  lastScene_ = &scene;
+  Compose(scene);
+  if (toWindow_)
     SDL_RenderPresent(renderer_);
-  } else {
+  else
     SDL_RenderFlush(renderer_);
-  }
   ++framesDrawn_;
 }
 
 bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels, int& width, int& height) {
-  if (framesDrawn_ == 0) return false;
+  if (framesDrawn_ == 0 || !lastScene_) return false;
   if (toWindow_) {
-    if (!frame_) return false;
-    SDL_SetRenderTarget(renderer_, frame_);
+    // The window's back buffer is gone once presented: draw the frame again into a texture.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!frame_ || w != frameW_ || h != frameH_) {
+      if (frame_) SDL_DestroyTexture(frame_);
+      frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      frameW_ = w;
+      frameH_ = h;
+    }
+    if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) return false;
+    Compose(*lastScene_);
     width = frameW_;
     height = frameH_;
   } else {

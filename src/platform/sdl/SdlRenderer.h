@@ -18,8 +18,8 @@ class SdlRenderer : public Renderer {
   // The colour behind everything (the arena's dark ink).
   static constexpr SDL_Color kBackground{10, 15, 30, 255};
 
-  // With `toWindow`, frames are composed in a texture the size of the drawable and presented,
-  // so the last one can still be read back; otherwise the renderer's own surface holds it.
+  // With `toWindow`, frames go to the window and are presented; reading the last one back draws
+  // it again into a texture. Otherwise the renderer's own surface holds it.
   SdlRenderer(SDL_Renderer* renderer, bool toWindow);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -61,13 +61,15 @@ class SdlRenderer : public Renderer {
     const void* what;
   };
 
+  void Compose(Scene& scene);
   void Begin();
   void CollectEffects(Scene& scene);
   void DrawItem(const Item& item);
   void DrawLabel(const TextLabel& label);
   void DrawParticle(const Particle& p);
 
-  SDL_Texture* TextureFor(PictureId id);
+  // The picture's texture for drawing it `across` by `up` pixels on screen.
+  SDL_Texture* TextureFor(PictureId id, float across, float up);
   Placement Place(Vec2 worldCentre, Vec2 halfSize, float degrees, bool flipX, bool flipY) const;
   void SetBatchTexture(SDL_Texture* t);
   void Quad(const Placement& p, float x0, float x1, SDL_Color c);
@@ -76,11 +78,16 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* renderer_;
   bool toWindow_;
-  SDL_Texture* frame_ = nullptr;  // window runs: the frame being composed
+  SDL_Texture* frame_ = nullptr;  // window runs: where a screenshot redraws the last frame
   int frameW_ = 0, frameH_ = 0;
+  Scene* lastScene_ = nullptr;
   SDL_Texture* white_ = nullptr;
+  // A picture and its halved copies, made as sprites show it smaller than the one above.
+  static constexpr int kLevels = 4;
   struct Uploaded {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* level[kLevels] = {};
+    std::vector<uint32_t> pixels[kLevels];  // kept to make the next level from
+    int w[kLevels] = {}, h[kLevels] = {};
     const PixelImage* source = nullptr;
   };
   std::vector<Uploaded> textures_;  // by picture id
