@@ -176,7 +176,10 @@ Template FiringEnemyBulletTemplate() {
   return {"FiringEnemyBullet", [](SceneObject& o) {
             o.SetTag("Enemy");
             AddSprite(o, "flame_particle", {0.42f, 0.42f}, 27, Color::Red());
-            o.AddComponent<CircleCollider>(0.1f);
+            // Homing at 3 a second for half a second, a flame covers 78% of the way: from an
+            // enemy standing at its range of 3.2 it ends about 0.6 from the ship's centre, so its
+            // reach (with the ship's 0.42) must be longer than that.
+            o.AddComponent<CircleCollider>(0.24f);
             o.AddComponent<FiringEnemyBullet>();
           }};
 }

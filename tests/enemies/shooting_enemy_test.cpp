@@ -168,3 +168,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HitFlashTest,
                                            FlashCase{"firing", FiringEnemyTemplate(), Color::Red()},
                                            FlashCase{"suicide", SuisideEnemyTemplate(), Color::Bytes(255, 170, 70)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShootingEnemyTest, ARocketAndTheLastShotInOneStepCountOneKill) {
+  SceneObject* enemy = Spawn(ShootingEnemyTemplate(), {6, 0});
+  Step();
+  Tally before = Tally::Now();
+  // Made in this order, the shots' contacts come first: health runs out, then the rocket kills.
+  TouchWith(enemy, "Rockets");
+  TouchWith(enemy, "Bullet", 2);
+  StepPhysics();
+  Steps(3);
+  Tally got = Tally::Now() - before;
+  EXPECT_EQ(CountNamed("ShootingEnemy"), 0u);
+  EXPECT_FLOAT_EQ(got.kills, 1);
+  EXPECT_FLOAT_EQ(got.score, 2);
+  EXPECT_EQ(CountNamed("PopUpScore+2"), 1u);
+}
