@@ -15,6 +15,7 @@
 // tag-lookup results and of trigger contacts delivered, so that two runs can be checked to have
 // done the same work.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -219,25 +220,38 @@ int main(int argc, char** argv) {
   gLookupResults = 0;
   gContacts = 0;
 
-  std::vector<double> ms;
+  // Wall time, and the thread's own CPU time, which other work on a shared machine does not inflate.
+  auto cpuMs = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  };
+  std::vector<double> ms, cpu;
   ms.reserve(config.steps);
+  cpu.reserve(config.steps);
   double liveSum = 0;
   int stepsRun = 0;
   for (int i = 0; i < config.steps; ++i) {
+    const double c0 = cpuMs();
     auto t0 = std::chrono::steady_clock::now();
     engine.Frame(frameSeconds);
     auto t1 = std::chrono::steady_clock::now();
+    cpu.push_back(cpuMs() - c0);
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     stepsRun += engine.StepsLastFrame();
     liveSum += static_cast<double>(engine.GetScene().ObjectCount());
   }
 
-  double mean = 0;
-  for (double v : ms) mean += v;
-  mean /= static_cast<double>(ms.size());
-  std::vector<double> sorted = ms;
-  std::sort(sorted.begin(), sorted.end());
-  const double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(std::ceil(0.99 * sorted.size())) - 1)];
+  auto summary = [](std::vector<double> v, double& mean, double& p99) {
+    mean = 0;
+    for (double x : v) mean += x;
+    mean /= static_cast<double>(v.size());
+    std::sort(v.begin(), v.end());
+    p99 = v[std::min(v.size() - 1, static_cast<size_t>(std::ceil(0.99 * v.size())) - 1)];
+  };
+  double mean, p99, cpuMean, cpuP99;
+  summary(ms, mean, p99);
+  summary(cpu, cpuMean, cpuP99);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
 
@@ -246,7 +260,8 @@ int main(int argc, char** argv) {
               config.steadyParticles ? "steady" : "timed");
   std::printf("arena %.1f x %.1f, live objects %.0f on average, %zu bodies, %d physics steps\n", 2 * gHalfWidth,
               2 * gHalfHeight, liveSum / config.steps, engine.GetScene().Physics().BodyCount(), stepsRun);
-  std::printf("frame mean %.4f ms, p99 %.4f ms\n", mean, p99);
+  std::printf("frame mean %.4f ms, p99 %.4f ms (wall)\n", mean, p99);
+  std::printf("frame mean %.4f ms, p99 %.4f ms (thread CPU time)\n", cpuMean, cpuP99);
   std::printf("peak resident memory %.1f MB\n", usage.ru_maxrss / 1024.0);
   std::printf("tag-lookup results %llu, trigger contacts %llu\n", static_cast<unsigned long long>(gLookupResults),
               static_cast<unsigned long long>(gContacts));

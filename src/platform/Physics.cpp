@@ -128,21 +128,25 @@ void PhysicsWorld::Step(float dt) {
   }
   pending_.clear();
 
+  // Moves first, then places every body, so that colliders on children of a moving object go
+  // with it in the same step whatever the order of the bodies.
+  for (auto* obj : bodies_) {
+    Rigidbody* rb = obj->rigidbody;
+    if (!rb || !obj->body->IsEnabled()) continue;
+    const float invMass = rb->mass_ > 0 ? 1 / rb->mass_ : 1.f;
+    Vec2 v = rb->velocity_ + rb->pendingForce_ * (dt * invMass);
+    v = v * (1.0f / (1.0f + dt * rb->drag));
+    rb->velocity_ = v;
+    rb->pendingForce_ = {};
+    if (v.x != 0 || v.y != 0) {
+      Vec3 p = obj->Position();
+      obj->SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
+    }
+  }
   for (auto* obj : bodies_) {
     b2Body* body = obj->body;
     if (!body->IsEnabled()) continue;
-    Vec3 p = obj->Position();
-    if (Rigidbody* rb = obj->rigidbody) {
-      const float invMass = rb->mass_ > 0 ? 1 / rb->mass_ : 1.f;
-      Vec2 v = rb->velocity_ + rb->pendingForce_ * (dt * invMass);
-      v = v * (1.0f / (1.0f + dt * rb->drag));
-      rb->velocity_ = v;
-      rb->pendingForce_ = {};
-      if (v.x != 0 || v.y != 0) {
-        p = {p.x + dt * v.x, p.y + dt * v.y, p.z};
-        obj->SetPosition(p);
-      }
-    }
+    const Vec3 p = obj->Position();
     const float angle = obj->Rotation() * mathf::Deg2Rad;
     const b2Vec2& bp = body->GetPosition();
     if (bp.x != p.x || bp.y != p.y || body->GetAngle() != angle) body->SetTransform(b2Vec2(p.x, p.y), angle);

@@ -54,7 +54,7 @@ class PhysicsWorld {
   void RequestBody(SceneObject* obj);
   void RemoveBody(SceneObject* obj);
   void SetBodyEnabled(SceneObject* obj, bool enabled);
-  // Pushes transforms into bodies, steps, and pulls moved bodies back into transforms.
+  // Moves the bodies by their velocities, places every body at its object, and finds the contacts.
   void Step(float dt);
   // Begin-contacts of the last step, in the order Box2D found them.
   struct Contact {

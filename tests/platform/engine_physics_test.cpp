@@ -344,3 +344,28 @@ TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
+  // The child's collider gets its body before the parent's, so the parent is not first in line.
+  SceneObject* ship = scene().CreateObject("ship");
+  SceneObject* shield = Child(scene(), ship, "shield", {1, 0}, 0.3f);
+  auto* rb = ship->AddComponent<Rigidbody>();
+  ship->AddComponent<CircleCollider>(0.2f);
+  rb->SetVelocity({30, 0});
+  SceneObject* mine = Collider(scene(), "mine", {1.6f, 0}, 0.05f, false);
+  mine->AddComponent<PairLog>();
+  for (int i = 1; i <= 3; ++i) {
+    Frames(1);
+    ASSERT_NE(shield->body, nullptr);
+    EXPECT_EQ(BodyAt(shield), shield->Position().XY()) << "step " << i;
+    EXPECT_NEAR(shield->Position().x, 1 + 0.6f * i, 1e-4);
+    // The shield reaches the mine in the first step, where its transform is.
+    if (i == 1) {
+      EXPECT_EQ(EventLog(), std::vector<std::string>{"mine<-shield"});
+    }
+  }
+}
+
+}  // namespace
