@@ -53,12 +53,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool toWindow)
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+    pageSize_ = std::min({pageSize_, info.max_texture_width, info.max_texture_height});
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& u : textures_)
-    for (auto* t : u.level)
-      if (t) SDL_DestroyTexture(t);
+  for (auto& pg : pages_) SDL_DestroyTexture(pg.texture);
+  for (auto* t : ownTextures_) SDL_DestroyTexture(t);
   if (white_) SDL_DestroyTexture(white_);
   if (frame_) SDL_DestroyTexture(frame_);
 }
@@ -93,26 +95,73 @@ void Halve(const std::vector<uint32_t>& src, int w, int h, std::vector<uint32_t>
 }
 }  // namespace
 
-SDL_Texture* SdlRenderer::TextureFor(PictureId id, float across, float up) {
-  if (id <= 0 || id > Pictures::Count()) return white_;
+// Pictures share atlas pages so that sprites of different pictures draw in one batch. Each sits
+// in a border of its own edge pixels, so smooth sampling at its edge never reaches a neighbour.
+SdlRenderer::Region SdlRenderer::Pack(const std::vector<uint32_t>& pixels, int w, int h) {
+  constexpr int kPad = 2;
+  const int pw = w + 2 * kPad, ph = h + 2 * kPad;
+  auto make = [&](int tw, int th) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+  };
+  if (pw > pageSize_ || ph > pageSize_) {
+    SDL_Texture* t = make(w, h);
+    if (!t) return {};
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    ownTextures_.push_back(t);
+    return {t, 0, 0, 1, 1};
+  }
+  Page* page = pages_.empty() ? nullptr : &pages_.back();
+  if (page && page->x + pw > pageSize_) {
+    page->y += page->rowHeight;
+    page->x = page->rowHeight = 0;
+  }
+  if (!page || page->y + ph > pageSize_) {
+    SDL_Texture* t = make(pageSize_, pageSize_);
+    if (!t) return {};
+    pages_.push_back({t});
+    page = &pages_.back();
+  }
+  std::vector<uint32_t> padded(static_cast<size_t>(pw) * ph);
+  for (int y = 0; y < ph; ++y) {
+    int sy = std::clamp(y - kPad, 0, h - 1);
+    for (int x = 0; x < pw; ++x)
+      padded[static_cast<size_t>(y) * pw + x] = pixels[static_cast<size_t>(sy) * w + std::clamp(x - kPad, 0, w - 1)];
+  }
+  SDL_Rect at{page->x, page->y, pw, ph};
+  SDL_UpdateTexture(page->texture, &at, padded.data(), pw * 4);
+  const float n = static_cast<float>(pageSize_);
+  Region r{page->texture, (at.x + kPad) / n, (at.y + kPad) / n, (at.x + kPad + w) / n, (at.y + kPad + h) / n};
+  page->x += pw;
+  page->rowHeight = std::max(page->rowHeight, ph);
+  return r;
+}
+
+SdlRenderer::Region SdlRenderer::TextureFor(PictureId id, float across, float up) {
+  const Region white{white_, 0, 0, 1, 1};
+  if (id <= 0 || id > Pictures::Count()) return white;
   if (static_cast<size_t>(id) >= textures_.size()) textures_.resize(static_cast<size_t>(id) + 1);
   Uploaded& u = textures_[static_cast<size_t>(id)];
   const PixelImage& img = Pictures::Get(id);
   if (u.source != &img) {
+    // A picture generated again: its old atlas room is simply left unused.
     for (int l = 0; l < kLevels; ++l) {
-      if (u.level[l]) SDL_DestroyTexture(u.level[l]);
-      u.level[l] = nullptr;
+      u.level[l] = {};
       u.pixels[l].clear();
       u.w[l] = u.h[l] = 0;
     }
     u.source = &img;
     if (img.width <= 0 || img.height <= 0 || img.rgba.size() < static_cast<size_t>(img.width) * img.height)
-      return white_;
+      return white;
     u.pixels[0] = img.rgba;
     u.w[0] = img.width;
     u.h[0] = img.height;
   }
-  if (u.w[0] == 0) return white_;
+  if (u.w[0] == 0) return white;
   // The smallest copy still at least as large as the sprite on screen.
   int level = 0;
   while (level + 1 < kLevels && u.w[0] >> (level + 1) >= std::max(across, 8.f) &&
@@ -120,17 +169,12 @@ SDL_Texture* SdlRenderer::TextureFor(PictureId id, float across, float up) {
     ++level;
   for (int l = 1; l <= level; ++l)
     if (u.pixels[l].empty()) Halve(u.pixels[l - 1], u.w[l - 1], u.h[l - 1], u.pixels[l], u.w[l], u.h[l]);
-  if (!u.level[level]) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, u.w[level], u.h[level]);
-    if (!t) {
+  if (!u.level[level].texture) {
+    u.level[level] = Pack(u.pixels[level], u.w[level], u.h[level]);
+    if (!u.level[level].texture) {
       Engine::Log("picture \"" + Pictures::Name(id) + "\" could not become a texture: " + SDL_GetError());
-      return white_;
+      u.level[level] = white;
     }
-    SDL_UpdateTexture(t, nullptr, u.pixels[level].data(), u.w[level] * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    u.level[level] = t;
   }
   return u.level[level];
 }
@@ -152,9 +196,10 @@ SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool
   return p;
 }
 
-void SdlRenderer::SetBatchTexture(SDL_Texture* t) {
-  if (t != batchTexture_) Flush();
-  batchTexture_ = t;
+void SdlRenderer::SetBatchTexture(const Region& r) {
+  if (r.texture != batchTexture_) Flush();
+  batchTexture_ = r.texture;
+  region_ = r;
 }
 
 void SdlRenderer::Flush() {
@@ -179,7 +224,7 @@ void SdlRenderer::Quad(const Placement& p, float x0, float x1, SDL_Color c) {
     float tx = (u + 1) * 0.5f, ty = (1 - v) * 0.5f;
     if (p.flipX) tx = 1 - tx;
     if (p.flipY) ty = 1 - ty;
-    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {tx, ty}});
+    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {region_.u0 + tx * (region_.u1 - region_.u0), region_.v0 + ty * (region_.v1 - region_.v0)}});
   };
   for (int j = 0; j < ny; ++j) {
     float v0 = 1 - 2.f * j / ny, v1 = 1 - 2.f * (j + 1) / ny;  // top to bottom
@@ -205,7 +250,7 @@ void SdlRenderer::Pie(const Placement& p, float amount, SDL_Color c) {
     float tx = (u + 1) * 0.5f, ty = (1 - v) * 0.5f;
     if (p.flipX) tx = 1 - tx;
     if (p.flipY) ty = 1 - ty;
-    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {tx, ty}});
+    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {region_.u0 + tx * (region_.u1 - region_.u0), region_.v0 + ty * (region_.v1 - region_.v0)}});
   };
   // Clockwise angle from the top, as a turn fraction, to the point on the square's rim.
   auto rim = [&](float t) {
@@ -303,7 +348,7 @@ void SdlRenderer::DrawLabel(const TextLabel& label) {
     p.cx = std::round(p.cx - p.ax) + p.ax;
     p.cy = std::round(p.cy + p.by) - p.by;
   }
-  SetBatchTexture(e->texture);
+  SetBatchTexture({e->texture, 0, 0, 1, 1});
   Quad(p, 0, 1, ToSdl(label.color));
 }
 

@@ -35,6 +35,11 @@ class SdlRenderer : public Renderer {
   int FramesDrawn() const { return framesDrawn_; }
 
  private:
+  // Where a picture sits: a texture (an atlas page, mostly) and its corner coordinates in it.
+  struct Region {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  };
   struct Particle {
     Vec2 origin, velocity;
     double born;
@@ -69,9 +74,11 @@ class SdlRenderer : public Renderer {
   void DrawParticle(const Particle& p);
 
   // The picture's texture for drawing it `across` by `up` pixels on screen.
-  SDL_Texture* TextureFor(PictureId id, float across, float up);
+  Region TextureFor(PictureId id, float across, float up);
+  // Room for a w x h picture on an atlas page (its own texture when too large); null on failure.
+  Region Pack(const std::vector<uint32_t>& pixels, int w, int h);
   Placement Place(Vec2 worldCentre, Vec2 halfSize, float degrees, bool flipX, bool flipY) const;
-  void SetBatchTexture(SDL_Texture* t);
+  void SetBatchTexture(const Region& r);
   void Quad(const Placement& p, float x0, float x1, SDL_Color c);
   void Pie(const Placement& p, float amount, SDL_Color c);
   void Flush();
@@ -85,7 +92,7 @@ class SdlRenderer : public Renderer {
   // A picture and its halved copies, made as sprites show it smaller than the one above.
   static constexpr int kLevels = 4;
   struct Uploaded {
-    SDL_Texture* level[kLevels] = {};
+    Region level[kLevels] = {};
     std::vector<uint32_t> pixels[kLevels];  // kept to make the next level from
     int w[kLevels] = {}, h[kLevels] = {};
     const PixelImage* source = nullptr;
@@ -93,7 +100,16 @@ class SdlRenderer : public Renderer {
   std::vector<Uploaded> textures_;  // by picture id
   TextCache text_;
 
+  struct Page {
+    SDL_Texture* texture;
+    int x = 0, y = 0, rowHeight = 0;  // the shelf being filled
+  };
+  std::vector<Page> pages_;
+  std::vector<SDL_Texture*> ownTextures_;  // pictures too large for a page
+  int pageSize_ = 2048;
+
   SDL_Texture* batchTexture_ = nullptr;
+  Region region_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Item> items_;
