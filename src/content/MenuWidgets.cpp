@@ -7,7 +7,10 @@ namespace menu {
 
 SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
                    Vec2 sizePx) {
-  return ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);
+  SceneObject* panel = ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);
+  // The menu behind a panel is dimmed so the panel reads on its own.
+  ui::AddImage(ui::Child(scene, panel, name + " Dim"), "white", {1920 * 2, 1080 * 2}, {0.01f, 0.02f, 0.06f, 0.72f}, 0);
+  return panel;
 }
 
 SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,

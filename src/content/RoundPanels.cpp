@@ -35,8 +35,13 @@ SceneObject* PanelButton(Scene& scene, SceneObject* parent, const std::string& n
   return ui::MakeButton(scene, parent, name, offsetPx, {340, 110}, picture, caption, kOwner, routine, std::move(fn));
 }
 
-void OverHud(SceneObject* panel) {
-  if (auto* w = panel ? panel->GetComponent<Widget>() : nullptr) w->layer = kPanelLayer;
+// Lifts a panel over the HUD and dims the round behind it.
+void OverHud(Scene& scene, SceneObject* panel) {
+  auto* w = panel ? panel->GetComponent<Widget>() : nullptr;
+  if (!w) return;
+  w->layer = kPanelLayer;
+  ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", {1920 * 2, 1080 * 2},
+               {0.01f, 0.02f, 0.06f, 0.55f}, 0);
 }
 
 }  // namespace
@@ -45,9 +50,9 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   const bool endless = scene.Name() == "EndlessMode";
   SceneObject* lostPanel = canvas->FindChild("LostPanel");
   SceneObject* wonPanel = canvas->FindChild("WonPanel");
-  OverHud(lostPanel);
-  OverHud(wonPanel);
-  OverHud(canvas->FindChild("AfterAdPanel"));
+  OverHud(scene, lostPanel);
+  OverHud(scene, wonPanel);
+  OverHud(scene, canvas->FindChild("AfterAdPanel"));
 
   auto* round = canvas->AddComponent<MainSceneCanvas>();
   auto bind = [round](void (MainSceneCanvas::*fn)()) { return [round, fn] { (round->*fn)(); }; };
@@ -69,14 +74,14 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-90, -170});
   ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
   ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
-  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 640}, false, "Paused");
-  OverHud(pausePanel);
+  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 560}, false, "Paused");
+  OverHud(scene, pausePanel);
   round->pausePanel = pausePanel;
-  PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 60}, "Continue", "button_green",
+  PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
          "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -110}, "Home", "button_plain", "PausePanelHomeButton",
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -140}, "Home", "button_plain", "PausePanelHomeButton",
          bind(&MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {200, -110}, "Exit", "button_red", "ExitButton",
+  PanelButton(scene, pausePanel, "ExitButton", {200, -140}, "Exit", "button_red", "ExitButton",
          bind(&MainSceneCanvas::ExitButton));
 
   if (lostPanel) {
@@ -87,8 +92,9 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
           LevelBar(scene, bar, "LostLevelFillImage", "Lost", 420, &levels->lostCurrentLeveltext, &levels->lostNextLeveltext);
       levels->lostLevelPercentageText = Line(scene, bar, "LostLevelPercentageText", {0, -50}, "0%", 40);
     }
+    Line(scene, lostPanel, "LostEarnedMoneyCaption", {0, -60}, "Money earned", 34, Color::Bytes(200, 210, 230));
     levels->lostEarnedMoneyText =
-        Line(scene, lostPanel, "LostEarnedMoneyText", {0, -110}, "+0", 52, Color::Bytes(255, 215, 64));
+        Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
     if (endless)
       PanelButton(scene, lostPanel, "EndlessRestartButton", {200, -230}, "Restart", "button_green",
              "EndlessRestartButton", bind(&MainSceneCanvas::EndlessRestartButton));
