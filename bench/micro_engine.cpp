@@ -127,6 +127,22 @@ void BM_InstantiateDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateDestroy)->Arg(0)->Arg(900);
 
+// Copies spawned and destroyed again between two physics steps (a frame without a step, as at high
+// frame rates): their bodies were asked for and are never made; range(0) copies a frame.
+void BM_SpawnAndDestroyBetweenSteps(benchmark::State& state) {
+  Fresh f;
+  const int n = static_cast<int>(state.range(0));
+  std::vector<SceneObject*> spawned(n);
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) spawned[i] = f.scene().Instantiate(SmallTemplate(), Vec3{0, 0});
+    for (auto* o : spawned) f.scene().Destroy(o);
+    f.scene().EndFrame();
+  }
+  state.counters["per_copy"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SpawnAndDestroyBetweenSteps)->Arg(64)->Arg(1000)->Arg(10000);
+
 // The same physics step with nothing spawned, to subtract.
 void BM_StepOnly(benchmark::State& state) {
   Fresh f;

@@ -64,9 +64,11 @@ void PhysicsWorld::RequestBody(SceneObject* obj) {
 }
 
 void PhysicsWorld::RemoveBody(SceneObject* obj) {
+  // The request stays listed until DropRemovedRequests: erasing it here would walk the list for
+  // every object spawned and destroyed between two steps.
   if (obj->hasBodyRequest) {
-    std::erase(pending_, obj);
     obj->hasBodyRequest = false;
+    requestsRemoved_ = true;
   }
   if (!obj->body) return;
   world_->DestroyBody(obj->body);
@@ -75,6 +77,12 @@ void PhysicsWorld::RemoveBody(SceneObject* obj) {
   bodies_[i] = bodies_.back();
   bodies_[i]->bodyIndex = i;
   bodies_.pop_back();
+}
+
+void PhysicsWorld::DropRemovedRequests() {
+  if (!requestsRemoved_) return;
+  std::erase_if(pending_, [](const SceneObject* o) { return !o->hasBodyRequest; });
+  requestsRemoved_ = false;
 }
 
 void PhysicsWorld::SetBodyEnabled(SceneObject* obj, bool enabled) {
@@ -123,10 +131,12 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
 // only, the solver had nothing to solve, yet it cost a profiled island per body every step.
 void PhysicsWorld::Step(float dt) {
   for (auto* obj : pending_) {
+    if (!obj->hasBodyRequest) continue;
     obj->hasBodyRequest = false;
     if (!obj->IsDestroyed()) CreateBody(obj);
   }
   pending_.clear();
+  requestsRemoved_ = false;
 
   // Moves first, then places every body, so that colliders on children of a moving object go
   // with it in the same step whatever the order of the bodies.

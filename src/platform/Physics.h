@@ -53,6 +53,8 @@ class PhysicsWorld {
 
   void RequestBody(SceneObject* obj);
   void RemoveBody(SceneObject* obj);
+  // Forgets the requests of objects removed before their body was made; called before they are freed.
+  void DropRemovedRequests();
   void SetBodyEnabled(SceneObject* obj, bool enabled);
   // Moves the bodies by their velocities, places every body at its object, and finds the contacts.
   void Step(float dt);
@@ -72,6 +74,7 @@ class PhysicsWorld {
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Filter> filter_;
   std::vector<SceneObject*> pending_;
+  bool requestsRemoved_ = false;
   std::vector<SceneObject*> bodies_;
   std::vector<Contact> contacts_;
 };

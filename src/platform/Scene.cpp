@@ -369,6 +369,7 @@ void Scene::DestroyNow(std::vector<SceneObject*>& doomed) {
       tags_[obj->tag_].Remove(obj->serial_);
     }
   }
+  physics_->DropRemovedRequests();
   listsDirty_ = true;
   auto gone = [](const Component* c) { return c->ObjectPtr()->IsDestroyed(); };
   std::erase_if(sprites_, gone);

@@ -369,3 +369,26 @@ TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, ObjectsSpawnedAndDestroyedBetweenStepsLeaveNoBodyBehind) {
+  SceneObject* probe = Collider(scene(), "probe", {0, 0}, 1, true);
+  probe->AddComponent<PairLog>();
+  std::vector<SceneObject*> spawned;
+  for (int i = 0; i < 40; ++i) spawned.push_back(Collider(scene(), "c" + std::to_string(i), {0, 0}, 0.1f, false));
+  for (int i = 0; i < 40; i += 2) Destroy(spawned[i]);
+  engine.Frame(0.005);  // no physics step: they go before their bodies are made
+  EXPECT_EQ(engine.StepsLastFrame(), 0);
+  EXPECT_EQ(scene().ObjectCount(), 21u);
+  Frames(1);
+  std::vector<std::string> expected;
+  for (int i = 1; i < 40; i += 2) expected.push_back("probe<-c" + std::to_string(i));
+  std::vector<std::string> got = EventLog();
+  std::sort(got.begin(), got.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(scene().Physics().BodyCount(), 21u);
+}
+
+}  // namespace
