@@ -398,7 +398,7 @@ PixelImage Burst(int size, int rays, Rgba hot, Rgba edge, float rayLen, float se
 PixelImage FxExplosion() {
   Canvas cv(256, 256);
   P c{128, 128};
-  cv.Fill(Circle(c, 124), Radial(c, 124, {{0, Hex(0xffb040, 0.55f)}, {0.6f, Hex(0xff5a1a, 0.25f)}, {1, Hex(0xff3a10, 0)}}));
+  cv.Fill(Circle(c, 124), Radial(c, 124, {{0, Hex(0xffb040, 0.55f)}, {0.55f, Hex(0xff5a1a, 0.2f)}, {1, Hex(0xff3a10, 0)}}));
   Contour star;
   for (int i = 0; i < 28; ++i) {
     float a = (i * 360.f / 28 + std::sin(i * 3.1f) * 4) * kPi / 180;
@@ -409,7 +409,8 @@ PixelImage FxExplosion() {
   cv.Glow(spikes, Hex(0xff7a20), 8, 1.2f);
   cv.Fill(spikes, Radial(c, 110, {{0, Hex(0xfff6c0)}, {0.35f, Hex(0xffc040)}, {1, Hex(0xff4a10, 0.7f)}}));
   cv.Fill(Circle(c, 46), Radial(c, 46, {{0, kWhite}, {0.6f, Hex(0xfff0a0)}, {1, Hex(0xffd060, 0)}}));
-  cv.Fill(Ring(c, 112, 106), Hex(0xffd080, 0.55f));
+  // The shock front: a soft ring of light rather than an edge, so the burst never reads as a disc.
+  cv.Glow(Ring(c, 110, 104), Hex(0xffb060), 5, 0.45f);
   for (int i = 0; i < 10; ++i) {  // flying debris
     float a = (i * 36 + 11) * kPi / 180;
     float r = 70 + (i % 3) * 14;
