@@ -410,7 +410,13 @@ void Scene::Clear(const std::string& newName) {
   std::sort(doomed.begin(), doomed.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
   destroyQueue_.clear();
   DestroyNow(doomed);
-  while (!delayed_.empty()) delayed_.pop();
+  // Delayed destruction still applies to the kept objects.
+  std::vector<DelayedDestroy> still;
+  for (; !delayed_.empty(); delayed_.pop()) {
+    const DelayedDestroy& d = delayed_.top();
+    if (d.slot < slots_.size() && slots_[d.slot] && slots_[d.slot]->serial_ == d.serial) still.push_back(d);
+  }
+  for (const auto& d : still) delayed_.push(d);
   // A fresh physics world for the new scene; kept objects get their bodies again.
   std::vector<SceneObject*> kept = AllObjects();
   physics_ = std::make_unique<PhysicsWorld>();

@@ -328,3 +328,25 @@ TEST(RandomDraws, ASeedGivesTheSameDrawsAndEachKindKeepsItsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, AKeptObjectsDelayedDestructionSurvivesTheLoad) {
+  engine.RegisterScene("Next", [](Scene& s) { s.CreateObject("fresh"); });
+  SceneObject* kept = scene().CreateObject("kept");
+  DontDestroyOnLoad(kept);
+  SceneObject* other = scene().CreateObject("other");
+  Destroy(kept, 0.3f);
+  Destroy(other, 0.3f);
+  Frames(2);
+  ASSERT_TRUE(engine.RequestLoad("Next"));
+  Frames(1);
+  ASSERT_EQ(FindObject("kept"), kept);
+  Frames(11);  // 0.28 s in all
+  EXPECT_EQ(FindObject("kept"), kept);
+  Frames(1);
+  EXPECT_EQ(FindObject("kept"), nullptr);
+  EXPECT_NE(FindObject("fresh"), nullptr);  // the other request died with its object, and hits nothing
+}
+
+}  // namespace
