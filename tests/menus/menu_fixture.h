@@ -20,7 +20,6 @@ class MenuFixture : public GameFixture {
 
   // Loads the saved progress, then the scene, and runs its first frame.
   void Enter(const std::string& name) {
-    engine.loadSavedProgress();
     Load(name);
     Step();
   }

@@ -56,6 +56,7 @@ class SavingTest : public MenuFixture {};
 }  // namespace
 
 TEST_F(SavingTest, AnEmptyStoreGivesTheFirstStartState) {
+  loadSavedProgress = false;  // the scene's own saving behaviour loads
   Scramble();
   Load("Start Scene");
   Step();
@@ -122,6 +123,7 @@ TEST_F(SavingTest, EachLoadOfTheMenuReloadsEveryVariableFromTheStore) {
   S::cur4UseInt = 2;                          // written by the next frame...
   Step();
   S::cur4UseInt = 1;  // ...and changed after it
+  loadSavedProgress = false;  // the scene's own saving behaviour reloads
   Load("Start Scene");
   Step();
   EXPECT_FLOAT_EQ(ScoresScriptStatics::highScoreFloat, 0);
