@@ -1,0 +1,153 @@
+// The three power-ups on the real career round: gauges, the shield, the freeze, their buttons.
+#include <cmath>
+
+#include "enemy_round.h"
+#include "platform/Render.h"
+#include "play/PlayerScript.h"
+
+class PowerUpsTest : public EnemyRound {};
+
+TEST_F(PowerUpsTest, PlayStartsWithEmptyGaugesAndTheShieldIsReadyFirst) {
+  PowerUps* p = powerUps();
+  EXPECT_FALSE(p->shieldButton->interactable);
+  EXPECT_FALSE(p->rocketsButton->interactable);
+  EXPECT_FALSE(p->freezingButton->interactable);
+  EXPECT_LT(p->shieldImage->fillAmount, 0.01f);
+  while (!p->shieldButton->interactable && !p->rocketsButton->interactable && !p->freezingButton->interactable)
+    Step(0.01);
+  EXPECT_TRUE(p->shieldButton->interactable);
+  EXPECT_FALSE(p->rocketsButton->interactable);
+  EXPECT_NEAR(p->rocketsImage->fillAmount, 10.f / 15, 0.01f);
+  EXPECT_NEAR(p->freezingImage->fillAmount, 10.f / 20, 0.01f);
+}
+
+// A gauge takes one step of 0.01 per wait of 0.01 s, and a wait lasts at least a frame.
+struct GaugeCase {
+  double fps;
+  int framesPerStep;
+};
+std::ostream& operator<<(std::ostream& os, const GaugeCase& c) { return os << c.fps << " fps"; }
+
+class GaugeTest : public EnemyRound, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(GaugeTest, GaugesFillInAThousandFifteenHundredAndTwoThousandSteps) {
+  const GaugeCase& c = GetParam();
+  PowerUps* p = powerUps();
+  // Full gauges, and something to fire rockets at: then the three buttons are pressed.
+  Spawn(SuisideEnemyTemplate(), {0, 9});
+  p->shieldButtonCounter = 10;
+  p->rocketsButtonCounter = 15;
+  p->freezingButtonCounter = 20;
+  StepPhysics(1 / c.fps);
+  for (const char* routine : {"ShieldButton", "RocketsPowerUpButton", "FreezingButton"})
+    ASSERT_TRUE(engine.ClickRoutine(routine)) << routine;
+  const float* counters[3] = {&p->shieldButtonCounter, &p->rocketsButtonCounter, &p->freezingButtonCounter};
+  const float full[3] = {10, 15, 20};
+  int frames[3] = {-1, -1, -1};
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(*counters[i], 0) << i;
+  for (int frame = 1; frame <= 2000 * c.framesPerStep + 5; ++frame) {
+    Step(1 / c.fps);
+    for (int i = 0; i < 3; ++i)
+      if (frames[i] < 0 && *counters[i] >= full[i]) frames[i] = frame;
+  }
+  EXPECT_EQ(frames[0], 1000 * c.framesPerStep);
+  EXPECT_EQ(frames[1], 1500 * c.framesPerStep);
+  EXPECT_EQ(frames[2], 2000 * c.framesPerStep);
+  EXPECT_TRUE(p->shieldButton->interactable);
+  EXPECT_TRUE(p->rocketsButton->interactable);
+  EXPECT_TRUE(p->freezingButton->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, GaugeTest, ::testing::Values(GaugeCase{60, 1}, GaugeCase{200, 2}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.fps)) + "fps"; });
+
+TEST_F(PowerUpsTest, TheShieldRunsFiveSecondsWithTheShipRetagged) {
+  PowerUps* p = powerUps();
+  const double pressed = Time::time;
+  p->ShieldButton();
+  StepPhysics();
+  EXPECT_TRUE(PowerUps::shieldBool);
+  EXPECT_TRUE(p->Shield->ActiveSelf());
+  EXPECT_EQ(ship()->Tag(), "SomeThing");
+  EXPECT_EQ(p->Shield->Tag(), "Shield");
+  while (PowerUps::shieldBool) Step();
+  EXPECT_NEAR(Time::time - pressed, 5, 0.02 + 1.0 / 60);
+  EXPECT_FALSE(p->Shield->ActiveSelf());
+  EXPECT_EQ(ship()->Tag(), "Player");
+}
+
+TEST_F(PowerUpsTest, TheFreezeRunsEightSecondsWithSnowAndTint) {
+  PowerUps* p = powerUps();
+  const double pressed = Time::time;
+  p->FreezingButton();
+  StepPhysics();
+  EXPECT_TRUE(PowerUps::freezingBool);
+  EXPECT_TRUE(p->snowParticles->ActiveSelf());
+  EXPECT_TRUE(p->freezingEffectImage->ActiveSelf());
+  while (PowerUps::freezingBool) Step();
+  EXPECT_NEAR(Time::time - pressed, 8, 0.02 + 1.0 / 60);
+  EXPECT_FALSE(p->snowParticles->ActiveSelf());
+  EXPECT_FALSE(p->freezingEffectImage->ActiveSelf());
+}
+
+TEST_F(PowerUpsTest, APauseStopsGaugesAndRunningTimesAndTheyResumeUnchanged) {
+  PowerUps* p = powerUps();
+  p->ShieldButton();
+  p->FreezingButton();
+  Steps(90);
+  const float shieldGauge = p->shieldButtonCounter, freezeGauge = p->freezingButtonCounter;
+  const float shieldLeft = p->shieldTimeCounter, freezeLeft = p->freezingTimeCounter;
+  Time::timeScale = 0;
+  Steps(600);
+  EXPECT_EQ(p->shieldButtonCounter, shieldGauge);
+  EXPECT_EQ(p->freezingButtonCounter, freezeGauge);
+  EXPECT_EQ(p->shieldTimeCounter, shieldLeft);
+  EXPECT_EQ(p->freezingTimeCounter, freezeLeft);
+  EXPECT_TRUE(PowerUps::shieldBool);
+  Time::timeScale = 1;
+  Steps(60);
+  EXPECT_GT(p->shieldButtonCounter, shieldGauge);
+  EXPECT_LT(p->freezingTimeCounter, freezeLeft);
+}
+
+TEST_F(PowerUpsTest, AButtonClicksOnlyWhenItsGaugeIsFull) {
+  PowerUps* p = powerUps();
+  EXPECT_FALSE(engine.ClickRoutine("FreezingButton"));
+  StepPhysics();
+  EXPECT_FALSE(PowerUps::freezingBool);
+  p->freezingButtonCounter = 20;
+  StepPhysics();
+  EXPECT_TRUE(engine.ClickRoutine("FreezingButton"));
+  StepPhysics();
+  EXPECT_TRUE(PowerUps::freezingBool);
+  EXPECT_FALSE(p->freezingButton->interactable);
+  EXPECT_LT(p->freezingButtonCounter, 0.05f);
+}
+
+// The three buttons stand in the view, apart from each other and from the right stick, whatever
+// the shape of the screen.
+TEST_F(PowerUpsTest, ButtonsSitAroundTheRightStickOnEveryScreenShape) {
+  const SceneObject* stick = Get<PlayerScript>("Player")->outSider2;
+  ASSERT_NE(stick, nullptr);
+  const char* names[3] = {"ShieldButton", "RocketsButton", "FreezingButton"};
+  for (Vec2 size : {Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1024, 768}}) {
+    SCOPED_TRACE(size.x / size.y);
+    Screen::width = static_cast<int>(size.x);
+    Screen::height = static_cast<int>(size.y);
+    Step();
+    const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+    Vec2 at[3];
+    for (int i = 0; i < 3; ++i) {
+      const SceneObject* icon = Find(std::string(names[i]) + " Icon");
+      ASSERT_NE(icon, nullptr) << names[i];
+      const Vec2 half = icon->GetComponent<Button>()->HitSize() * 0.5f;
+      at[i] = icon->Position().XY();
+      EXPECT_LE(std::abs(at[i].x) + half.x, halfW) << names[i];
+      EXPECT_LE(std::abs(at[i].y) + half.y, halfH) << names[i];
+      EXPECT_GT(mathf::Distance(at[i], stick->Position().XY()), 1.1f + half.x) << names[i];
+      EXPECT_EQ(engine.ButtonAt(PixelOf(at[i])), icon->GetComponent<Button>()) << names[i];
+    }
+    for (int i = 0; i < 3; ++i)
+      for (int j = i + 1; j < 3; ++j) EXPECT_GT(mathf::Distance(at[i], at[j]), 1.4f);
+  }
+}
