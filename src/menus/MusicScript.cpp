@@ -30,18 +30,21 @@ void MusicScript::Start() {
   if (musicFloat == 1 && myAS) myAS->Play();
 }
 
+void MusicScript::ShowButton(PictureId picture) {
+  if (myImage) myImage->picture = picture;
+  if (auto* button = buttonObject_ ? buttonObject_->GetComponent<Button>() : nullptr) button->picture = picture;
+}
+
 void MusicScript::Update() {
   if (instance != this) return;
   FindMusicButton();
-  const bool on = musicFloat == 1;
-  if (musicFloat == 0 || on) {
-    if (myImage) myImage->picture = on ? musicTrue : musicFalse;
-    if (buttonObject_)
-      if (auto* button = buttonObject_->GetComponent<Button>()) button->picture = on ? musicTrue : musicFalse;
+  if (musicFloat == 0) {
+    ShowButton(musicFalse);
+    if (myAS) myAS->Stop();
+  } else if (musicFloat == 1) {
+    ShowButton(musicTrue);
+    if (myAS && !myAS->IsPlaying()) myAS->Play();
   }
-  if (!myAS) return;
-  if (musicFloat == 0) myAS->Stop();
-  if (on && !myAS->IsPlaying()) myAS->Play();
 }
 
 void MusicScript::MusicButton() {

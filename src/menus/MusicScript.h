@@ -19,11 +19,10 @@ class MusicScript : public Behaviour, public MusicScriptStatics {
   void OnDestroy() override;
 
   void MusicButton();
-  // The switch, for the statistics of a run and tests: 1 on, 0 off.
-  static int MusicSwitch() { return musicFloat; }
 
  private:
   void FindMusicButton();
+  void ShowButton(PictureId picture);
   AudioSource* myAS = nullptr;
   Image* myImage = nullptr;
   SceneObject* buttonObject_ = nullptr;
