@@ -6,6 +6,7 @@
 #include "menu_fixture.h"
 #include "menus/StartSceneCanvas.h"
 #include "platform/Audio.h"
+#include "state/CompanyNameScriptStatics.h"
 #include "state/MainSceneCanvasStatics.h"
 #include "state/OptionsScriptStatics.h"
 #include "state/PlayerScriptStatics.h"
@@ -190,4 +191,23 @@ TEST_F(StartMenuTest, TheDecorativeSparksComeOnTheirTimersAndLastHalfASecond) {
   RunUntil(4.65);
   EXPECT_EQ(CountNamed("FirstEffect"), 0u);
   EXPECT_EQ(CountNamed("ThirdEffect"), 0u);
+}
+
+TEST_F(StartMenuTest, TheMenuFadesInWhenEnteredFromARoundPanelOrTheSplash) {
+  using Round = MainSceneCanvasStatics;
+  bool* const flags[] = {&Round::lostPanelWasTrue, &Round::pausePanelWasTrue, &Round::wonPanelWasTrue,
+                         &CompanyNameScriptStatics::companyPanelWasTrue, nullptr};
+  PlayerPrefs::SetInt("firstInstallSave", 1);
+  for (bool* flag : flags) {
+    SCOPED_TRACE(flag ? "a flag" : "no flag");
+    Round::lostPanelWasTrue = Round::pausePanelWasTrue = Round::wonPanelWasTrue = false;
+    CompanyNameScriptStatics::companyPanelWasTrue = false;
+    if (flag) *flag = true;
+    Enter("Start Scene");
+    EXPECT_EQ(FadeAlpha() > 0.9f, flag != nullptr);
+    EXPECT_FALSE(Round::lostPanelWasTrue);
+    RunUntil(Time::time + 0.45);
+    EXPECT_EQ(FadeAlpha(), 0);
+    EXPECT_FALSE(CompanyNameScriptStatics::companyPanelWasTrue);
+  }
 }

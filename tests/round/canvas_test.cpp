@@ -134,6 +134,7 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   EXPECT_LT(FadeAlpha(), 0.2f);
   EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 1) << "the round's counters wait for the fade";
   EXPECT_FLOAT_EQ(Scores::scoreFloat, 9);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("currentLevelFloatSave"), level + c.levelStep) << "saved during the fade";
 
   if (!c.scene) {
     RunUntil(pressed + 0.4 + 1.5 * kFrame);
