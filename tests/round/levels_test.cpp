@@ -69,15 +69,20 @@ TEST_F(LevelsTest, TheWinBonusIsTheHealthAboveZeroTimesTheLevel) {
 }
 
 TEST_F(LevelsTest, TheLostPanelShowsTheLevelProgressAndTheMoneyOfTheRound) {
+  PlayerPrefs::SetFloat("currentLevelFloatSave", 6);
+  PlayerPrefs::SetFloat("nextLevelFloatSave", 7);
   Enter("Level01");
+  // Shown from the round's first frame, although the career flag is raised by the spawner.
+  EXPECT_EQ(Text("CurrentLevelText"), "6");
+  EXPECT_EQ(Text("NextLevelText"), "7");
   Levels::wantedKilledEnemiesNum = 3;
   Levels::killsNumPerGame = 1;
   Levels::enemiesEarnedMoneyPerGame = 1500;
   Lose();
   EXPECT_TRUE(Shown("LostPanel"));
   EXPECT_EQ(Text("LostLevelPercentageText"), "33%");
-  EXPECT_EQ(Text("LostCurrentLevelText"), "1");
-  EXPECT_EQ(Text("LostNextLevelText"), "2");
+  EXPECT_EQ(Text("LostCurrentLevelText"), "6");
+  EXPECT_EQ(Text("LostNextLevelText"), "7");
   EXPECT_EQ(Text("LostEarnedMoneyText"), "+1.50K");
   EXPECT_NEAR(On<Image>("LostLevelFillImage")->fillAmount, 1.f / 3, 1e-6);
   EXPECT_NEAR(On<Image>("LevelFill")->fillAmount, 1.f / 3, 1e-6);
