@@ -39,6 +39,13 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
     if (error) *error = SDL_GetError();
     return nullptr;
   }
+  // A driver that lists no output device at all has nothing to open (and trying makes some print
+  // pages of complaints); -1 means it cannot list them, so the default device is still tried.
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    if (error) *error = std::string("the ") + SDL_GetCurrentAudioDriver() + " sound driver lists no output device";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
   // Ask for 16-bit at 44100; SDL converts to whatever the hardware really takes.
   if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     if (error) *error = Mix_GetError();
