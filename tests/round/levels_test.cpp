@@ -102,7 +102,9 @@ TEST_F(LevelsTest, TheCareerRatesHardenToTheirFloorsAtThe140thAnd141stWin) {
     for (int k = 0; k < 4; ++k) {
       ASSERT_GE(*rates[k], floors[k]) << "win " << win;
       EXPECT_EQ(*delays[k], *rates[k]);
-      if (before[k] > floors[k]) EXPECT_NEAR(*rates[k], std::max(floors[k], before[k] - step[k]), 1e-6);
+      if (before[k] > floors[k]) {
+        EXPECT_NEAR(*rates[k], std::max(floors[k], before[k] - step[k]), 1e-6);
+      }
       if (!reached[k] && *rates[k] == floors[k]) reached[k] = win;
     }
   }
