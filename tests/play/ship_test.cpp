@@ -212,3 +212,34 @@ TEST_F(ShipTest, ClampKeepsTheShipOneSpriteInsideTheViewAfterEveryOtherMove) {
     EXPECT_EQ(ship->Position().z, r.expected.z);
   }
 }
+
+TEST_F(ShipTest, StickFingerThatLandsOrLiftsBetweenPhysicsStepsIsStillSeen) {
+  // Frames of 1/100 s: every other frame runs no physics step.
+  OptionsScriptStatics::AnalogControls = 1;
+  const float ppu = Camera::PixelsPerUnit();
+  for (int parity = 0; parity < 2; ++parity) {
+    SCOPED_TRACE(parity);
+    NoTouches();
+    ship->SetPosition({0, 0, 0});
+    Step(0.01);
+    // Parity 0: the finger lands and lifts in frames without a step; parity 1: in frames with one.
+    if ((engine.StepsLastFrame() == 0) == (parity == 0)) Step(0.01);
+    TouchAt(0, TouchPhase::Began, {200, 300});
+    Step(0.01);
+    EXPECT_EQ(engine.StepsLastFrame(), parity);
+    for (int i = 0; i < 2; ++i) {  // the finger keeps moving for two frames, then rests
+      TouchAt(0, TouchPhase::Moved, {200 + ppu, 300});
+      Step(0.01);
+    }
+    Steps(5, 0.01);
+    EXPECT_NEAR(player->direction1.x, 1, 1e-4);  // centred where the finger came down
+    EXPECT_GT(ship->Position().x, 0.1f);
+    TouchAt(0, TouchPhase::Ended, {200 + ppu, 300});
+    Step(0.01);
+    EXPECT_EQ(engine.StepsLastFrame(), parity);
+    Vec3 lifted = ship->Position();
+    Steps(6, 0.01);
+    EXPECT_NEAR((ship->Position() - lifted).Magnitude(), 0, 1e-5);
+    EXPECT_NEAR((Find("Insider1")->Position() - Find("OutSider1")->Position()).Magnitude(), 0, 1e-5);
+  }
+}
