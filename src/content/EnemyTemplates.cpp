@@ -179,7 +179,7 @@ Template FiringEnemyBulletTemplate() {
             // Homing at 3 a second for half a second, a flame covers 78% of the way: from an
             // enemy standing at its range of 3.2 it ends about 0.6 from the ship's centre, so its
             // reach (with the ship's 0.42) must be longer than that.
-            o.AddComponent<CircleCollider>(0.24f);
+            o.AddComponent<CircleCollider>(0.2f);
             o.AddComponent<FiringEnemyBullet>();
           }};
 }
