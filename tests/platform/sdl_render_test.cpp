@@ -193,6 +193,18 @@ TEST_F(SdlRenderTest, ABackdropLargerThanTheViewCoversIt) {
   Draw();
   for (Vec2 p : {Vec2{0, 0}, Vec2{-8.8f, 4.9f}, Vec2{8.8f, -4.9f}, Vec2{8.8f, 4.9f}, Vec2{-8.8f, -4.9f}})
     EXPECT_TRUE(Near(At(p), {40, 200, 90}));
+
+  // The same picture as a radial wipe over the whole view, half done: the right half only.
+  engine.LoadNow("Blank");
+  Image* wipe = AddImage({0, 0}, {20, 12}, Color::White());
+  wipe->picture = big;
+  wipe->fill = FillMethod::Radial;
+  wipe->fillAmount = 0.5f;
+  Draw();
+  for (Vec2 p : {Vec2{0.2f, 4.9f}, Vec2{8.8f, 4.9f}, Vec2{8.8f, -4.9f}, Vec2{0.2f, -4.9f}})
+    EXPECT_TRUE(Near(At(p), {40, 200, 90}));
+  for (Vec2 p : {Vec2{-0.2f, 4.9f}, Vec2{-8.8f, 4.9f}, Vec2{-8.8f, -4.9f}, Vec2{-0.2f, -4.9f}})
+    EXPECT_TRUE(Near(At(p), kBack));
 }
 
 // A fine checkerboard shown at a fraction of its size comes out as the blend of its squares,

@@ -242,32 +242,49 @@ void SdlRenderer::Quad(const Placement& p, float x0, float x1, SDL_Color c) {
 }
 
 // Filled clockwise from the top by `amount` of a turn; the fan's rim runs along the quad's edge,
-// through its corners, so a full turn is exactly the quad.
+// through its corners, so a full turn is exactly the quad. Large triangles are split, as quads are.
 void SdlRenderer::Pie(const Placement& p, float amount, SDL_Color c) {
   amount = mathf::Clamp01(amount);
   if (amount <= 0) return;
-  auto vertex = [&](float u, float v) {
-    float tx = (u + 1) * 0.5f, ty = (1 - v) * 0.5f;
+  constexpr float kTile = 256.f;
+  auto vertex = [&](Vec2 l) {
+    float tx = (l.x + 1) * 0.5f, ty = (1 - l.y) * 0.5f;
     if (p.flipX) tx = 1 - tx;
     if (p.flipY) ty = 1 - ty;
-    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {region_.u0 + tx * (region_.u1 - region_.u0), region_.v0 + ty * (region_.v1 - region_.v0)}});
+    vertices_.push_back({{p.cx + p.ax * l.x + p.bx * l.y, p.cy + p.ay * l.x + p.by * l.y},
+                         c,
+                         {region_.u0 + tx * (region_.u1 - region_.u0), region_.v0 + ty * (region_.v1 - region_.v0)}});
+  };
+  auto pixels = [&](Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    return std::hypot(p.ax * d.x + p.bx * d.y, p.ay * d.x + p.by * d.y);
+  };
+  auto triangle = [&](auto& self, Vec2 a, Vec2 b, Vec2 t, int depth) -> void {
+    if (depth < 6 && std::max({pixels(a, b), pixels(b, t), pixels(t, a)}) > kTile) {
+      Vec2 ab = (a + b) * 0.5f, bt = (b + t) * 0.5f, ta = (t + a) * 0.5f;
+      self(self, a, ab, ta, depth + 1);
+      self(self, ab, b, bt, depth + 1);
+      self(self, ta, bt, t, depth + 1);
+      self(self, ab, bt, ta, depth + 1);
+      return;
+    }
+    int base = static_cast<int>(vertices_.size());
+    vertex(a);
+    vertex(b);
+    vertex(t);
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
   };
   // Clockwise angle from the top, as a turn fraction, to the point on the square's rim.
-  auto rim = [&](float t) {
+  auto rim = [](float t) {
     float a = t * 2 * 3.14159265f;
     float dx = std::sin(a), dy = std::cos(a);
     float m = std::max(std::fabs(dx), std::fabs(dy));
-    vertex(dx / m, dy / m);
+    return Vec2{dx / m, dy / m};
   };
-  int centre = static_cast<int>(vertices_.size());
-  vertex(0, 0);
-  rim(0);
-  int last = centre + 1;
+  Vec2 last = rim(0);
   for (float corner : {0.125f, 0.375f, 0.625f, 0.875f, 1.f}) {
-    float t = std::min(corner, amount);
-    rim(t);
-    int now = static_cast<int>(vertices_.size()) - 1;
-    indices_.insert(indices_.end(), {centre, last, now});
+    Vec2 now = rim(std::min(corner, amount));
+    triangle(triangle, Vec2{0, 0}, last, now, 0);
     last = now;
     if (corner >= amount) break;
   }
