@@ -169,6 +169,10 @@ TEST(SdlInputTest, PointerPressAndReleaseAreCountedOnceWithEmulatedMouseEvents) 
        1,
        1},
       {"second finger does not press again", {{Down(1)}, {Down(2)}, {Up(2)}, {Up(1)}}, 1, 1},
+      {"focus lost while the button is held lets go without a release",
+       {{Mouse(true, 10, 10)}, {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, {Mouse(false, 10, 10)}},
+       1,
+       0},
       {"real mouse ignored while a finger holds the pointer",
        {{Down(1)}, {Mouse(true, 5, 5), Mouse(false, 5, 5)}, {Up(1)}},
        1,
@@ -300,9 +304,11 @@ TEST(SdlInputTest, KeysPressOncePerPressAndWindowKeysBecomeRequests) {
   quit.type = SDL_QUIT;
   f.Run({quit});
   EXPECT_TRUE(f.req.quit);
+  f.Run({KeyEvent(true, SDL_SCANCODE_W)});
   f.Run({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
   EXPECT_TRUE(f.req.background);
   EXPECT_FALSE(f.req.quit);
+  EXPECT_FALSE(f.in.keyHeld[static_cast<int>(Key::W)]);  // its key-up goes to another window
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ float SdlInput::Stick(Sint16 value) {
   return std::copysign((std::fabs(v) - kStickDeadZone) / (1 - kStickDeadZone), v);
 }
 
+// The ups for what is held now may never come (they go to whichever window has the focus): let
+// go of everything, without a click or a key press.
+void SdlInput::ReleaseAll(InputState& in) {
+  touches_.CancelAll(in);
+  in.pointerHeld = false;
+  std::fill(std::begin(in.keyHeld), std::end(in.keyHeld), false);
+}
+
 void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
   switch (e.type) {
     case SDL_QUIT:
@@ -66,14 +74,14 @@ void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
       break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
-      touches_.CancelAll(in);
+      ReleaseAll(in);
       out.background = true;
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-          touches_.CancelAll(in);
+          ReleaseAll(in);
           out.background = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -32,6 +32,7 @@ class SdlInput {
 
  private:
   static float Stick(Sint16 value);
+  void ReleaseAll(InputState& in);
 
   TouchTracker touches_;
   int pixelW_ = 1280, pixelH_ = 720;
