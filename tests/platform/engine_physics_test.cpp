@@ -343,9 +343,6 @@ TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
   EXPECT_LT(rb->Velocity().Magnitude(), 1e-3);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
   // The child's collider gets its body before the parent's, so the parent is not first in line.
@@ -368,9 +365,6 @@ TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(EngineTest, ObjectsSpawnedAndDestroyedBetweenStepsLeaveNoBodyBehind) {
   SceneObject* probe = Collider(scene(), "probe", {0, 0}, 1, true);

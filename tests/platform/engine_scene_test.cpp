@@ -327,9 +327,6 @@ TEST(RandomDraws, ASeedGivesTheSameDrawsAndEachKindKeepsItsBounds) {
   EXPECT_EQ(Random::Range(1.5f, 1.5f), 1.5f);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(EngineTest, AKeptObjectsDelayedDestructionSurvivesTheLoad) {
   engine.RegisterScene("Next", [](Scene& s) { s.CreateObject("fresh"); });
