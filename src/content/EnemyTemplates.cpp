@@ -13,6 +13,7 @@
 #include "enemies/ShootingEnemy.h"
 #include "enemies/ShootingEnemyBulletScript.h"
 #include "enemies/SuisideEnemy.h"
+#include "platform/Audio.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
@@ -231,13 +232,26 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
     float r = degrees * mathf::Deg2Rad;
     return Vec2{stick.x / ui::Px(1.f) + kArc * std::cos(r), stick.y / ui::Px(1.f) + kArc * std::sin(r)};
   };
-  PowerButton shieldB = MakePowerButton(scene, canvas, "ShieldButton", onArc(100), "icon_shield",
-                                        Color::Bytes(62, 242, 255), "ShieldButton", [p] { p->ShieldButton(); });
-  PowerButton rocketsB =
-      MakePowerButton(scene, canvas, "RocketsButton", onArc(140), "icon_rockets", Color::Bytes(255, 140, 40),
-                      "RocketsPowerUpButton", [p] { p->RocketsPowerUpButton(); });
-  PowerButton freezeB = MakePowerButton(scene, canvas, "FreezingButton", onArc(180), "icon_freeze",
-                                        Color::Bytes(150, 220, 255), "FreezingButton", [p] { p->FreezingButton(); });
+  // A chime when a press set a power-up off (it empties its gauge; rockets with nothing to fire
+  // at do not).
+  auto* chime = scene.CreateObject("PowerUpSound")->AddComponent<AudioSource>();
+  chime->clip = "power_up";
+  chime->volume = 0.8f;
+  auto pressed = [chime](void (PowerUps::*routine)(), PowerUps* p, float PowerUps::*gauge) {
+    return [=] {
+      (p->*routine)();
+      if (p->*gauge == 0) chime->Play();
+    };
+  };
+  PowerButton shieldB =
+      MakePowerButton(scene, canvas, "ShieldButton", onArc(100), "icon_shield", Color::Bytes(62, 242, 255),
+                      "ShieldButton", pressed(&PowerUps::ShieldButton, p, &PowerUps::shieldButtonCounter));
+  PowerButton rocketsB = MakePowerButton(
+      scene, canvas, "RocketsButton", onArc(140), "icon_rockets", Color::Bytes(255, 140, 40), "RocketsPowerUpButton",
+      pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
+  PowerButton freezeB =
+      MakePowerButton(scene, canvas, "FreezingButton", onArc(180), "icon_freeze", Color::Bytes(150, 220, 255),
+                      "FreezingButton", pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
   p->shieldButton = shieldB.button;
   p->shieldImage = shieldB.gauge;
   p->rocketsButton = rocketsB.button;

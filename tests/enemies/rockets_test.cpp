@@ -28,6 +28,7 @@ TEST_F(RocketsTest, FourEnemiesGetFourRocketsThatHomeInAndKillThem) {
   ASSERT_EQ(rockets.size(), 4u);
   for (SceneObject* r : rockets) EXPECT_EQ(r->Position(), ship()->Position());
   EXPECT_EQ(powerUps()->rocketsButtonCounter, 0);
+  EXPECT_EQ(Audio::PlayCount("power_up"), 1);
   StepPhysics();
   EXPECT_FALSE(powerUps()->rocketsButton->interactable);
 
@@ -51,6 +52,7 @@ TEST_F(RocketsTest, WithNoEnemyThePressDoesNothingAndTheGaugeStaysFull) {
   ASSERT_TRUE(engine.ClickRoutine("RocketsPowerUpButton"));
   Step();
   EXPECT_EQ(Count("Rockets"), 0u);
+  EXPECT_EQ(Audio::PlayCount("power_up"), 0) << "no chime for a press that did nothing";
   EXPECT_GE(powerUps()->rocketsButtonCounter, 15);
   StepPhysics();
   EXPECT_TRUE(powerUps()->rocketsButton->interactable);
