@@ -47,6 +47,13 @@ class OrderedIndex {
       if (entries_[i].obj) f(entries_[i].obj);
   }
   size_t Size() const { return live_; }
+  // Replaces `out` with the live entries.
+  void CopyTo(std::vector<SceneObject*>& out) const {
+    out.resize(live_);
+    SceneObject** to = out.data();
+    for (size_t i = head_; i < entries_.size(); ++i)
+      if (SceneObject* o = entries_[i].obj) *to++ = o;
+  }
 
  private:
   struct Entry {

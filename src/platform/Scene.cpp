@@ -293,11 +293,12 @@ SceneObject* Scene::FindWithTag(const std::string& tag) const {
 }
 
 void Scene::FindAllWithTag(const std::string& tag, std::vector<SceneObject*>& out) const {
-  out.clear();
   auto it = tags_.find(tag);
-  if (it == tags_.end()) return;
-  out.reserve(it->second.Size());
-  it->second.ForEach([&](SceneObject* o) { out.push_back(o); });
+  if (it == tags_.end()) {
+    out.clear();
+    return;
+  }
+  it->second.CopyTo(out);
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
