@@ -10,7 +10,17 @@ SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& na
   SceneObject* panel = ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);
   // The menu behind a panel is dimmed so the panel reads on its own.
   ui::AddImage(ui::Child(scene, panel, name + " Dim"), "white", {1920 * 2, 1080 * 2}, {0.01f, 0.02f, 0.06f, 0.72f}, 0);
+  ClickBlocker(scene, panel, sizePx);
   return panel;
+}
+
+void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx) {
+  SceneObject* o = ui::Child(scene, panel, panel->Name() + " Blocker");
+  // Pointer picking ranks buttons by their image's order: the same as every button's face, drawn
+  // fully transparent.
+  ui::AddImage(o, "white", sizePx, Color::Clear(), 5);
+  auto* b = o->AddComponent<Button>();
+  b->interactable = false;
 }
 
 SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,

@@ -17,6 +17,9 @@ inline constexpr int kFadeLayer = 1000;
 // A hidden panel centred on the view, with its title; `back` binds its back button when given.
 SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
                    Vec2 sizePx = {1400, 860});
+// Catches the pointer over a panel's area, so buttons behind the panel cannot be pressed through
+// it (made before the panel's own buttons, which stay on top).
+void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx);
 // The panel's back button, in its bottom-left corner.
 SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
                         std::function<void()> onClick, Vec2 panelSizePx = {1400, 860});

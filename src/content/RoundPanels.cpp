@@ -1,5 +1,6 @@
 #include "content/RoundPanels.h"
 
+#include "content/MenuWidgets.h"
 #include "content/Ui.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
@@ -42,6 +43,7 @@ void OverHud(Scene& scene, SceneObject* panel) {
   w->layer = kPanelLayer;
   ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", {1920 * 2, 1080 * 2},
                {0.01f, 0.02f, 0.06f, 0.55f}, 0);
+  if (auto* face = panel->GetComponent<Image>()) menu::ClickBlocker(scene, panel, face->size / ui::Px(1.f));
 }
 
 }  // namespace
@@ -70,20 +72,6 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 560, &levels->currentLevelText, &levels->nextLevelText);
   if (endless) slider->SetActive(false);
 
-  // Pause.
-  SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-90, -170});
-  ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
-  ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
-  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 560}, false, "Paused");
-  OverHud(scene, pausePanel);
-  round->pausePanel = pausePanel;
-  PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
-         "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -140}, "Home", "button_plain", "PausePanelHomeButton",
-         bind(&MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {200, -140}, "Exit", "button_red", "ExitButton",
-         bind(&MainSceneCanvas::ExitButton));
-
   if (lostPanel) {
     Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
     if (!endless) {
@@ -102,7 +90,7 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
       PanelButton(scene, lostPanel, "CareerRestartButton", {200, -230}, "Restart", "button_green",
              "CareerRestartButton", bind(&MainSceneCanvas::CareerRestartButton));
     PanelButton(scene, lostPanel, "LostPanelHomeButton", {-200, -230}, "Home", "button_plain", "LostPanelHomeButton",
-           bind(&MainSceneCanvas::LostPanelHomeButton));
+                bind(&MainSceneCanvas::LostPanelHomeButton));
   }
 
   if (wonPanel) {
@@ -112,8 +100,22 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
         Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
     levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
     PanelButton(scene, wonPanel, "WonPanelHomeButton", {-200, -200}, "Home", "button_plain", "WonPanelHomeButton",
-           bind(&MainSceneCanvas::WonPanelHomeButton));
+                bind(&MainSceneCanvas::WonPanelHomeButton));
     PanelButton(scene, wonPanel, "NextLevelButton", {200, -200}, "Next Level", "button_green", "NextLevelButton",
-           bind(&MainSceneCanvas::NextLevelButton));
+                bind(&MainSceneCanvas::NextLevelButton));
   }
+
+  // Pause, made after the end panels so that over the won panel it also covers their buttons.
+  SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-90, -170});
+  ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
+  ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
+  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 560}, false, "Paused");
+  OverHud(scene, pausePanel);
+  round->pausePanel = pausePanel;
+  PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
+              "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -140}, "Home", "button_plain", "PausePanelHomeButton",
+              bind(&MainSceneCanvas::PausePanelHomeButton));
+  PanelButton(scene, pausePanel, "ExitButton", {200, -140}, "Exit", "button_red", "ExitButton",
+              bind(&MainSceneCanvas::ExitButton));
 }

@@ -211,3 +211,23 @@ TEST_F(StartMenuTest, TheMenuFadesInWhenEnteredFromARoundPanelOrTheSplash) {
     EXPECT_FALSE(CompanyNameScriptStatics::companyPanelWasTrue);
   }
 }
+
+TEST_F(StartMenuTest, AnOpenPanelCatchesThePointerOverTheMenuButtonsBehindIt) {
+  EnterAsReturningPlayer();
+  const Vec2 career = PixelOf(Any("StartButton")->Position().XY());
+  auto tap = [&](Vec2 px) {
+    PointerAt(px);
+    PointerDown();
+    Step();
+    PointerUp();
+    Step();
+  };
+  ASSERT_TRUE(Click("StatsPanelButton"));
+  Step();
+  tap(career);
+  EXPECT_FALSE(On<StartSceneCanvas>("StartSceneManager")->Leaving());
+  tap(PixelOf(Any("StatsBackButton")->Position().XY()));  // the panel's own button still works
+  EXPECT_FALSE(Shown("StatsPanel"));
+  tap(career);
+  EXPECT_TRUE(On<StartSceneCanvas>("StartSceneManager")->Leaving());
+}

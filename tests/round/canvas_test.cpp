@@ -240,3 +240,25 @@ TEST_F(CanvasTest, ExitCountsALossAndQuitsAfterTheFrameItsLossIsSaved) {
   Step();  // the frame the quit was asked in still runs its routines
   EXPECT_EQ(PlayerPrefs::GetInt("TotalLosts"), 1);
 }
+
+TEST_F(CanvasTest, ThePointerReachesThePauseButtonOverTheWonPanelButNotTheWonButtonsUnderThePausePanel) {
+  Enter("Level01");
+  Win();
+  auto tap = [&](const std::string& name) {
+    PointerAt(PixelOf(Any(name)->Position().XY()));
+    PointerDown();
+    Step();
+    PointerUp();
+    Step();
+  };
+  tap("PauseButton");
+  ASSERT_EQ(Time::timeScale, 0);
+  const float level = Levels::currentLevelFloat;
+  tap("NextLevelButton");
+  EXPECT_FALSE(Canvas()->Leaving());
+  EXPECT_FLOAT_EQ(Levels::currentLevelFloat, level);
+  tap("PausePanelContinueButton");
+  EXPECT_EQ(Time::timeScale, 1);
+  tap("NextLevelButton");
+  EXPECT_TRUE(Canvas()->Leaving());
+}
