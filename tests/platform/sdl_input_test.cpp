@@ -91,6 +91,12 @@ std::string Touches(const InputState& in) {
 
 using Frame = std::vector<SDL_Event>;
 
+std::vector<std::string>& Notes() {
+  static std::vector<std::string> notes;
+  return notes;
+}
+void Note(const std::string& s) { Notes().push_back(s); }
+
 struct Feeder {
   SdlInput input;
   InputState in;
@@ -234,6 +240,70 @@ TEST(SdlInputTest, AButtonIsClickedOncePerPressByMouseTouchAndEmulatedMouse) {
       engine.Frame(0.02);
     }
     EXPECT_EQ(clicks, c.clicks);
+  }
+  Input::State() = InputState{};
+  Time::Reset();
+}
+
+// Where a click lands, from window pixels through the camera to the buttons: the button is 2 x 1
+// units at (1, 1), so 144 x 72 pixels around (712, 288) counted from the top of a 1280 x 720 window.
+TEST(SdlInputTest, ClicksHitButtonsWhereTheyAreDrawn) {
+  struct Case {
+    const char* name;
+    int x, y;  // window pixels, y down
+    int clicks, coverClicks;
+    void (*setup)(SceneObject& button, SceneObject& panel);
+  };
+  auto none = [](SceneObject&, SceneObject&) {};
+  const std::vector<Case> cases = {
+      {"centre", 712, 288, 1, 0, none},
+      {"just inside the right edge", 783, 288, 1, 0, none},
+      {"just inside the top edge", 712, 253, 1, 0, none},
+      {"just outside the right edge", 785, 288, 0, 0, none},
+      {"just outside the bottom edge", 712, 325, 0, 0, none},
+      {"disabled", 712, 288, 0, 0, [](SceneObject& b, SceneObject&) { b.GetComponent<Button>()->enabled = false; }},
+      {"not clickable", 712, 288, 0, 0,
+       [](SceneObject& b, SceneObject&) { b.GetComponent<Button>()->interactable = false; }},
+      {"its panel hidden", 712, 288, 0, 0, [](SceneObject&, SceneObject& p) { p.SetActive(false); }},
+      {"under a button on a higher layer", 712, 288, 0, 1,
+       [](SceneObject& b, SceneObject&) {
+         SceneObject* cover = b.GetScene().CreateObject("Cover");
+         cover->SetPosition({1, 1, 0});
+         cover->AddComponent<Widget>()->layer = 2;
+         auto* c = cover->AddComponent<Button>();
+         c->hitSize = {1, 1};
+         c->onClick = [] { Note("cover"); };
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Time::Reset();
+    Input::State() = InputState{};
+    Engine engine;
+    int clicks = 0;
+    engine.RegisterScene("Hits", [&](Scene& s) {
+      SceneObject* panel = s.CreateObject("Panel");
+      panel->AddComponent<Widget>()->layer = 1;
+      SceneObject* o = s.CreateObject("Button", panel);
+      o->SetPosition({1, 1, 0});
+      auto* b = o->AddComponent<Button>();
+      b->hitSize = {2, 1};
+      b->Bind("Test", "Press", [&clicks] { ++clicks; });
+      c.setup(*o, *panel);
+    });
+    engine.LoadNow("Hits");
+    Notes().clear();
+    SdlInput input;
+    input.SetSizes(1280, 720, 1280, 720);
+    for (const Frame& frame : {Frame{Mouse(true, c.x, c.y)}, Frame{Mouse(false, c.x, c.y)}}) {
+      Input::State().BeginFrame();
+      input.BeginFrame(Input::State());
+      SdlInput::Requests req;
+      for (auto& e : frame) input.Handle(e, Input::State(), req);
+      engine.Frame(0.02);
+    }
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(static_cast<int>(Notes().size()), c.coverClicks);
   }
   Input::State() = InputState{};
   Time::Reset();
