@@ -337,6 +337,32 @@ TEST_F(SdlRenderTest, TextIsDrawnAndItsTexturesAreReusedThenLetGo) {
   Draw();
   EXPECT_EQ(renderer->Text().Built(), 3);
 
+  // A pulse through thirty scales reuses a few textures, and the text grows with it.
+  auto span = [&] {  // from the first to the last lit pixel of the middle row
+    int first = -1, last = -1;
+    for (int x = 0; x < width; ++x)
+      if (Unpack(pixels[static_cast<size_t>(height / 2) * width + x]).r > 150) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    return last - first;
+  };
+  o->SetPosition({0, 0, 0});
+  label->text = "IIIIII";
+  label->size = 2.5f;
+  label->color = Color::White();
+  Draw();
+  int before = renderer->Text().Built(), narrow = span();
+  for (int i = 0; i <= 30; ++i) {
+    float k = 1 + 0.4f * i / 30;
+    o->SetLocalScale({k, k, 1});
+    Draw();
+  }
+  EXPECT_LE(renderer->Text().Built() - before, 5);
+  EXPECT_GT(narrow, 40);
+  EXPECT_NEAR(span(), narrow * 1.4f, narrow * 0.08f);
+  o->SetLocalScale({1, 1, 1});
+
   o->SetActive(false);
   for (int64_t i = 0; i < TextCache::kKeepFrames + 31; ++i) renderer->Draw(scene());
   EXPECT_EQ(renderer->Text().Size(), 0u);

@@ -349,18 +349,24 @@ void SdlRenderer::DrawParticle(const Particle& p) {
 void SdlRenderer::DrawLabel(const TextLabel& label) {
   const SceneObject& o = label.Object();
   Vec3 scale = o.LossyScale();
-  int px = static_cast<int>(std::lround(label.size * ppu_ * std::fabs(scale.y)));
+  const float want = label.size * ppu_ * std::fabs(scale.y);
+  // At scale 1 the text is rendered at its exact size. Scaled text (a pulse, a shrinking panel)
+  // is rendered at the nearest step of a 10% ladder and stretched the last few percent, so an
+  // animation reuses a handful of textures instead of making one per frame.
+  int px = static_cast<int>(std::lround(want));
+  if (std::fabs(scale.y) != 1.f && want >= 1.f)
+    px = static_cast<int>(std::lround(std::pow(1.1f, std::round(std::log(want) / std::log(1.1f)))));
   const TextCache::Entry* e = text_.Get(label.text, px, label.bold, label.align);
   if (!e) return;
-  // The texture shows at its own pixel size, widened or narrowed only by a non-uniform scale.
+  const float fit = want / static_cast<float>(px);
   float stretch = std::fabs(scale.y) > 1e-6f ? std::fabs(scale.x / scale.y) : 1.f;
-  Vec2 half{e->width * 0.5f * stretch / ppu_, e->height * 0.5f / ppu_};
+  Vec2 half{e->width * 0.5f * fit * stretch / ppu_, e->height * 0.5f * fit / ppu_};
   float deg = o.Rotation();
   Placement p = Place(o.Position().XY(), half, deg, false, false);
   float shift = label.align == TextAlign::Left ? 1.f : label.align == TextAlign::Right ? -1.f : 0.f;
   p.cx += p.ax * shift;
   p.cy += p.ay * shift;
-  if (deg == 0 && stretch == 1) {
+  if (deg == 0 && stretch == 1 && fit == 1) {
     // Unrotated text lands on whole pixels so it stays crisp.
     p.cx = std::round(p.cx - p.ax) + p.ax;
     p.cy = std::round(p.cy + p.by) - p.by;
