@@ -32,7 +32,9 @@ TEST(SdlAudioTest, ResamplingChangesLengthByThePitchAndFillsEveryChannel) {
     ASSERT_EQ(out.size(), c.frames * c.channels);
     EXPECT_EQ(out.front(), 0);
     EXPECT_EQ(out[out.size() - 1], 10000);  // ends on the clip's last sample
-    if (c.channels == 2) EXPECT_EQ(out[2], out[3]);
+    if (c.channels == 2) {
+      EXPECT_EQ(out[2], out[3]);
+    }
   }
   // Halfway between two samples is their mean.
   auto slow = ResampleClip(clip, 0.5f, 22050, 1);
