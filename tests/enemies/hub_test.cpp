@@ -1,4 +1,6 @@
 // The effects hub of the real "Level01" scene: what each routine spawns, where, and for how long.
+#include <functional>
+
 #include "../support/GameFixture.h"
 #include "enemies/EnemyManager.h"
 
@@ -18,22 +20,21 @@ class HubTest : public GameFixture {
 };
 
 TEST_F(HubTest, EachRoutineSpawnsItsCopyAtThePointForOneSecond) {
-  using Routine = void (EnemyManager::*)(Vec3);
   const struct {
-    Routine routine;
+    std::function<void(EnemyManager&, Vec3)> routine;
     const char* copy;
     const char* sound;  // the shared sound player it restarts, if any
-  } rows[] = {{&EnemyManager::ExplosionEffect, "Explosion", nullptr},
-              {&EnemyManager::DamageEffect, "Damage", nullptr},
-              {&EnemyManager::SmallDamageEffect, "SmallDamage", nullptr},
-              {&EnemyManager::SuisideEnemyExplosion, "SuisideEnemyExplosion", "suicide_blast"},
-              {&EnemyManager::ShootingEnemyShoot, "ProbeShot", "enemy_shot"}};
-  for (auto r : rows) {
+  } rows[] = {{[](EnemyManager& h, Vec3 p) { h.ExplosionEffect(p); }, "Explosion", nullptr},
+              {[](EnemyManager& h, Vec3 p) { h.DamageEffect(p); }, "Damage", nullptr},
+              {[](EnemyManager& h, Vec3 p) { h.SmallDamageEffect(p); }, "SmallDamage", nullptr},
+              {[](EnemyManager& h, Vec3 p) { h.SuisideEnemyExplosion(p); }, "SuisideEnemyExplosion", "suicide_blast"},
+              {[](EnemyManager& h, Vec3 p) { h.ShootingEnemyShoot(p); }, "ProbeShot", "enemy_shot"}};
+  for (const auto& r : rows) {
     SCOPED_TRACE(r.copy);
     const int sounds = r.sound ? Audio::PlayCount(r.sound) : 0;
     const double at = Time::time;
-    (hub->*r.routine)({2, -1, 0});
-    (hub->*r.routine)({-3, 2, 0});  // a second one in quick succession: both exist
+    r.routine(*hub, {2, -1, 0});
+    r.routine(*hub, {-3, 2, 0});  // a second one in quick succession: both exist
     EXPECT_EQ(CountNamed(r.copy), 2u);
     SceneObject* first = Find(r.copy);
     EXPECT_EQ(first->Position().x, 2);

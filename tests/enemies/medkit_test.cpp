@@ -26,13 +26,13 @@ TEST_F(MedkitTest, GivesFortyUpToAHundredWhateverTheFullHealth) {
     SCOPED_TRACE(r.before);
     HealthScriptStatics::startingHealth = r.full;
     HealthScriptStatics::currentHelth = r.before;
-    SceneObject* kit = Kit();
+    const uint64_t kit = Kit()->Serial();
     StepPhysics();
     const int sounds = Audio::PlayCount("medkit");
     const size_t popUps = CountNamed("PopUpScore+20");
     Place("Ship", "Player", {5, 3}, 0.4f);
     StepPhysics();
-    EXPECT_TRUE(kit->IsDestroyed());
+    EXPECT_TRUE(Gone(kit));
     EXPECT_FLOAT_EQ(HealthScriptStatics::currentHelth, r.after);
     EXPECT_EQ(Audio::PlayCount("medkit"), sounds + 1);
     EXPECT_EQ(CountNamed("PopUpScore+20"), popUps + 1);
@@ -62,11 +62,11 @@ TEST_F(MedkitTest, TakenByTheShipOrItsShieldOnlyAndGoneAfterTenSeconds) {
     Destroy(kit);
     Step();
   }
-  SceneObject* kit = Kit();
+  const uint64_t kit = Kit()->Serial();
   StepPhysics();
   Place("Shield", "Shield", {5, 3}, 0.6f);
   StepPhysics();
-  EXPECT_TRUE(kit->IsDestroyed());
+  EXPECT_TRUE(Gone(kit));
   EXPECT_FLOAT_EQ(HealthScriptStatics::currentHelth, 50);
   Destroy(Find("Shield"));
   Step();

@@ -86,9 +86,10 @@ TEST_F(RunningEnemyTest, ContactRulesAndKillRoutes) {
     const int killSounds = Audio::PlayCount("kill"), damageSounds = Audio::PlayCount("player_damage");
     const int bumps = bump->changes;
     SceneObject* other = Place("Other", r.tag, {-6, 3}, 0.3f);
+    const uint64_t enemyId = enemy->Serial(), otherId = other->Serial();
     StepPhysics();
-    EXPECT_EQ(enemy->IsDestroyed(), r.enemyDies);
-    EXPECT_EQ(other->IsDestroyed(), r.otherDies);
+    EXPECT_EQ(Gone(enemyId), r.enemyDies);
+    EXPECT_EQ(Gone(otherId), r.otherDies);
     EXPECT_FLOAT_EQ(ScoresScriptStatics::scoreFloat - score, r.score);
     EXPECT_FLOAT_EQ(ScoresScriptStatics::totalKillsNumber - kills, r.kills);
     EXPECT_FLOAT_EQ(LevelsScriptStatics::killsNumPerGame, r.levelKills);
@@ -114,13 +115,13 @@ TEST_F(RunningEnemyTest, ContactRulesAndKillRoutes) {
 }
 
 TEST_F(RunningEnemyTest, EffectsOutliveTheEnemyForTheirFullSecond) {
-  SceneObject* enemy = SpawnAt({-6, 3});
+  const uint64_t enemy = SpawnAt({-6, 3})->Serial();
   Freeze();
   StepPhysics();
   Place("Shot", "Bullet", {-6, 3}, 0.2f);
   StepPhysics();
   const double killed = Time::time;
-  ASSERT_TRUE(enemy->IsDestroyed());
+  ASSERT_TRUE(Gone(enemy));
   Step();
   EXPECT_EQ(CountNamed("Explosion"), 1u);
   EXPECT_EQ(Count("PopUpScore"), 1u);

@@ -98,7 +98,7 @@ TEST_F(HealthTest, DefeatAtZeroOrBelowStopsTheRoundAndClearsTheArena) {
     Statics::ResetAll();
     LoadRound();
     std::vector<SceneObject*> litter = Litter();
-    SceneObject* kit = Place("Kit", "Medkit", {1, 1});
+    const uint64_t kit = Place("Kit", "Medkit", {1, 1})->Serial();
     HealthScriptStatics::currentHelth = health;
     Step();
     const bool lost = health <= 0;
@@ -107,17 +107,17 @@ TEST_F(HealthTest, DefeatAtZeroOrBelowStopsTheRoundAndClearsTheArena) {
     EXPECT_FALSE(PlayerScriptEMStatics::playerKilled);
     EXPECT_EQ(Panel("LostPanel")->ActiveSelf(), lost);
     EXPECT_FALSE(Panel("WonPanel")->ActiveSelf());
-    EXPECT_EQ(kit->IsDestroyed(), lost);
+    EXPECT_EQ(Gone(kit), lost);
     for (SceneObject* o : litter) EXPECT_EQ(o->ActiveSelf(), !lost) << o->Tag();
     if (lost) {
       EXPECT_EQ(Bar()->fillAmount, 0);
       EXPECT_EQ(Bar()->color.g, 0);
       // What comes later is removed at once, every frame while the round stays lost.
       SceneObject* lateShot = Place("Late", "Bullet", {0, 2});
-      SceneObject* lateKit = Place("LateKit", "Medkit", {2, 0});
+      const uint64_t lateKit = Place("LateKit", "Medkit", {2, 0})->Serial();
       Step();
       EXPECT_FALSE(lateShot->ActiveSelf());
-      EXPECT_TRUE(lateKit->IsDestroyed());
+      EXPECT_TRUE(Gone(lateKit));
       EXPECT_FALSE(PlayerScriptStatics::playerWon);
     }
   }
@@ -126,9 +126,9 @@ TEST_F(HealthTest, DefeatAtZeroOrBelowStopsTheRoundAndClearsTheArena) {
 TEST_F(HealthTest, ARamLargerThanWhatIsLeftIsADefeat) {
   LoadRound();
   HealthScriptStatics::currentHelth = 5;
-  SceneObject* enemy = scene().Instantiate(running, Vec3{1.5f, 0, 0}, 0.f);
+  const uint64_t enemy = scene().Instantiate(running, Vec3{1.5f, 0, 0}, 0.f)->Serial();
   RunUntil(Time::time + 0.5);
-  EXPECT_TRUE(enemy->IsDestroyed() || !Find("RunningEnemy"));
+  EXPECT_TRUE(Gone(enemy));
   EXPECT_FLOAT_EQ(HealthScriptStatics::currentHelth, -5);
   EXPECT_TRUE(PlayerScriptStatics::playerKilled);
   EXPECT_TRUE(Panel("LostPanel")->ActiveSelf());

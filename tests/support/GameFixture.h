@@ -113,6 +113,13 @@ class GameFixture : public ::testing::Test {
     return o ? o->GetComponent<T>() : nullptr;
   }
   size_t Count(const std::string& tag) { return scene().CountWithTag(tag); }
+  // Whether the object with this serial is gone: destroyed this frame or already freed. Tests keep
+  // the serial, not the pointer, of an object that may be freed at the end of a frame.
+  bool Gone(uint64_t serial) {
+    for (auto* o : scene().AllObjects())
+      if (o->Serial() == serial) return o->IsDestroyed();
+    return true;
+  }
   // Every live object whose name is `name` (copies of a template share its name).
   size_t CountNamed(const std::string& name) {
     size_t n = 0;
