@@ -90,6 +90,9 @@ class SdlFrontEnd : public FrontEnd {
     // Fingers are read as fingers; the mouse never pretends to be one.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Full-resolution drawing on high-density displays where the system would otherwise scale
+    // the window up (the drawable is then larger than the window; see SyncSizes).
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error, "no video");
     subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems_ |= SDL_INIT_GAMECONTROLLER;
