@@ -243,3 +243,32 @@ TEST_F(ShipTest, StickFingerThatLandsOrLiftsBetweenPhysicsStepsIsStillSeen) {
     EXPECT_NEAR((Find("Insider1")->Position() - Find("OutSider1")->Position()).Magnitude(), 0, 1e-5);
   }
 }
+
+TEST_F(ShipTest, ShotsArePulledTowardTheFirstEnemyAlongTheirOwnTurnedAxes) {
+  // The pull is (first enemy - shot) x 15 x step, turned by the angle the shot was fired at; the
+  // nearer second enemy is ignored, and a shot with nothing to chase keeps only its velocity.
+  const struct {
+    float angle;
+    Vec2 pull;  // the move in world units over one step with the first enemy 4 units to the right
+  } rows[] = {{0, {1.2f, 0}}, {90, {0, 1.2f}}, {180, {-1.2f, 0}}, {-90, {0, -1.2f}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.angle);
+    SceneObject* first = Place("First", "RealEnemy", {4, 0});
+    SceneObject* second = Place("Second", "RealEnemy", {0.5f, 0.5f});
+    SceneObject* shot = scene().Instantiate(player->bulletTemplate, Vec3{0, 0, 0}, r.angle);
+    StepPhysics();
+    EXPECT_NEAR(shot->Position().x, r.pull.x, 1e-4f);
+    EXPECT_NEAR(shot->Position().y, r.pull.y, 1e-4f);
+    first->SetActive(false);
+    second->SetActive(false);
+    shot->GetComponent<Rigidbody>()->SetVelocity({0, 5});
+    Vec3 before = shot->Position();
+    StepPhysics();
+    EXPECT_NEAR(shot->Position().x, before.x, 1e-4f);
+    EXPECT_NEAR(shot->Position().y, before.y + 5 * Time::fixedDeltaTime, 1e-4f);
+    scene().Destroy(shot);
+    scene().Destroy(first);
+    scene().Destroy(second);
+    Step();
+  }
+}
