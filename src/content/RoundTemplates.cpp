@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "play/BulletScript.h"
@@ -16,29 +17,34 @@ namespace {
 // The look of an effect or pop-up over its one second: it grows (or rises) and fades out.
 class EffectLook : public Behaviour {
  public:
-  float grow = 0;    // added scale per second
-  float rise = 0;    // world units per second upwards
+  float grow = 0;     // added scale per second
+  float rise = 0;     // world units risen over the whole life, fast at first, easing out
+  float popIn = 0;    // seconds to swell from 60 % to full size
   float fadeAfter = 0.4f;
   float life = 1;
 
   void Start() override {
     sprite_ = Object().GetComponent<SpriteRenderer>();
     baseAlpha_ = sprite_ ? sprite_->color.a : 1;
+    base_ = Object().LocalPosition();
     born_ = Time::time;
   }
   void Update() override {
     float age = static_cast<float>(Time::time - born_);
-    if (grow != 0) {
-      float s = 1 + grow * age;
-      Object().SetLocalScale({s, s, 1});
+    float s = 1 + grow * age;
+    if (popIn > 0) s *= 0.6f + 0.4f * mathf::Clamp01(age / popIn);
+    if (grow != 0 || popIn > 0) Object().SetLocalScale({s, s, 1});
+    if (rise != 0) {
+      float left = 1 - mathf::Clamp01(age / life);
+      Object().SetLocalPosition(base_ + Vec3{0, rise * (1 - left * left), 0});
     }
-    if (rise != 0) Object().Translate({0, rise * Time::deltaTime, 0});
     if (sprite_ && age > fadeAfter) sprite_->color.a = baseAlpha_ * mathf::Clamp01(1 - (age - fadeAfter) / (life - fadeAfter));
   }
 
  private:
   SpriteRenderer* sprite_ = nullptr;
   float baseAlpha_ = 1;
+  Vec3 base_{};
   double born_ = 0;
 };
 
@@ -52,7 +58,8 @@ SpriteRenderer* AddSprite(SceneObject& o, const char* picture, float size, int o
 
 Template Effect(const char* name, const char* picture, float size, float grow) {
   return {name, [=](SceneObject& o) {
-            AddSprite(o, picture, size, 60);
+            // Over the enemies and shots, under the ship, so that a blast at close range never hides it.
+            AddSprite(o, picture, size, 34);
             o.AddComponent<EffectLook>()->grow = grow;
           }};
 }
@@ -100,8 +107,15 @@ Template PopUpTemplate(int amount) {
   std::string picture = "popup_plus" + std::to_string(amount);
   return {"PopUpScore+" + std::to_string(amount), [picture](SceneObject& o) {
             o.SetTag("PopUpScore");
-            auto* s = AddSprite(o, picture.c_str(), 0.8f, 70);
-            s->size = {0.8f, 0.5f};
-            o.AddComponent<EffectLook>()->rise = 0.8f;
+            // The number is drawn a little above the point and over the kill's explosion, so that
+            // the blast's bright core does not swallow it.
+            SceneObject* look = o.GetScene().CreateObject("PopUpPicture", &o);
+            look->SetLocalPosition({0, 0.75f, 0});
+            auto* s = AddSprite(*look, picture.c_str(), 0.8f, 70);
+            s->size = {0.9f, 0.56f};
+            auto* motion = look->AddComponent<EffectLook>();
+            motion->rise = 0.6f;
+            motion->popIn = 0.12f;
+            motion->fadeAfter = 0.55f;
           }};
 }
