@@ -5,6 +5,7 @@
 #include "content/Ui.h"
 #include "enemies/EnemyManager.h"
 #include "platform/Audio.h"
+#include "platform/Behaviour.h"
 #include "platform/Camera.h"
 
 namespace {
@@ -24,6 +25,23 @@ SpriteRenderer* WorldSprite(SceneObject* o, const char* picture, Vec2 size, int 
   s->color = color;
   return s;
 }
+// Keeps a 16:9 backdrop covering the whole view, uniformly scaled, whatever the window's shape
+// (a phone wider than 16:9, a 4:3 tablet, a window resized during the round).
+class CoverView : public Behaviour {
+ public:
+  SpriteRenderer* sprite = nullptr;
+  void Start() override { Fit(); }
+  void LateUpdate() override { Fit(); }
+
+ private:
+  void Fit() {
+    const float margin = 1;  // a world unit to spare on each side
+    float w = Camera::ViewWidth() + 2 * margin, h = Camera::ViewHeight() + 2 * margin;
+    if (w * 9 < h * 16) w = h * 16 / 9;
+    else h = w * 9 / 16;
+    sprite->size = {w, h};
+  }
+};
 }  // namespace
 
 void BuildSoundPlayers(Scene& scene) {
@@ -50,7 +68,8 @@ EnemyManager* BuildEnemiesManager(Scene& scene) {
 
 void BuildArenaBackground(Scene& scene) {
   SceneObject* bg = scene.CreateObject("ArenaBackground");
-  WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
+  bg->AddComponent<CoverView>()->sprite =
+      WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
 }
 
 SpriteRenderer* BuildBlackPhoto(Scene& scene) {
@@ -59,10 +78,11 @@ SpriteRenderer* BuildBlackPhoto(Scene& scene) {
 }
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
-  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
-  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
+  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {200, -55});
+  // 320 wide: on a 4:3 screen the level bar's left number comes within 370 of the left edge.
+  ui::AddImage(bar, "bar_back", {320, 44}, Color::White(), 2);
   SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
-  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
+  Image* fill = ui::AddImage(fillObj, "bar_fill", {304, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
 }
