@@ -17,8 +17,45 @@
 #include "round/MoneyScript.h"
 #include "round/PopUpScores.h"
 #include "round/ScoresScript.h"
+#include "platform/Time.h"
+#include "state/HealthScriptStatics.h"
 
 namespace {
+
+// Tints the ship for a moment when its health changes: red when it is hurt, green when healed.
+class HealthFlash : public Behaviour {
+ public:
+  SpriteRenderer* skin = nullptr;
+  static constexpr float kLength = 0.3f;
+
+  // After every per-frame routine, so that the first look sees the health the round starts with.
+  void LateUpdate() override {
+    const float now = HealthScriptStatics::currentHelth;
+    if (!seen_) {
+      seen_ = true;
+      last_ = now;
+    }
+    if (now != last_) {
+      tint_ = now < last_ ? Color{1, 0.25f, 0.25f, 1} : Color{0.35f, 1, 0.45f, 1};
+      since_ = Time::time;
+      flashing_ = true;
+      last_ = now;
+    }
+    if (!flashing_) return;
+    const float t = mathf::Clamp01(static_cast<float>(Time::time - since_) / kLength);
+    const Color white = Color::White();
+    skin->color = {tint_.r + (white.r - tint_.r) * t, tint_.g + (white.g - tint_.g) * t,
+                   tint_.b + (white.b - tint_.b) * t, skin->color.a};
+    if (t >= 1) flashing_ = false;
+  }
+
+ private:
+  bool seen_ = false;
+  float last_ = 0;
+  Color tint_ = Color::White();
+  double since_ = 0;
+  bool flashing_ = false;
+};
 
 PlayerScript* BuildShip(Scene& scene, const ShipSticks& sticks) {
   SceneObject* ship = scene.CreateObject("Player");
@@ -59,6 +96,7 @@ PlayerScript* BuildShip(Scene& scene, const ShipSticks& sticks) {
   p->insider2 = sticks.insider2;
 
   ship->AddComponent<Clamp>()->playerSprite = skin;
+  ship->AddComponent<HealthFlash>()->skin = skin;
   return p;
 }
 

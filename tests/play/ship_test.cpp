@@ -4,6 +4,7 @@
 #include "play/Clamp.h"
 #include "play/PlayerScript.h"
 #include "state/Cursors.h"
+#include "state/HealthScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
 #include "state/PlayerScriptStatics.h"
 
@@ -270,5 +271,29 @@ TEST_F(ShipTest, ShotsArePulledTowardTheFirstEnemyAlongTheirOwnTurnedAxes) {
     scene().Destroy(first);
     scene().Destroy(second);
     Step();
+  }
+}
+
+TEST_F(ShipTest, TheShipFlashesRedWhenHurtAndGreenWhenHealedThenTurnsWhiteAgain) {
+  SpriteRenderer* skin = player->playerSkin;
+  Steps(3);
+  EXPECT_EQ(skin->color, Color::White());  // the health the round starts with is no change
+  struct Row {
+    float change;
+    bool hurt;
+  } rows[] = {{-10, true}, {40, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.change);
+    HealthScriptStatics::currentHelth += r.change;
+    Step();
+    if (r.hurt) {
+      EXPECT_GT(skin->color.r, 0.9f);
+      EXPECT_LT(skin->color.g, 0.5f);
+    } else {
+      EXPECT_GT(skin->color.g, 0.9f);
+      EXPECT_LT(skin->color.r, 0.5f);
+    }
+    RunUntil(Time::time + 0.5);
+    EXPECT_EQ(skin->color, Color::White());
   }
 }
