@@ -4,7 +4,11 @@ namespace ui {
 
 SceneObject* Canvas(Scene& scene, const std::string& name, int layer) {
   SceneObject* c = scene.CreateObject(name);
-  c->AddComponent<Widget>()->layer = layer;
+  auto* w = c->AddComponent<Widget>();
+  w->layer = layer;
+  w->canvas = true;
+  // Scaled from the start, so what the scene places by world position keeps that position.
+  w->Place();
   return c;
 }
 
@@ -15,6 +19,7 @@ SceneObject* Anchored(Scene& scene, SceneObject* canvas, const std::string& name
   w->anchor = anchor;
   w->offset = Px(offsetPx);
   if (auto* cw = canvas ? canvas->GetComponent<Widget>() : nullptr) w->layer = cw->layer;
+  w->Place();
   return o;
 }
 

@@ -1,6 +1,7 @@
 // Building blocks for the widget layer of every scene. Sizes and offsets are given in pixels of
-// the 1920x1080 reference screen; the view is 10 world units high, so 108 reference pixels make
-// one world unit whatever the window's size.
+// the 1920x1080 reference screen, 108 to a unit of the canvas. A canvas fits that screen to the
+// window: on 16:9 or wider windows a canvas unit is a world unit (the view is 10 units high), on
+// narrower ones the canvas shrinks until the reference width fits across the view.
 #pragma once
 #include <functional>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace ui {
 
-inline constexpr float kReferenceHeight = 1080.f;
+inline constexpr float kReferenceHeight = static_cast<float>(Widget::kReferenceHeight);
 inline constexpr float Px(float px) { return px * 10.f / kReferenceHeight; }
 inline Vec2 Px(Vec2 px) { return {Px(px.x), Px(px.y)}; }
 
@@ -19,7 +20,11 @@ inline Vec2 Px(Vec2 px) { return {Px(px.x), Px(px.y)}; }
 inline constexpr Vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f},
     kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
-// The widget root of a scene: everything under it draws over the world.
+// Large enough to cover the whole view on any window shape at any canvas scale: for veils and the
+// dimming behind panels.
+inline constexpr Vec2 kCoverPx{8000, 8000};
+
+// The widget root of a scene: everything under it draws over the world, at the canvas scale.
 SceneObject* Canvas(Scene& scene, const std::string& name = "Canvas", int layer = 0);
 
 // An element pinned to a point of the view plus an offset.

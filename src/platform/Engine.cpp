@@ -63,14 +63,11 @@ bool Engine::RequestLoad(const std::string& name) {
 }
 
 void Engine::PlaceAnchoredWidgets() {
-  const float w = Camera::ViewWidth(), h = Camera::ViewHeight();
-  for (auto* wd : scene_->Widgets()) {
-    if (!wd->anchored) continue;
-    SceneObject& o = wd->Object();
-    Vec3 p{Camera::position.x + (wd->anchor.x - 0.5f) * w + wd->offset.x,
-           Camera::position.y + (wd->anchor.y - 0.5f) * h + wd->offset.y, o.Position().z};
-    if (!(o.Position() == p)) o.SetPosition(p);
-  }
+  // Canvases first: an anchored widget's offset takes the scale of the canvas above it.
+  for (auto* wd : scene_->Widgets())
+    if (wd->canvas) wd->Place();
+  for (auto* wd : scene_->Widgets())
+    if (wd->anchored && !wd->canvas) wd->Place();
 }
 
 Button* Engine::ButtonAt(Vec2 screenPixels) const {

@@ -1,7 +1,9 @@
 #include "platform/Render.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
@@ -22,6 +24,33 @@ Vec2 Button::HitSize() const {
     if (auto* img = Object().GetComponent<Image>()) base = img->size;
   }
   return {base.x * std::fabs(s.x), base.y * std::fabs(s.y)};
+}
+
+float Widget::CanvasScale() {
+  if (Screen::width <= 0 || Screen::height <= 0) return 1;
+  // Whole numbers, so that every 16:9 size scales by exactly 1.
+  const int64_t across = int64_t{Screen::width} * kReferenceHeight, up = int64_t{Screen::height} * kReferenceWidth;
+  if (across >= up) return 1;
+  return static_cast<float>(static_cast<double>(across) / static_cast<double>(up));
+}
+
+void Widget::Place() {
+  SceneObject& o = Object();
+  const Vec3 at = o.Position();
+  if (canvas) {
+    const float s = CanvasScale();
+    const Vec3 scale{s, s, o.LocalScale().z};
+    if (!(o.LocalScale() == scale)) o.SetLocalScale(scale);
+    const Vec3 centre{Camera::position.x, Camera::position.y, at.z};
+    if (!(at == centre)) o.SetPosition(centre);
+    return;
+  }
+  if (!anchored) return;
+  Vec3 s{1, 1, 1};
+  if (const SceneObject* parent = o.Parent()) s = parent->LossyScale();
+  const Vec3 p{Camera::position.x + (anchor.x - 0.5f) * Camera::ViewWidth() + offset.x * s.x,
+               Camera::position.y + (anchor.y - 0.5f) * Camera::ViewHeight() + offset.y * s.y, at.z};
+  if (!(at == p)) o.SetPosition(p);
 }
 
 void Animator::CrossFade(const std::string& name, float seconds) {

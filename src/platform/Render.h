@@ -32,13 +32,24 @@ class TextLabel : public Component {
 };
 
 // Marks an object as part of the widget layer, drawn over every sprite. An anchored widget is
-// placed each frame at a point of the view (0..1 across and up) plus an offset in world units.
+// placed each frame at a point of the view (0..1 across and up) plus an offset. A canvas root is
+// kept at the view centre and scaled so the layout made for the reference screen fits the window:
+// it matches the reference height on windows of 16:9 or wider and the reference width on narrower
+// ones. Widgets under a canvas inherit its scale, and an anchored widget's offset scales with its
+// parent; positions set in world units stay world positions.
 class Widget : public Component {
  public:
+  static constexpr int kReferenceWidth = 1920, kReferenceHeight = 1080;
   bool anchored = false;
   Vec2 anchor{0.5f, 0.5f};
-  Vec2 offset{};
+  Vec2 offset{};  // in the parent's units: world units under a canvas at scale 1
   int layer = 0;  // widget layers draw in increasing order, after the world
+  bool canvas = false;
+  // The canvas scale for the window's present size.
+  static float CanvasScale();
+  // Puts a canvas root or an anchored widget where the present view wants it (a plain widget is
+  // left alone).
+  void Place();
 };
 
 enum class FillMethod { None, Horizontal, Radial };
