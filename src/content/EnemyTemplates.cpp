@@ -210,7 +210,7 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
 
   // An icy veil over the arena, under the buttons.
   SceneObject* tint = ui::Anchored(scene, canvas, "FreezingEffectImage", ui::kCenter, {0, 0});
-  ui::AddImage(tint, "white", {1920 * 2, 1080 * 2}, {0.45f, 0.8f, 1, 0.16f}, 0);
+  ui::AddImage(tint, "white", ui::kCoverPx, {0.45f, 0.8f, 1, 0.16f}, 0);
   tint->SetActive(false);
 
   SceneObject* holder = scene.CreateObject("PowerUps");

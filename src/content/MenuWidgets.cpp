@@ -9,7 +9,7 @@ SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& na
                    Vec2 sizePx) {
   SceneObject* panel = ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);
   // The menu behind a panel is dimmed so the panel reads on its own.
-  ui::AddImage(ui::Child(scene, panel, name + " Dim"), "white", {1920 * 2, 1080 * 2}, {0.01f, 0.02f, 0.06f, 0.72f}, 0);
+  ui::AddImage(ui::Child(scene, panel, name + " Dim"), "white", ui::kCoverPx, {0.01f, 0.02f, 0.06f, 0.72f}, 0);
   ClickBlocker(scene, panel, sizePx);
   return panel;
 }

@@ -41,7 +41,7 @@ void OverHud(Scene& scene, SceneObject* panel) {
   auto* w = panel ? panel->GetComponent<Widget>() : nullptr;
   if (!w) return;
   w->layer = kPanelLayer;
-  ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", {1920 * 2, 1080 * 2},
+  ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", ui::kCoverPx,
                {0.01f, 0.02f, 0.06f, 0.55f}, 0);
   if (auto* face = panel->GetComponent<Image>()) menu::ClickBlocker(scene, panel, face->size / ui::Px(1.f));
 }

@@ -147,7 +147,9 @@ TEST_F(PowerUpsTest, ButtonsSitAroundTheRightStickOnEveryScreenShape) {
       EXPECT_GT(mathf::Distance(at[i], stick->Position().XY()), 1.1f + half.x) << names[i];
       EXPECT_EQ(engine.ButtonAt(PixelOf(at[i])), icon->GetComponent<Button>()) << names[i];
     }
+    // Farther apart than a ring is wide as drawn (the canvas shrinks it on narrow screens).
+    const float ring = Find("ShieldButton Icon")->GetComponent<Button>()->HitSize().x;
     for (int i = 0; i < 3; ++i)
-      for (int j = i + 1; j < 3; ++j) EXPECT_GT(mathf::Distance(at[i], at[j]), 1.4f);
+      for (int j = i + 1; j < 3; ++j) EXPECT_GT(mathf::Distance(at[i], at[j]), ring);
   }
 }
