@@ -20,7 +20,8 @@ void ReadLeftStick(Vec2& pointA, Vec2& pointB, bool& touchStart) {
     touchStart = true;
     pointB = w;
   }
-  if (t.phase == TouchPhase::Ended) touchStart = false;
+  // A finger the system cancels lets go of the stick as a lift does.
+  if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) touchStart = false;
 }
 
 }  // namespace

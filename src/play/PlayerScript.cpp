@@ -105,7 +105,10 @@ void PlayerScript::SecondController() {
           if (Time::time > nextShotTime) Shot(rotationz, direction2 * 550 * Time::deltaTime);
         }
         break;
+      // A finger the system takes away (a call, the window losing focus) lets go of its stick as a
+      // lift does; otherwise the ship would go on sliding with no finger down.
       case TouchPhase::Ended:
+      case TouchPhase::Canceled:
         if (left) {
           startingpoint1 = {};
           insider1->SetPosition(outSider1->Position());
@@ -128,7 +131,7 @@ void PlayerScript::CatchUpTouchEdges() {
     bool left = OnLeftHalf(t);
     if (t.phase == TouchPhase::Began) {
       (left ? startingpoint1 : startingPoint2) = WorldUnder(t);
-    } else if (t.phase == TouchPhase::Ended) {
+    } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       if (left) {
         startingpoint1 = {};
         insider1->SetPosition(outSider1->Position());

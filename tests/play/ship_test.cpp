@@ -117,10 +117,15 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
   const float half = static_cast<float>(Screen::width / 2);
   const float ppu = Camera::PixelsPerUnit();
   // A touch at exactly half the width is on the right half; one pixel less is on the left.
+  // Each half is let go of by a lift and by a finger the system cancels (a call, a lost focus).
   struct Row {
     float x;
     bool left;
-  } rows[] = {{half - 1, true}, {half, false}, {100, true}, {1200, false}};
+    TouchPhase lift;
+  } rows[] = {{half - 1, true, TouchPhase::Ended},
+              {half, false, TouchPhase::Canceled},
+              {100, true, TouchPhase::Canceled},
+              {1200, false, TouchPhase::Ended}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x);
     player->direction1 = player->direction2 = {};
@@ -152,7 +157,7 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
     RunUntil(Time::time + 1);
     EXPECT_EQ(Shots(), shotsBefore + (r.left ? 0 : 1));
     // Lifting it: the left stick stops the ship at once; the right keeps its aim angle.
-    TouchAt(0, TouchPhase::Ended, {down.x, down.y + 3 * ppu});
+    TouchAt(0, r.lift, {down.x, down.y + 3 * ppu});
     Step();
     Vec3 lifted = ship->Position();
     Steps(5);

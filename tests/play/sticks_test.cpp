@@ -85,7 +85,12 @@ TEST_F(SticksTest, EachStickTakesItsHalfOfTheScreen) {
 
 TEST_F(SticksTest, MoveStickGoesAtFullSpeedHoweverFarThePullAndStopsWhenLifted) {
   const float ppu = Camera::PixelsPerUnit();
-  for (float pull : {1.f, 3.f}) {
+  // Lifted, or taken away by the system (a call, a lost focus): either lets go of the stick.
+  const struct {
+    float pull;
+    TouchPhase lift;
+  } rows[] = {{1, TouchPhase::Ended}, {3, TouchPhase::Canceled}};
+  for (const auto& [pull, lift] : rows) {
     SCOPED_TRACE(pull);
     NoTouches();
     JoyStick* stick;
@@ -103,7 +108,7 @@ TEST_F(SticksTest, MoveStickGoesAtFullSpeedHoweverFarThePullAndStopsWhenLifted) 
     Steps(5, kStep);
     EXPECT_NEAR(o->Position().x, 2.4f + 6 * 0.1f, 1e-3);
     EXPECT_EQ(o->Position().y, 0);
-    TouchAt(0, TouchPhase::Ended, {200 + pull * ppu, 300});
+    TouchAt(0, lift, {200 + pull * ppu, 300});
     NoTouchesButFirst();
     Step(kStep);
     Vec3 lifted = o->Position();
