@@ -2,19 +2,136 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/SceneObject.h"
 
 namespace {
 SceneObject* ObjectOf(b2Fixture* f) { return reinterpret_cast<SceneObject*>(f->GetUserData().pointer); }
+SceneObject* ObjectOf(void* proxy) { return ObjectOf(static_cast<b2FixtureProxy*>(proxy)->fixture); }
 
-bool HasBodyInTree(const SceneObject* o) {
-  for (; o; o = o->Parent())
-    if (o->rigidbody) return true;
-  return false;
-}
+// What the contact rule needs of one body's object, refreshed every step.
+struct PairInfo {
+  SceneObject* root;
+  bool active;  // the object or an ancestor has a Rigidbody
+  static bool Touch(const PairInfo& a, const PairInfo& b) { return a.root != b.root && (a.active || b.active); }
+};
+
+// Gathers the pairs of one moved proxy as Box2D's own pair finding does: never with itself, and a
+// pair of two moved proxies only once, from the query of the higher id.
+struct PairCollector {
+  const b2DynamicTree* tree;
+  std::vector<b2Pair>* pairs;
+  int32 query;
+  bool QueryCallback(int32 id) {
+    if (id == query) return true;
+    if (tree->WasMoved(id) && id > query) return true;
+    pairs->push_back({std::min(id, query), std::max(id, query)});
+    return true;
+  }
+};
+
+// The query of a proxy that touches only proxies with a body in their tree: it skips the subtrees
+// holding none of them, and so finds the same pairs, in the same order, that a full query would
+// have kept after filtering.
+struct ActiveLeafQuery {
+  PairCollector collect;
+  const std::vector<uint8_t>* subtreeHasActive;
+};
+
+// Box2D's pair finding with the rule applied in the tree: the same queries in the same order as
+// its own, except that a proxy without a body in its tree looks only among those with one.
+struct PairPass {
+  b2ContactManager* manager;
+  std::vector<PairInfo> info;  // by body index
+  std::vector<b2Pair> pairs;
+  std::vector<uint8_t> subtreeHasActive;  // by tree node
+  const PairInfo& InfoOf(void* proxy) const { return info[ObjectOf(proxy)->bodyIndex]; }
+};
+
+// Fills the subtree marks of ActiveLeafQuery for the tree as it stands.
+struct MarkActiveSubtrees {
+  PairPass* pass;
+};
 }  // namespace
+
+struct PhysicsWorld::PairState : PairPass {};
+
+template <>
+inline void b2DynamicTree::Query<ActiveLeafQuery>(ActiveLeafQuery* q, const b2AABB& aabb) const {
+  const std::vector<uint8_t>& marks = *q->subtreeHasActive;
+  b2GrowableStack<int32, 256> stack;
+  stack.Push(m_root);
+  while (stack.GetCount() > 0) {
+    int32 nodeId = stack.Pop();
+    if (nodeId == b2_nullNode || !marks[static_cast<size_t>(nodeId)]) continue;
+    const b2TreeNode* node = m_nodes + nodeId;
+    if (b2TestOverlap(node->aabb, aabb)) {
+      if (node->IsLeaf()) {
+        q->collect.QueryCallback(nodeId);
+      } else {
+        stack.Push(node->child1);
+        stack.Push(node->child2);
+      }
+    }
+  }
+}
+
+// The box is not used: every node is marked.
+template <>
+inline void b2DynamicTree::Query<MarkActiveSubtrees>(MarkActiveSubtrees* job, const b2AABB&) const {
+  PairPass* pass = job->pass;
+  std::vector<uint8_t>& marks = pass->subtreeHasActive;
+  marks.assign(static_cast<size_t>(std::max(m_nodeCapacity, 1)), 0);
+  if (m_root == b2_nullNode) return;
+  // Children before parents: a node's height is above its children's.
+  std::vector<int32> order;
+  b2GrowableStack<int32, 256> stack;
+  stack.Push(m_root);
+  while (stack.GetCount() > 0) {
+    int32 id = stack.Pop();
+    order.push_back(id);
+    const b2TreeNode& n = m_nodes[id];
+    if (!n.IsLeaf()) {
+      stack.Push(n.child1);
+      stack.Push(n.child2);
+    }
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const b2TreeNode& n = m_nodes[*it];
+    marks[static_cast<size_t>(*it)] =
+        n.IsLeaf() ? pass->InfoOf(n.userData).active
+                   : static_cast<uint8_t>(marks[static_cast<size_t>(n.child1)] | marks[static_cast<size_t>(n.child2)]);
+  }
+}
+
+template <>
+inline void b2BroadPhase::UpdatePairs<PairPass>(PairPass* pass) {
+  MarkActiveSubtrees marking{pass};
+  m_tree.Query(&marking, b2AABB{});
+  pass->pairs.clear();
+  for (int32 i = 0; i < m_moveCount; ++i) {
+    const int32 id = m_moveBuffer[i];
+    if (id == e_nullProxy) continue;
+    const b2AABB& fat = m_tree.GetFatAABB(id);
+    PairCollector collect{&m_tree, &pass->pairs, id};
+    if (pass->InfoOf(m_tree.GetUserData(id)).active) {
+      m_tree.Query(&collect, fat);
+    } else {
+      ActiveLeafQuery q{collect, &pass->subtreeHasActive};
+      m_tree.Query(&q, fat);
+    }
+  }
+  for (const b2Pair& p : pass->pairs) {
+    void* a = m_tree.GetUserData(p.proxyIdA);
+    void* b = m_tree.GetUserData(p.proxyIdB);
+    if (PairInfo::Touch(pass->InfoOf(a), pass->InfoOf(b))) pass->manager->AddPair(a, b);
+  }
+  for (int32 i = 0; i < m_moveCount; ++i)
+    if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
+  m_moveCount = 0;
+}
 
 class PhysicsWorld::Listener : public b2ContactListener {
  public:
@@ -27,21 +144,25 @@ class PhysicsWorld::Listener : public b2ContactListener {
   std::vector<Contact>& out_;
 };
 
-// A pair touches only when one side moves by a body, and never within one object tree.
+// A pair touches only when one side moves by a body, and never within one object tree. The pairs
+// are found by PairPass, which applies the rule itself; this filter stands for any pair Box2D would
+// find on its own.
 class PhysicsWorld::Filter : public b2ContactFilter {
  public:
+  explicit Filter(const PairPass& pass) : pass_(pass) {}
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    SceneObject* a = ObjectOf(fa);
-    SceneObject* b = ObjectOf(fb);
-    if (a->Root() == b->Root()) return false;
-    return HasBodyInTree(a) || HasBodyInTree(b);
+    return PairInfo::Touch(pass_.info[ObjectOf(fa)->bodyIndex], pass_.info[ObjectOf(fb)->bodyIndex]);
   }
+
+ private:
+  const PairPass& pass_;
 };
 
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       listener_(std::make_unique<Listener>(contacts_)),
-      filter_(std::make_unique<Filter>()) {
+      pairState_(std::make_unique<PairState>()),
+      filter_(std::make_unique<Filter>(*pairState_)) {
   world_->SetAllowSleeping(false);
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(filter_.get());
@@ -162,6 +283,20 @@ void PhysicsWorld::Step(float dt) {
     if (bp.x != p.x || bp.y != p.y || body->GetAngle() != angle) body->SetTransform(b2Vec2(p.x, p.y), angle);
     obj->bodyTransformDirty = false;
   }
+
+  // The rule's inputs, as they stand for this step: nothing changes the object trees inside it.
+  PairPass& pass = *pairState_;
+  pass.info.resize(bodies_.size());
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    SceneObject* o = bodies_[i];
+    bool active = o->rigidbody != nullptr;
+    for (; o->Parent(); o = o->Parent()) active = active || o->Parent()->rigidbody;
+    pass.info[i] = {o, active};
+  }
+
+  // New pairs are found here rather than at the start of Box2D's step, which then finds none.
+  pass.manager = const_cast<b2ContactManager*>(&world_->GetContactManager());
+  pass.manager->m_broadPhase.UpdatePairs(&pass);
 
   contacts_.clear();
   world_->Step(0, 1, 1);

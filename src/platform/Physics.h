@@ -69,9 +69,11 @@ class PhysicsWorld {
  private:
   class Listener;
   class Filter;
+  struct PairState;
   void CreateBody(SceneObject* obj);
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
+  std::unique_ptr<PairState> pairState_;
   std::unique_ptr<Filter> filter_;
   std::vector<SceneObject*> pending_;
   bool requestsRemoved_ = false;

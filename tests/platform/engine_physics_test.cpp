@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <utility>
 
 #include "engine_fixture.h"
 #include "engine_probe.h"
@@ -365,6 +367,120 @@ TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
   }
 }
 
+
+// The rule as it reads, on a plain Box2D world fed the same bodies and moves: the engine must find
+// the same contacts, in the same order, step after step.
+class ReferenceWorld : public b2ContactFilter, public b2ContactListener {
+ public:
+  ReferenceWorld() : world({0, 0}) {
+    world.SetAllowSleeping(false);
+    world.SetContactFilter(this);
+    world.SetContactListener(this);
+  }
+  void Add(SceneObject* o) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(o->Position().x, o->Position().y);
+    def.fixedRotation = true;
+    b2Body* body = world.CreateBody(&def);
+    b2FixtureDef fd;
+    fd.isSensor = true;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(o);
+    if (auto* c = o->GetComponent<CircleCollider>()) {
+      b2CircleShape shape;
+      shape.m_radius = c->radius;
+      fd.shape = &shape;
+      body->CreateFixture(&fd);
+    } else if (auto* b = o->GetComponent<BoxCollider>()) {
+      b2PolygonShape shape;
+      shape.SetAsBox(b->size.x / 2, b->size.y / 2);
+      fd.shape = &shape;
+      body->CreateFixture(&fd);
+    }
+    bodies.push_back({o, body});
+  }
+  std::vector<std::string> Step() {
+    for (auto& [o, body] : bodies) {
+      const b2Vec2 p(o->Position().x, o->Position().y);
+      if (body->GetPosition() != p) body->SetTransform(p, 0);
+    }
+    found.clear();
+    world.Step(0, 1, 1);
+    return found;
+  }
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    SceneObject* a = Of(fa);
+    SceneObject* b = Of(fb);
+    auto bodyInTree = [](SceneObject* o) {
+      for (; o; o = o->Parent())
+        if (o->rigidbody) return true;
+      return false;
+    };
+    return a->Root() != b->Root() && (bodyInTree(a) || bodyInTree(b));
+  }
+  void BeginContact(b2Contact* c) override {
+    found.push_back(Of(c->GetFixtureA())->Name() + "+" + Of(c->GetFixtureB())->Name());
+  }
+
+ private:
+  static SceneObject* Of(b2Fixture* f) { return reinterpret_cast<SceneObject*>(f->GetUserData().pointer); }
+  b2World world;
+  std::vector<std::pair<SceneObject*, b2Body*>> bodies;
+  std::vector<std::string> found;
+};
+
+TEST_F(EngineTest, ACrowdOfMovingCollidersTouchesInTheOrderOfTheRuleAppliedToEveryPair) {
+  // Bodies, plain colliders moved by their transforms (most of the crowd, as flames are), children
+  // of both, and plain colliders that change tree during the run.
+  std::mt19937 rng(7);
+  auto coord = [&](float half) { return std::uniform_real_distribution<float>(-half, half)(rng); };
+  ReferenceWorld reference;
+  std::vector<SceneObject*> all, plain, bodies, movers;
+  for (int i = 0; i < 90; ++i) {
+    const std::string name = "o" + std::to_string(i);
+    SceneObject* o = nullptr;
+    if (i % 9 == 0) {
+      o = Collider(scene(), name, {coord(3), coord(3)}, 0.3f, true);
+      o->GetComponent<Rigidbody>()->SetVelocity({coord(2), coord(2)});
+      bodies.push_back(o);
+    } else if (i % 9 == 1 && !bodies.empty()) {
+      o = Child(scene(), bodies.back(), name, {0.4f, 0}, 0.15f);
+    } else if (i % 9 == 2 && !plain.empty()) {
+      o = Child(scene(), plain.back(), name, {0, 0.3f}, 0.15f);
+    } else if (i % 9 == 3) {
+      o = scene().CreateObject(name);
+      o->SetPosition({coord(3), coord(3)});
+      o->AddComponent<BoxCollider>(Vec2{0.5f, 0.3f});
+      plain.push_back(o);
+    } else {
+      o = Collider(scene(), name, {coord(3), coord(3)}, 0.2f, false);
+      plain.push_back(o);
+      movers.push_back(o);
+    }
+    all.push_back(o);
+  }
+  size_t contacts = 0;
+  for (int step = 0; step < 60; ++step) {
+    for (SceneObject* m : movers) {
+      Vec3 p = m->Position();
+      m->SetPosition({std::clamp(p.x + coord(0.15f), -3.f, 3.f), std::clamp(p.y + coord(0.15f), -3.f, 3.f), 0});
+    }
+    // The engine makes its bodies in the step, where the objects stand before it.
+    if (step == 0)
+      for (SceneObject* o : all) reference.Add(o);
+    if (step == 20) movers[0]->SetParent(bodies[0]);
+    if (step == 40) movers[0]->SetParent(nullptr);
+    if (step == 30) movers[1]->SetParent(movers[2]);
+    Frames(1);
+    ASSERT_EQ(engine.StepsLastFrame(), 1);
+    std::vector<std::string> got;
+    for (auto& c : scene().Physics().Contacts()) got.push_back(c.a->Name() + "+" + c.b->Name());
+    ASSERT_EQ(got, reference.Step()) << "step " << step;
+    contacts += got.size();
+  }
+  // A crowd that touches often enough to tell an order from another.
+  EXPECT_GT(contacts, 200u);
+}
 
 TEST_F(EngineTest, ObjectsSpawnedAndDestroyedBetweenStepsLeaveNoBodyBehind) {
   SceneObject* probe = Collider(scene(), "probe", {0, 0}, 1, true);
