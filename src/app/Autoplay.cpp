@@ -7,6 +7,39 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "state/OptionsScriptStatics.h"
+
+namespace {
+
+// The fingers the built-in player puts on the two sticks; far from the ids a script or a screen uses.
+constexpr int kMoveFinger = 100;
+constexpr int kAimFinger = 101;
+
+Touch* FingerOf(InputState& in, int id) {
+  for (Touch& t : in.touches)
+    if (t.fingerId == id) return &t;
+  return nullptr;
+}
+
+// Puts a finger down at `down`, or moves it to `to` (a move event, so the aim stick fires on it).
+void Hold(InputState& in, int id, Vec2 down, Vec2 to) {
+  Touch* t = FingerOf(in, id);
+  if (!t) {
+    in.touches.push_back({id, down, TouchPhase::Began});
+    return;
+  }
+  if (t->phase == TouchPhase::Ended) return;  // lifted this frame; it goes next frame
+  if (t->position.x != to.x || t->position.y != to.y) {
+    t->position = to;
+    t->phase = TouchPhase::Moved;
+  }
+}
+
+void Lift(InputState& in, int id) {
+  if (Touch* t = FingerOf(in, id)) t->phase = TouchPhase::Ended;
+}
+
+}  // namespace
 
 void Autoplay::Drive(Scene& scene, InputState& in) {
   // Panels first: a round that ended is started again, a menu starts the career.
@@ -24,7 +57,11 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
 
   SceneObject* ship = scene.FindWithTag("Player");
   if (!ship) ship = scene.Find("Player");
-  if (!ship) return;
+  if (!ship) {
+    Lift(in, kMoveFinger);
+    Lift(in, kAimFinger);
+    return;
+  }
   // The ship fires at enemies by itself while the button is held and glides toward the pointer,
   // so the pointer marks a safe spot: a slow orbit of the middle, pushed away from close enemies.
   Vec3 from = ship->Position();
@@ -40,10 +77,38 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
   Vec2 spot = Vec2{std::cos(t), std::sin(t)} * 1.8f + away * 2.5f;
   spot.x = mathf::Clamp(spot.x, -Camera::ViewWidth() / 2 + 1, Camera::ViewWidth() / 2 - 1);
   spot.y = mathf::Clamp(spot.y, -Camera::ViewHeight() / 2 + 1, Camera::ViewHeight() / 2 - 1);
+  if (OptionsScriptStatics::AnalogControls == 1) {
+    // A new round's ship knows nothing of fingers put down in the last one: lift them and start over.
+    if (ship->Serial() != stickShip_) {
+      stickShip_ = ship->Serial();
+      Lift(in, kMoveFinger);
+      Lift(in, kAimFinger);
+      return;
+    }
+    DriveSticks(in, from, spot, enemies);
+    return;
+  }
   Vec3 px = Camera::WorldToScreenPoint({spot.x, spot.y, 0});
   in.pointer = {px.x, px.y};
   bool fire = !enemies.empty();
   if (fire && !in.pointerHeld) in.pointerPressed = true;
   if (!fire && in.pointerHeld) in.pointerReleased = true;
   in.pointerHeld = fire;
+}
+
+// The stick scheme: the left finger pulls toward the safe spot, the right finger points at the
+// enemy the ship's shots go to and wiggles a pixel each frame, since only its moves fire.
+void Autoplay::DriveSticks(InputState& in, Vec3 ship, Vec2 spot, const std::vector<SceneObject*>& enemies) {
+  const float ppu = Camera::PixelsPerUnit();
+  const Vec2 moveDown{Screen::width * 0.2f, Screen::height * 0.3f};
+  const Vec2 aimDown{Screen::width * 0.8f, Screen::height * 0.3f};
+  Vec2 pull = mathf::ClampMagnitude(spot - ship.XY(), 1);
+  Hold(in, kMoveFinger, moveDown, moveDown + pull * ppu);
+  if (enemies.empty()) {
+    Lift(in, kAimFinger);
+    return;
+  }
+  Vec2 aim = (enemies.front()->Position() - ship).XY().Normalized();
+  wiggle_ = !wiggle_;
+  Hold(in, kAimFinger, aimDown, aimDown + aim * (ppu * (wiggle_ ? 0.9f : 0.9f + 1 / ppu)));
 }

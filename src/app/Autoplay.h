@@ -1,9 +1,13 @@
 // A simple built-in player for demos: aims at the nearest enemy, holds fire, steers away from
 // what comes too close, and presses on through the round panels.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "platform/Input.h"
 
 class Scene;
+class SceneObject;
 
 class Autoplay {
  public:
@@ -11,5 +15,9 @@ class Autoplay {
   void Drive(Scene& scene, InputState& input);
 
  private:
+  void DriveSticks(InputState& input, Vec3 ship, Vec2 spot, const std::vector<SceneObject*>& enemies);
+
   double nextClick_ = 0;
+  bool wiggle_ = false;
+  uint64_t stickShip_ = 0;  // the ship the stick fingers were put down for
 };
