@@ -78,39 +78,23 @@ inline void b2DynamicTree::Query<ActiveLeafQuery>(ActiveLeafQuery* q, const b2AA
   }
 }
 
-// The box is not used: every node is marked.
+// The box is not used: every node is marked, from each active leaf up to the root.
 template <>
 inline void b2DynamicTree::Query<MarkActiveSubtrees>(MarkActiveSubtrees* job, const b2AABB&) const {
-  PairPass* pass = job->pass;
-  std::vector<uint8_t>& marks = pass->subtreeHasActive;
-  marks.assign(static_cast<size_t>(std::max(m_nodeCapacity, 1)), 0);
-  if (m_root == b2_nullNode) return;
-  // Children before parents: a node's height is above its children's.
-  std::vector<int32> order;
-  b2GrowableStack<int32, 256> stack;
-  stack.Push(m_root);
-  while (stack.GetCount() > 0) {
-    int32 id = stack.Pop();
-    order.push_back(id);
+  std::vector<uint8_t>& marks = job->pass->subtreeHasActive;
+  marks.assign(static_cast<size_t>(m_nodeCapacity), 0);
+  for (int32 id = 0; id < m_nodeCapacity; ++id) {
     const b2TreeNode& n = m_nodes[id];
-    if (!n.IsLeaf()) {
-      stack.Push(n.child1);
-      stack.Push(n.child2);
-    }
-  }
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const b2TreeNode& n = m_nodes[*it];
-    marks[static_cast<size_t>(*it)] =
-        n.IsLeaf() ? pass->InfoOf(n.userData).active
-                   : static_cast<uint8_t>(marks[static_cast<size_t>(n.child1)] | marks[static_cast<size_t>(n.child2)]);
+    if (n.height != 0 || !job->pass->InfoOf(n.userData).active) continue;  // free nodes have height -1
+    for (int32 up = id; up != b2_nullNode && !marks[static_cast<size_t>(up)]; up = m_nodes[up].parent)
+      marks[static_cast<size_t>(up)] = 1;
   }
 }
 
 template <>
 inline void b2BroadPhase::UpdatePairs<PairPass>(PairPass* pass) {
-  MarkActiveSubtrees marking{pass};
-  m_tree.Query(&marking, b2AABB{});
   pass->pairs.clear();
+  bool marked = false;
   for (int32 i = 0; i < m_moveCount; ++i) {
     const int32 id = m_moveBuffer[i];
     if (id == e_nullProxy) continue;
@@ -119,6 +103,11 @@ inline void b2BroadPhase::UpdatePairs<PairPass>(PairPass* pass) {
     if (pass->InfoOf(m_tree.GetUserData(id)).active) {
       m_tree.Query(&collect, fat);
     } else {
+      if (!marked) {
+        MarkActiveSubtrees marking{pass};
+        m_tree.Query(&marking, b2AABB{});
+        marked = true;
+      }
       ActiveLeafQuery q{collect, &pass->subtreeHasActive};
       m_tree.Query(&q, fat);
     }
