@@ -78,11 +78,10 @@ SpriteRenderer* BuildBlackPhoto(Scene& scene) {
 }
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
-  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {200, -55});
-  // 320 wide: on a 4:3 screen the level bar's left number comes within 370 of the left edge.
-  ui::AddImage(bar, "bar_back", {320, 44}, Color::White(), 2);
+  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
+  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
   SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
-  Image* fill = ui::AddImage(fillObj, "bar_fill", {304, 30}, Color::Bytes(0, 255, 0), 3);
+  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
 }
