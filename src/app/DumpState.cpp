@@ -1,10 +1,13 @@
 #include "app/DumpState.h"
 
+#include "platform/Audio.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
 
+#include "platform/Audio.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
@@ -109,6 +112,12 @@ std::string DumpStateJson(const Scene& scene) {
   for (auto& [name, o] : named) {
     Vec3 p = o->Position();
     j << (first ? "\n  " : ",\n  ") << JsonEscape(name) << ": [" << Number(p.x) << ", " << Number(p.y) << "]";
+    first = false;
+  }
+  j << "},\n \"sounds\": {";
+  first = true;
+  for (auto& [clip, count] : Audio::PlayCounts()) {
+    j << (first ? "\n  " : ",\n  ") << JsonEscape(clip) << ": " << count;
     first = false;
   }
   j << "}}\n";

@@ -42,6 +42,7 @@ int Audio::TotalPlays() {
   for (auto& [k, v] : Counts()) n += v;
   return n;
 }
+const std::map<std::string, int>& Audio::PlayCounts() { return Counts(); }
 void Audio::ResetCounts() { Counts().clear(); }
 void Audio::CountPlay(const std::string& clip) { ++Counts()[clip]; }
 

@@ -24,6 +24,8 @@ class Audio {
   // Every Play, by clip name, since the program started (or the last Reset).
   static int PlayCount(const std::string& clip);
   static int TotalPlays();
+  // Every clip played so far with its count, by name.
+  static const std::map<std::string, int>& PlayCounts();
   static void ResetCounts();
   static void CountPlay(const std::string& clip);
 };

@@ -159,7 +159,7 @@ TEST(Program, BadInputScriptRunsNothing) {
 TEST(Program, SameSeedAndScriptGiveTheSameDump) {
   TempDir dir;
   std::ofstream(dir / "in.txt") << "0 pointer 900 500\n0.2 press\n3 release\n3.5 pointer 200 100\n4 press\n";
-  std::string common = "--headless --seconds 6 --seed 42 --input " + (dir / "in.txt").string();
+  std::string common = "--headless --scene Level01 --seconds 6 --seed 42 --input " + (dir / "in.txt").string();
   RunResult a = RunArena(common + " --prefs " + (dir / "a.txt").string() + " --dump-state " + (dir / "a.json").string(), dir);
   RunResult b = RunArena(common + " --prefs " + (dir / "b.txt").string() + " --dump-state " + (dir / "b.json").string(), dir);
   ASSERT_EQ(a.status, 0) << a.err;
@@ -167,6 +167,8 @@ TEST(Program, SameSeedAndScriptGiveTheSameDump) {
   std::string da = ReadAll(dir / "a.json"), db = ReadAll(dir / "b.json");
   EXPECT_GT(da.size(), 50u);
   EXPECT_NE(da.find("\"frames\": 360"), std::string::npos);
+  EXPECT_NE(da.find("\"sounds\": {"), std::string::npos);
+  EXPECT_NE(da.find("\"shot\": "), std::string::npos);  // the held button fired
   EXPECT_EQ(da, db);
 }
 
