@@ -1,9 +1,10 @@
 // Engine costs one at a time: tag lookups against scene size, spawning and destroying a small
-// template, one frame of a busy scene, and Box2D's own cost for bodies created and destroyed
-// between two steps.
+// template, one frame of a busy scene, a physics step among many bodyless colliders, and Box2D's
+// own cost for bodies created and destroyed between two steps.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,48 @@ void BM_BusyFrame(benchmark::State& state) {
   for (auto _ : state) f.engine->Frame(dt);
 }
 BENCHMARK(BM_BusyFrame);
+
+// Moves its object by its transform toward the middle, as a flame homes on the ship.
+class Homing : public Behaviour {
+ public:
+  void FixedUpdate() override {
+    Vec3 p = Object().Position();
+    Object().SetPosition(p + (Vec3{0, 0, 0} - p) * 0.05f);
+  }
+};
+
+// One physics step of a dense cloud: range(0) colliders without a body, moved by their transforms
+// and renewed a sixtieth at a step, overlapping each other and 20 bodies standing among them.
+void BM_BodylessColliderCloud(benchmark::State& state) {
+  Fresh f;
+  Time::fixedDeltaTime = 1.f / 60;
+  static const Template flame{"flame", [](SceneObject& o) {
+                                o.SetTag("Enemy");
+                                o.AddComponent<CircleCollider>(0.2f);
+                                o.AddComponent<Homing>();
+                              }};
+  auto place = [] { return Vec3{Random::Range(-3.f, 3.f), Random::Range(-3.f, 3.f)}; };
+  for (int i = 0; i < 20; ++i) {
+    SceneObject* o = f.scene().Instantiate(SmallTemplate(), place());
+    o->GetComponent<Rigidbody>()->SetVelocity({Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)});
+  }
+  const int n = static_cast<int>(state.range(0));
+  std::vector<SceneObject*> cloud;
+  for (int i = 0; i < n; ++i) cloud.push_back(f.scene().Instantiate(flame, place()));
+  size_t next = 0, contacts = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < std::max(1, n / 60); ++i, next = (next + 1) % cloud.size()) {
+      f.scene().Destroy(cloud[next]);
+      cloud[next] = f.scene().Instantiate(flame, place());
+    }
+    f.scene().RunFixedStep();
+    contacts += f.scene().Physics().Contacts().size();
+    f.scene().EndFrame();
+  }
+  state.counters["contacts_per_step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations());
+}
+// A fixed number of steps, so that two builds' contact counts can be compared.
+BENCHMARK(BM_BodylessColliderCloud)->Arg(700)->Arg(2800)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 // Box2D alone, for reference: range(0) sensor bodies created, then as many older ones destroyed,
 // between two steps. Each destruction scans the move buffer that the creations filled, so the

@@ -112,11 +112,8 @@ inline void b2BroadPhase::UpdatePairs<PairPass>(PairPass* pass) {
       m_tree.Query(&q, fat);
     }
   }
-  for (const b2Pair& p : pass->pairs) {
-    void* a = m_tree.GetUserData(p.proxyIdA);
-    void* b = m_tree.GetUserData(p.proxyIdB);
-    if (PairInfo::Touch(pass->InfoOf(a), pass->InfoOf(b))) pass->manager->AddPair(a, b);
-  }
+  // No pair here is of two bodyless colliders; the filter turns away pairs within one tree.
+  for (const b2Pair& p : pass->pairs) pass->manager->AddPair(m_tree.GetUserData(p.proxyIdA), m_tree.GetUserData(p.proxyIdB));
   for (int32 i = 0; i < m_moveCount; ++i)
     if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
   m_moveCount = 0;
@@ -153,6 +150,8 @@ PhysicsWorld::PhysicsWorld()
       pairState_(std::make_unique<PairState>()),
       filter_(std::make_unique<Filter>(*pairState_)) {
   world_->SetAllowSleeping(false);
+  // Bodies never carry Box2D forces: velocities are integrated here.
+  world_->SetAutoClearForces(false);
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(filter_.get());
 }
@@ -276,16 +275,21 @@ void PhysicsWorld::Step(float dt) {
   // The rule's inputs, as they stand for this step: nothing changes the object trees inside it.
   PairPass& pass = *pairState_;
   pass.info.resize(bodies_.size());
+  bool anyBodyless = false;
   for (size_t i = 0; i < bodies_.size(); ++i) {
     SceneObject* o = bodies_[i];
     bool active = o->rigidbody != nullptr;
     for (; o->Parent(); o = o->Parent()) active = active || o->Parent()->rigidbody;
     pass.info[i] = {o, active};
+    anyBodyless = anyBodyless || !active;
   }
 
-  // New pairs are found here rather than at the start of Box2D's step, which then finds none.
-  pass.manager = const_cast<b2ContactManager*>(&world_->GetContactManager());
-  pass.manager->m_broadPhase.UpdatePairs(&pass);
+  // With bodyless colliders about, new pairs are found here rather than at the start of Box2D's
+  // step, which then finds none; without, Box2D's own search is the same and a little quicker.
+  if (anyBodyless) {
+    pass.manager = const_cast<b2ContactManager*>(&world_->GetContactManager());
+    pass.manager->m_broadPhase.UpdatePairs(&pass);
+  }
 
   contacts_.clear();
   world_->Step(0, 1, 1);
