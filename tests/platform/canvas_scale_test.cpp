@@ -104,11 +104,12 @@ class CanvasScaleTest : public GameFixture {
   std::vector<std::string> clicks;
 };
 
+// One scene through every window shape in turn, as a window being resized goes.
 TEST_F(CanvasScaleTest, AnchoredWidgetsKeepTheirPlacesAndClicksFollowTheDrawnSizes) {
+  Load("CanvasProbe");
   for (const WindowCase& w : kWindows) {
     SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
     UseWindow(w);
-    Load("CanvasProbe");
     Step();
     EXPECT_FLOAT_EQ(Widget::CanvasScale(), w.scale);
     const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
