@@ -58,6 +58,8 @@ struct MarkActiveSubtrees {
 
 struct PhysicsWorld::PairState : PairPass {};
 
+// Specialised for the types above, these members of Box2D 2.4's tree and broad-phase read their
+// private parts: the nodes, and the proxies moved since the last search.
 template <>
 inline void b2DynamicTree::Query<ActiveLeafQuery>(ActiveLeafQuery* q, const b2AABB& aabb) const {
   const std::vector<uint8_t>& marks = *q->subtreeHasActive;
@@ -113,7 +115,8 @@ inline void b2BroadPhase::UpdatePairs<PairPass>(PairPass* pass) {
     }
   }
   // No pair here is of two bodyless colliders; the filter turns away pairs within one tree.
-  for (const b2Pair& p : pass->pairs) pass->manager->AddPair(m_tree.GetUserData(p.proxyIdA), m_tree.GetUserData(p.proxyIdB));
+  for (const b2Pair& p : pass->pairs)
+    pass->manager->AddPair(m_tree.GetUserData(p.proxyIdA), m_tree.GetUserData(p.proxyIdB));
   for (int32 i = 0; i < m_moveCount; ++i)
     if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
   m_moveCount = 0;
