@@ -92,30 +92,47 @@ Button* Engine::ButtonAt(Vec2 screenPixels) const {
 }
 
 Button* Engine::FindButton(const std::string& routine) const {
+  auto found = FindButtons(routine);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Button*> Engine::FindButtons(const std::string& routine) const {
   size_t dot = routine.find('.');
   std::string owner = dot == std::string::npos ? "" : routine.substr(0, dot);
   std::string name = dot == std::string::npos ? routine : routine.substr(dot + 1);
+  std::vector<Button*> found;
   for (auto* b : scene_->Buttons()) {
     SceneObject& o = b->Object();
     if (b->routine != name || (!owner.empty() && b->owner != owner)) continue;
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) continue;
-    return b;
+    found.push_back(b);
   }
-  return nullptr;
+  return found;
 }
 
+// A scripted click is a tap at the button's centre: it reaches the button only where nothing
+// above it (a panel that catches the pointer, another button) takes the tap.
 bool Engine::ClickRoutine(const std::string& routine) {
-  Button* b = FindButton(routine);
-  if (!b) {
+  auto found = FindButtons(routine);
+  if (found.empty()) {
     Log("click " + routine + ": no button for it is showing");
     return false;
   }
-  if (!b->enabled || !b->interactable) {
-    Log("click " + routine + ": its button is not clickable now");
-    return false;
+  Button* covered = nullptr;
+  for (Button* b : found) {
+    if (!b->enabled || !b->interactable) continue;
+    Vec3 c = b->Object().Position();
+    Vec3 px = Camera::WorldToScreenPoint(c);
+    if (ButtonAt({px.x, px.y}) != b) {
+      covered = b;
+      continue;
+    }
+    if (b->onClick) b->onClick();
+    return true;
   }
-  if (b->onClick) b->onClick();
-  return true;
+  Log("click " + routine + (covered ? ": its button is covered by something in front of it"
+                                    : ": its button is not clickable now"));
+  return false;
 }
 
 void Engine::HandlePointerClicks() {

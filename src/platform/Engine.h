@@ -53,6 +53,8 @@ class Engine {
   // Presses a bound button as a person would; false (and a log line) when it cannot be clicked.
   bool ClickRoutine(const std::string& routine);
   Button* FindButton(const std::string& routine) const;
+  // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
+  std::vector<Button*> FindButtons(const std::string& routine) const;
   // The topmost clickable button under a screen point, or null.
   Button* ButtonAt(Vec2 screenPixels) const;
 

@@ -70,5 +70,14 @@ class MenuFixture : public GameFixture {
     }
     return -1;
   }
+  // A tap on the button bound to `routine`: refused when something in front of it takes the tap.
   bool Click(const std::string& routine) { return engine.ClickRoutine(routine); }
+  // The button's own rules alone, for a button a panel covers from taps: runs its routine when it
+  // is showing and clickable.
+  bool Press(const std::string& routine) {
+    Button* b = engine.FindButton(routine);
+    if (!b || !b->enabled || !b->interactable || !b->onClick) return false;
+    b->onClick();
+    return true;
+  }
 };

@@ -1,6 +1,7 @@
 // The start menu on the real "Start Scene": the first run, which panel buttons each open panel
 // blocks, the difficulty buttons while the endless round is missing, the career start, the level
-// line and the fade-in from a round.
+// line and the fade-in from a round. The blocking rules are the buttons' own, so those tests press
+// buttons even where an open panel covers them from a tap.
 #include <algorithm>
 
 #include "menu_fixture.h"
@@ -42,24 +43,24 @@ TEST_F(StartMenuTest, TheFirstRunOpensTheOptionsPanelWithoutItsBackButtonUntilAS
   EXPECT_FALSE(Shown("OptionsBackButton"));
   EXPECT_FALSE(Menu::optionsPanelIsTrue);
   // The forced panel raises no flag, so the other panel buttons still work.
-  ASSERT_TRUE(Click("StatsPanelButton"));
+  ASSERT_TRUE(Press("StatsPanelButton"));
   EXPECT_TRUE(Shown("StatsPanel"));
-  ASSERT_TRUE(Click("StartSceneCanvas.BackButton"));
+  ASSERT_TRUE(Press("StartSceneCanvas.BackButton"));
   EXPECT_FALSE(Shown("StatsPanel"));
 
   Enter("Start Scene");  // the next visit, still without a scheme
   ASSERT_TRUE(Shown("OptionsPanel"));
-  ASSERT_TRUE(Click("SecondControllsFunction"));
+  ASSERT_TRUE(Press("SecondControllsFunction"));
   EXPECT_FALSE(Shown("OptionsPanel"));
   EXPECT_EQ(OptionsScriptStatics::firstInstall, 1);
   EXPECT_EQ(OptionsScriptStatics::AnalogControls, 1);
   Step();
   EXPECT_EQ(PlayerPrefs::GetInt("firstInstallSave"), 1);
-  ASSERT_TRUE(Click("OptionsButton"));
+  ASSERT_TRUE(Press("OptionsButton"));
   Step();
   EXPECT_TRUE(Shown("OptionsPanel"));
   EXPECT_TRUE(Shown("OptionsBackButton"));
-  ASSERT_TRUE(Click("StartSceneCanvas.BackButton"));
+  ASSERT_TRUE(Press("StartSceneCanvas.BackButton"));
   EXPECT_FALSE(Shown("OptionsPanel"));
   EXPECT_FALSE(Menu::optionsPanelIsTrue);
 }
@@ -85,38 +86,38 @@ TEST_F(StartMenuTest, AnOpenPanelBlocksThePanelButtonsItShould) {
     for (const PanelButton& b : kPanelButtons) {
       SCOPED_TRACE(b.routine);
       if (b.routine == std::string(c.opener)) continue;
-      ASSERT_TRUE(Click(c.opener));
+      ASSERT_TRUE(Press(c.opener));
       const bool works = std::count(c.stillWorking.begin(), c.stillWorking.end(), b.routine) > 0;
       const int clicks = Clicks();
-      ASSERT_TRUE(Click(b.routine));
+      ASSERT_TRUE(Press(b.routine));
       EXPECT_EQ(Shown(b.panel), works);
       // The endless button never clicks; the others click when they work.
       const bool clicksWhenWorking = b.routine != std::string("EndlessModeButton");
       EXPECT_EQ(Clicks(), clicks + (works && clicksWhenWorking ? 1 : 0));
-      ASSERT_TRUE(Click("StartSceneCanvas.BackButton"));
+      ASSERT_TRUE(Press("StartSceneCanvas.BackButton"));
       for (const PanelButton& p : kPanelButtons) EXPECT_FALSE(Shown(p.panel)) << p.panel;
       EXPECT_FALSE(Shown("ShopPanelObjects"));
     }
   }
-  ASSERT_TRUE(Click("OptionsButton"));
+  ASSERT_TRUE(Press("OptionsButton"));
   const int clicks = Clicks();
-  ASSERT_TRUE(Click("OptionsButton"));  // shows it again, with its click
+  ASSERT_TRUE(Press("OptionsButton"));  // shows it again, with its click
   EXPECT_EQ(Clicks(), clicks + 1);
   EXPECT_TRUE(Shown("OptionsPanel"));
 }
 
 TEST_F(StartMenuTest, ADifficultyButtonWithoutAnEndlessSceneLogsOnceAndLeavesTheMenuUsable) {
   EnterAsReturningPlayer();
-  ASSERT_TRUE(Click("StatsPanelButton"));
-  ASSERT_TRUE(Click("EndlessModeButton"));  // blocked by the statistics panel
+  ASSERT_TRUE(Press("StatsPanelButton"));
+  ASSERT_TRUE(Press("EndlessModeButton"));  // blocked by the statistics panel
   EXPECT_FALSE(Shown("EndlessModePanel"));
-  ASSERT_TRUE(Click("StartSceneCanvas.BackButton"));
-  ASSERT_TRUE(Click("EndlessModeButton"));
+  ASSERT_TRUE(Press("StartSceneCanvas.BackButton"));
+  ASSERT_TRUE(Press("EndlessModeButton"));
   ASSERT_TRUE(Shown("EndlessModePanel"));
-  ASSERT_TRUE(Click("HardButton"));
+  ASSERT_TRUE(Press("HardButton"));
   EXPECT_TRUE(Menu::hard);
   Step();
-  ASSERT_TRUE(Click("EasyButton"));  // a second difficulty during the fade raises its flag too
+  ASSERT_TRUE(Press("EasyButton"));  // a second difficulty during the fade raises its flag too
   EXPECT_TRUE(Menu::hard && Menu::easy);
   Steps(40);
   EXPECT_EQ(scene().Name(), "Start Scene");
@@ -127,7 +128,7 @@ TEST_F(StartMenuTest, ADifficultyButtonWithoutAnEndlessSceneLogsOnceAndLeavesThe
   EXPECT_FLOAT_EQ(FadeAlpha(), 0);
   EXPECT_FALSE(Menu::startPanelWasTrue);
 
-  ASSERT_TRUE(Click("StartButton"));
+  ASSERT_TRUE(Press("StartButton"));
   EXPECT_GT(StepUntilLoaded(), 0);
   EXPECT_EQ(scene().Name(), "Level01");
   EXPECT_TRUE(Menu::startPanelWasTrue);

@@ -120,6 +120,8 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   const std::string routine = c.routine;
   if (routine == "EndlessRestartButton")
     Canvas()->EndlessRestartButton();  // the career lost panel carries the career restart instead
+  else if (c.ending == Ending::WonThenPaused)
+    ASSERT_TRUE(Press(routine));  // the pause panel covers the won panel's buttons from a tap
   else
     ASSERT_TRUE(Click(routine));
   EXPECT_EQ(Stats::totalLostsInt, losses + c.losses);

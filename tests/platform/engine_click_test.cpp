@@ -1,0 +1,64 @@
+// Scripted clicks by routine name: they reach a button only as a tap at its centre would.
+#include "engine_fixture.h"
+#include "platform/Camera.h"
+#include "platform/Render.h"
+
+namespace {
+
+class ClickTest : public EngineTest {
+ protected:
+  // A widget button of `size` world units at `at`, drawn at `order`, counting its clicks.
+  Button* MakeButton(const std::string& routine, Vec2 at, Vec2 size, int order, int* clicks) {
+    SceneObject* o = scene().CreateObject(routine);
+    o->SetPosition({at.x, at.y, 0});
+    o->AddComponent<Widget>();
+    auto* img = o->AddComponent<Image>();
+    img->size = size;
+    img->order = order;
+    auto* b = o->AddComponent<Button>();
+    b->Bind("Menu", routine, [clicks] {
+      if (clicks) ++*clicks;
+    });
+    return b;
+  }
+};
+
+TEST_F(ClickTest, AClickReachesOnlyAButtonNothingCovers) {
+  int start = 0, options = 0;
+  MakeButton("StartButton", {0, 0}, {2, 1}, 0, &start);
+  // A panel over the start button catches the pointer over its whole area; its own button shows.
+  Button* blocker = MakeButton("PanelBlocker", {0, 0.5f}, {6, 4}, 5, nullptr);
+  MakeButton("OptionsChoice", {0, 1.5f}, {2, 1}, 6, &options);
+  Frames(1);
+
+  Engine::ClearLog();
+  EXPECT_FALSE(engine.ClickRoutine("StartButton"));
+  EXPECT_EQ(start, 0);
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  EXPECT_NE(Engine::LogLines()[0].find("covered"), std::string::npos) << Engine::LogLines()[0];
+
+  EXPECT_TRUE(engine.ClickRoutine("OptionsChoice"));
+  EXPECT_EQ(options, 1);
+
+  blocker->Object().SetActive(false);  // the panel closes: the start button is free again
+  EXPECT_TRUE(engine.ClickRoutine("Menu.StartButton"));
+  EXPECT_EQ(start, 1);
+}
+
+TEST_F(ClickTest, MissingAndUnclickableButtonsAreLoggedAndNothingRuns) {
+  int clicks = 0;
+  Button* b = MakeButton("PauseButton", {3, 3}, {1, 1}, 0, &clicks);
+  Frames(1);
+  Engine::ClearLog();
+  EXPECT_FALSE(engine.ClickRoutine("NoSuchRoutine"));
+  b->interactable = false;
+  EXPECT_FALSE(engine.ClickRoutine("PauseButton"));
+  EXPECT_FALSE(engine.ClickRoutine("Other.PauseButton"));  // bound to another owner
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(Engine::LogLines().size(), 3u);
+  b->interactable = true;
+  EXPECT_TRUE(engine.ClickRoutine("PauseButton"));
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
