@@ -265,7 +265,19 @@ void PhysicsWorld::Step(float dt) {
       obj->SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
     }
   }
-  for (auto* obj : bodies_) {
+  // Places every body and notes the contact rule's inputs as they stand for this step (nothing
+  // changes the object trees inside it).
+  PairPass& pass = *pairState_;
+  pass.info.resize(bodies_.size());
+  bool anyBodyless = false;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    SceneObject* obj = bodies_[i];
+    SceneObject* root = obj;
+    bool active = obj->rigidbody != nullptr;
+    for (; root->Parent(); root = root->Parent()) active = active || root->Parent()->rigidbody;
+    pass.info[i] = {root, active};
+    anyBodyless = anyBodyless || !active;
+
     b2Body* body = obj->body;
     if (!body->IsEnabled()) continue;
     const Vec3 p = obj->Position();
@@ -273,18 +285,6 @@ void PhysicsWorld::Step(float dt) {
     const b2Vec2& bp = body->GetPosition();
     if (bp.x != p.x || bp.y != p.y || body->GetAngle() != angle) body->SetTransform(b2Vec2(p.x, p.y), angle);
     obj->bodyTransformDirty = false;
-  }
-
-  // The rule's inputs, as they stand for this step: nothing changes the object trees inside it.
-  PairPass& pass = *pairState_;
-  pass.info.resize(bodies_.size());
-  bool anyBodyless = false;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    SceneObject* o = bodies_[i];
-    bool active = o->rigidbody != nullptr;
-    for (; o->Parent(); o = o->Parent()) active = active || o->Parent()->rigidbody;
-    pass.info[i] = {o, active};
-    anyBodyless = anyBodyless || !active;
   }
 
   // With bodyless colliders about, new pairs are found here rather than at the start of Box2D's
