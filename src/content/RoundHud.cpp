@@ -1,5 +1,7 @@
 #include "content/RoundHud.h"
 
+#include <algorithm>
+
 #include "content/EnemyTemplates.h"
 #include "content/RoundTemplates.h"
 #include "content/Ui.h"
@@ -40,6 +42,17 @@ class CoverView : public Behaviour {
     if (w * 9 < h * 16) w = h * 16 / 9;
     else h = w * 9 / 16;
     sprite->size = {w, h};
+  }
+};
+
+// Keeps a stick base in its corner of the view when the window changes shape.
+class FollowViewCorner : public Behaviour {
+ public:
+  bool right = false;
+  void LateUpdate() override {
+    const Vec2 at = StickBasePosition(right);
+    const Vec3 now = Object().Position();
+    if (now.x != at.x || now.y != at.y) Object().SetPosition({at.x, at.y, now.z});
   }
 };
 }  // namespace
@@ -113,19 +126,29 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
   return t;
 }
 
+Vec2 StickBasePosition(bool right) {
+  // A ring's width in from the side and up from the bottom on wide views; on narrow ones each
+  // stick stands in the middle of its half, so the two never meet.
+  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+  const float x = halfW - std::min(2.6f, halfW / 2);
+  return {Camera::position.x + (right ? x : -x), Camera::position.y - halfH + 2};
+}
+
 ShipSticks BuildShipSticks(Scene& scene) {
-  auto stick = [&](const char* base, const char* knob, float x) {
+  auto stick = [&](const char* base, const char* knob, bool right) {
     SceneObject* b = scene.CreateObject(base);
-    b->SetPosition({x, -3, 0});
-    WorldSprite(b, "gauge_ring", {2.2f, 2.2f}, 80, {1, 1, 1, 0.5f});
+    const Vec2 at = StickBasePosition(right);
+    b->SetPosition({at.x, at.y, 0});
+    WorldSprite(b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
+    b->AddComponent<FollowViewCorner>()->right = right;
     SceneObject* k = scene.CreateObject(knob);
-    k->SetPosition({x, -3, 0});
+    k->SetPosition({at.x, at.y, 0});
     WorldSprite(k, "gauge_fill", {0.9f, 0.9f}, 81, {1, 1, 1, 0.7f});
-    // The knob goes with its base when the base is hidden.
+    // The knob goes with its base when the base is hidden or moved.
     k->SetParent(b);
     return std::pair{b, k};
   };
-  auto [o1, i1] = stick("OutSider1", "Insider1", -6.3f);
-  auto [o2, i2] = stick("OutSider2", "Insider2", 6.3f);
+  auto [o1, i1] = stick("OutSider1", "Insider1", false);
+  auto [o2, i2] = stick("OutSider2", "Insider2", true);
   return {o1, i1, o2, i2};
 }

@@ -43,5 +43,8 @@ struct ShipSticks {
   SceneObject* outSider2;  // right base (aim and fire)
   SceneObject* insider2;
 };
-// The two stick bases with their knobs, low on the left and right of the arena.
+// The two stick bases with their knobs, in the bottom corners of the view on every window shape.
 ShipSticks BuildShipSticks(Scene& scene);
+// Where a stick base stands for the present view, and the radius of its ring (world units).
+Vec2 StickBasePosition(bool right);
+inline constexpr float kStickRadius = 1.1f;
