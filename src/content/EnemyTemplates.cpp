@@ -1,9 +1,11 @@
 #include "content/EnemyTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "content/RoundHud.h"
 #include "content/Ui.h"
 #include "content/art/Art.h"
 #include "enemies/FiringEnemyBullet.h"
@@ -19,6 +21,7 @@
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "platform/Time.h"
+#include "state/OptionsScriptStatics.h"
 
 namespace {
 
@@ -102,12 +105,15 @@ Template RocketTemplate() {
 struct PowerButton {
   Button* button;
   Image* gauge;
+  SceneObject* root;
 };
 
-PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, Vec2 atPx, const char* icon,
-                            Color tint, const char* routine, std::function<void()> onClick) {
-  constexpr float kSize = 150;
-  SceneObject* root = ui::Child(scene, canvas, name, atPx);  // fixed in the arena, like the sticks
+constexpr float kPowerButtonPx = 150;
+
+PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, const char* icon, Color tint,
+                            const char* routine, std::function<void()> onClick) {
+  constexpr float kSize = kPowerButtonPx;
+  SceneObject* root = ui::Anchored(scene, canvas, name, ui::kBottomRight, {});  // placed by PowerButtonsLayout
   ui::AddImage(root, "gauge_ring", {kSize, kSize}, Color::White(), 4);
   SceneObject* gaugeObj = ui::Child(scene, root, std::string(name) + " Gauge");
   Image* gauge = ui::AddImage(gaugeObj, "gauge_fill", {kSize * 0.94f, kSize * 0.94f}, tint, 5);
@@ -119,8 +125,57 @@ PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name,
   // The whole ring is the target, not only the icon.
   button->hitSize = iconImage->size * (1 / 0.58f);
   button->interactable = false;
-  return {button, gauge};
+  return {button, gauge, root};
 }
+
+// Where the three power-up buttons stand, for the control scheme in use and the window's shape.
+// With the pointer: a small column tucked into the bottom right corner, out of the fight's way.
+// With the sticks: full size on an arc over the right stick, clear of its ring and within reach
+// of the right thumb. On narrow windows, where the canvas shrinks, a ring keeps a size a finger
+// can still hit.
+class PowerButtonsLayout : public Behaviour {
+ public:
+  SceneObject* roots[3] = {};  // top to bottom (pointer) and right to left (sticks)
+
+  void LateUpdate() override { Arrange(); }
+
+  void Arrange() {
+    const bool sticks = OptionsScriptStatics::AnalogControls == 1;
+    const float canvasScale = Widget::CanvasScale();
+    const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+    // Ring diameters in world units.
+    const float laidOut = ui::Px(kPowerButtonPx) * canvasScale;
+    const float ring = sticks ? std::max(laidOut, 0.8f) : std::max(laidOut * 0.72f, 0.55f);
+    Vec2 at[3];
+    if (sticks) {
+      const Vec2 stick = StickBasePosition(true) - Camera::position.XY();
+      const float reach = kStickRadius + 0.25f + ring / 2;
+      // From as far right as the view's edge allows, round over the top, a ring and a little apart.
+      const float room = (halfW - 0.05f - ring / 2 - stick.x) / reach;
+      const float first = std::max(45.f, std::acos(std::clamp(room, -1.f, 1.f)) * mathf::Rad2Deg);
+      const float apart = std::min(45.f, 2 * std::asin(std::min(1.f, (ring + 0.2f) / (2 * reach))) * mathf::Rad2Deg);
+      for (int i = 0; i < 3; ++i) {
+        const float a = (first + apart * static_cast<float>(i)) * mathf::Deg2Rad;
+        at[i] = {stick.x + reach * std::cos(a), stick.y + reach * std::sin(a)};
+      }
+    } else {
+      const float margin = ring * 0.28f, gap = ring * 0.22f;
+      for (int i = 0; i < 3; ++i)
+        at[i] = {halfW - margin - ring / 2, -halfH + margin + ring / 2 + static_cast<float>(2 - i) * (ring + gap)};
+    }
+    const float scale = ring / laidOut;
+    for (int i = 0; i < 3; ++i) {
+      if (!roots[i]) continue;
+      if (roots[i]->LocalScale().x != scale) roots[i]->SetLocalScale({scale, scale, 1});
+      auto* w = roots[i]->GetComponent<Widget>();
+      w->anchor = ui::kCenter;
+      // Never past an edge, whatever the shape.
+      const Vec2 edge{halfW - ring / 2, halfH - ring / 2};
+      const Vec2 p{std::clamp(at[i].x, -edge.x, edge.x), std::clamp(at[i].y, -edge.y, edge.y)};
+      w->offset = p * (1 / canvasScale);  // an offset under the canvas is scaled by it
+    }
+  }
+};
 
 }  // namespace
 
@@ -222,16 +277,6 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
   p->snowParticles = snow;
   p->freezingEffectImage = tint;
 
-  // An arc above and inside the right (aiming) stick: within reach of the right thumb on a phone
-  // whatever the screen's shape, since the stick stands at a fixed point of the arena, and in the
-  // lower right corner, clear of the fight in the middle, for a mouse.
-  SceneObject* aimStick = scene.Find("OutSider2");
-  const Vec2 stick = aimStick ? aimStick->Position().XY() : Vec2{6.3f, -3};
-  constexpr float kArc = 280;
-  auto onArc = [&](float degrees) {
-    float r = degrees * mathf::Deg2Rad;
-    return Vec2{stick.x / ui::Px(1.f) + kArc * std::cos(r), stick.y / ui::Px(1.f) + kArc * std::sin(r)};
-  };
   // A chime when a press set a power-up off (it empties its gauge; rockets with nothing to fire
   // at do not).
   auto* chime = scene.CreateObject("PowerUpSound")->AddComponent<AudioSource>();
@@ -244,13 +289,13 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
     };
   };
   PowerButton shieldB =
-      MakePowerButton(scene, canvas, "ShieldButton", onArc(100), "icon_shield", Color::Bytes(62, 242, 255),
+      MakePowerButton(scene, canvas, "ShieldButton", "icon_shield", Color::Bytes(62, 242, 255),
                       "ShieldButton", pressed(&PowerUps::ShieldButton, p, &PowerUps::shieldButtonCounter));
   PowerButton rocketsB = MakePowerButton(
-      scene, canvas, "RocketsButton", onArc(140), "icon_rockets", Color::Bytes(255, 140, 40), "RocketsPowerUpButton",
+      scene, canvas, "RocketsButton", "icon_rockets", Color::Bytes(255, 140, 40), "RocketsPowerUpButton",
       pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
   PowerButton freezeB =
-      MakePowerButton(scene, canvas, "FreezingButton", onArc(180), "icon_freeze", Color::Bytes(150, 220, 255),
+      MakePowerButton(scene, canvas, "FreezingButton", "icon_freeze", Color::Bytes(150, 220, 255),
                       "FreezingButton", pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
   p->shieldButton = shieldB.button;
   p->shieldImage = shieldB.gauge;
@@ -258,4 +303,9 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
   p->rocketsImage = rocketsB.gauge;
   p->freezingButton = freezeB.button;
   p->freezingImage = freezeB.gauge;
+  auto* layout = holder->AddComponent<PowerButtonsLayout>();
+  layout->roots[0] = shieldB.root;
+  layout->roots[1] = rocketsB.root;
+  layout->roots[2] = freezeB.root;
+  layout->Arrange();
 }

@@ -4,6 +4,7 @@
 #include "enemy_round.h"
 #include "platform/Render.h"
 #include "play/PlayerScript.h"
+#include "state/OptionsScriptStatics.h"
 
 class PowerUpsTest : public EnemyRound {};
 
@@ -124,32 +125,65 @@ TEST_F(PowerUpsTest, AButtonClicksOnlyWhenItsGaugeIsFull) {
   EXPECT_LT(p->freezingButtonCounter, 0.05f);
 }
 
-// The three buttons stand in the view, apart from each other and from the right stick, whatever
-// the shape of the screen.
-TEST_F(PowerUpsTest, ButtonsSitAroundTheRightStickOnEveryScreenShape) {
-  const SceneObject* stick = Get<PlayerScript>("Player")->outSider2;
-  ASSERT_NE(stick, nullptr);
+// The round's controls on every window shape and in both schemes, following the window when it
+// changes: the three buttons stand in the view, apart from each other; with the pointer they are a
+// small column in the bottom right corner, with the sticks a larger arc over the right stick, clear
+// of its ring and on the right half; the two stick bases stand in the bottom corners of the view.
+TEST_F(PowerUpsTest, ButtonsSitInTheCornerOrAroundTheRightStickOnEveryScreenShape) {
+  PlayerScript* ship = Get<PlayerScript>("Player");
+  ASSERT_NE(ship->outSider2, nullptr);
   const char* names[3] = {"ShieldButton", "RocketsButton", "FreezingButton"};
-  for (Vec2 size : {Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1024, 768}}) {
-    SCOPED_TRACE(size.x / size.y);
+  const float stickRadius = 1.1f;
+  for (Vec2 size : {Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{2560, 1080}, Vec2{1024, 768}, Vec2{720, 1280}}) {
     Screen::width = static_cast<int>(size.x);
     Screen::height = static_cast<int>(size.y);
-    Step();
-    const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
-    Vec2 at[3];
-    for (int i = 0; i < 3; ++i) {
-      const SceneObject* icon = Find(std::string(names[i]) + " Icon");
-      ASSERT_NE(icon, nullptr) << names[i];
-      const Vec2 half = icon->GetComponent<Button>()->HitSize() * 0.5f;
-      at[i] = icon->Position().XY();
-      EXPECT_LE(std::abs(at[i].x) + half.x, halfW) << names[i];
-      EXPECT_LE(std::abs(at[i].y) + half.y, halfH) << names[i];
-      EXPECT_GT(mathf::Distance(at[i], stick->Position().XY()), 1.1f + half.x) << names[i];
-      EXPECT_EQ(engine.ButtonAt(PixelOf(at[i])), icon->GetComponent<Button>()) << names[i];
+    float pointerRing = 0;
+    for (int scheme : {0, 1}) {
+      SCOPED_TRACE(std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + " scheme " +
+                   std::to_string(scheme));
+      OptionsScriptStatics::AnalogControls = scheme;
+      Step();
+      const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+      Vec2 at[3];
+      float half = 0;
+      for (int i = 0; i < 3; ++i) {
+        const SceneObject* icon = Find(std::string(names[i]) + " Icon");
+        ASSERT_NE(icon, nullptr) << names[i];
+        half = icon->GetComponent<Button>()->HitSize().x * 0.5f;
+        at[i] = icon->Position().XY();
+        EXPECT_LE(std::abs(at[i].x) + half, halfW) << names[i];
+        EXPECT_LE(std::abs(at[i].y) + half, halfH) << names[i];
+        EXPECT_EQ(engine.ButtonAt(PixelOf(at[i])), icon->GetComponent<Button>()) << names[i];
+      }
+      for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) EXPECT_GT(mathf::Distance(at[i], at[j]), 2 * half);
+      if (scheme == 0) {
+        pointerRing = 2 * half;
+        for (int i = 0; i < 3; ++i) {
+          EXPECT_NEAR(at[i].x, at[0].x, 1e-4f) << names[i];
+          EXPECT_LT(halfW - (at[i].x + half), half) << names[i];  // against the right edge
+          EXPECT_LT(at[i].y + half, 0.f) << names[i];             // in the lower half
+        }
+        EXPECT_LT(at[2].y - half + halfH, half);  // the lowest against the bottom edge
+        EXPECT_LT(pointerRing, 1.1f);
+        continue;
+      }
+      EXPECT_GT(2 * half, pointerRing);
+      const Vec2 right = ship->outSider2->Position().XY(), left = ship->outSider1->Position().XY();
+      for (int i = 0; i < 3; ++i) {
+        const float d = mathf::Distance(at[i], right);
+        EXPECT_GT(d, stickRadius + half) << names[i];
+        EXPECT_LT(d, stickRadius + 3 * half) << names[i];  // within a thumb's reach of the ring
+        EXPECT_GT(at[i].y, right.y) << names[i];
+        EXPECT_GE(at[i].x - half, 0.f) << names[i];
+      }
+      EXPECT_TRUE(ship->outSider1->ActiveInHierarchy());
+      EXPECT_NEAR(left.x, -right.x, 1e-4f);
+      EXPECT_NEAR(left.y, right.y, 1e-4f);
+      EXPECT_GE(right.x - stickRadius, 0.f);
+      EXPECT_LE(right.x + stickRadius, halfW);
+      EXPECT_GE(right.y - stickRadius, -halfH);
+      EXPECT_LT(right.y + stickRadius, 0.f);
     }
-    // Farther apart than a ring is wide as drawn (the canvas shrinks it on narrow screens).
-    const float ring = Find("ShieldButton Icon")->GetComponent<Button>()->HitSize().x;
-    for (int i = 0; i < 3; ++i)
-      for (int j = i + 1; j < 3; ++j) EXPECT_GT(mathf::Distance(at[i], at[j]), ring);
   }
 }
