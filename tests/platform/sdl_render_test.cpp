@@ -368,6 +368,50 @@ TEST_F(SdlRenderTest, TextIsDrawnAndItsTexturesAreReusedThenLetGo) {
   EXPECT_EQ(renderer->Text().Size(), 0u);
 }
 
+// Under a scale that holds still (a canvas shrunk for a narrow window) a label is rendered at the
+// size it is drawn at and shown pixel for pixel, the same as an unscaled label of that size; while
+// the scale animates it takes ladder sizes, and once it settles it is exact again.
+TEST_F(SdlRenderTest, TextUnderASteadyScaleIsDrawnPixelForPixel) {
+  Open(320, 180);  // 18 pixels to a unit
+  ASSERT_TRUE(renderer->Text().Ready()) << "DejaVu fonts missing";
+  SceneObject* o = scene().CreateObject("Label");
+  auto* label = o->AddComponent<TextLabel>();
+  label->text = "HHHH";
+  label->size = 3;  // 54 pixels
+  Draw();
+  const std::vector<uint32_t> unscaled = pixels;
+  int lit = 0;
+  for (uint32_t p : unscaled) lit += Unpack(p).r > 150;
+  EXPECT_GT(lit, 100);
+
+  // 4 units at three quarters: 54 pixels drawn, where the nearest ladder step is 55.
+  o->SetActive(false);
+  SceneObject* parent = scene().CreateObject("Shrunk");
+  parent->SetLocalScale({0.75f, 0.75f, 1});
+  SceneObject* shrunk = scene().CreateObject("ShrunkLabel", parent);
+  label = shrunk->AddComponent<TextLabel>();
+  label->text = "HHHH";
+  label->size = 4;
+  for (int i = 0; i < 3; ++i) Draw();
+  EXPECT_TRUE(pixels == unscaled);
+  const int built = renderer->Text().Built();
+  renderer->Text().Get("HHHH", 54, false, TextAlign::Center);
+  EXPECT_EQ(renderer->Text().Built(), built);
+
+  for (int i = 1; i <= 6; ++i) {
+    parent->SetLocalScale({0.75f + 0.01f * i, 0.75f + 0.01f * i, 1});
+    Draw();
+  }
+  EXPECT_LE(renderer->Text().Built() - built, 3);
+  parent->SetLocalScale({0.75f, 0.75f, 1});
+  Draw();
+  EXPECT_FALSE(pixels == unscaled);  // just stopped: still on the ladder
+  const int afterPulse = renderer->Text().Built();
+  for (int64_t i = 0; i < TextCache::kSettleFrames; ++i) Draw();
+  EXPECT_TRUE(pixels == unscaled);
+  EXPECT_EQ(renderer->Text().Built(), afterPulse);
+}
+
 TEST_F(SdlRenderTest, ScreenshotWritesThePngOfTheLastFrame) {
   Open(160, 90);
   Sprite({0, 0}, {3, 3}, {1, 0, 0, 1});

@@ -350,15 +350,13 @@ void SdlRenderer::DrawLabel(const TextLabel& label) {
   const SceneObject& o = label.Object();
   Vec3 scale = o.LossyScale();
   const float want = label.size * ppu_ * std::fabs(scale.y);
-  // At scale 1 the text is rendered at its exact size. Scaled text (a pulse, a shrinking panel)
-  // is rendered at the nearest step of a 10% ladder and stretched the last few percent, so an
-  // animation reuses a handful of textures instead of making one per frame.
-  int px = static_cast<int>(std::lround(want));
-  if (std::fabs(scale.y) != 1.f && want >= 1.f)
-    px = static_cast<int>(std::lround(std::pow(1.1f, std::round(std::log(want) / std::log(1.1f)))));
+  // Text is rendered at the size it is drawn at and shown pixel for pixel, except while its scale
+  // animates (see TextCache::PixelHeightFor).
+  bool steady = true;
+  const int px = text_.PixelHeightFor(o.Serial(), want, scale.y, steady);
   const TextCache::Entry* e = text_.Get(label.text, px, label.bold, label.align);
   if (!e) return;
-  const float fit = want / static_cast<float>(px);
+  const float fit = steady ? 1.f : want / static_cast<float>(px);
   float stretch = std::fabs(scale.y) > 1e-6f ? std::fabs(scale.x / scale.y) : 1.f;
   Vec2 half{e->width * 0.5f * fit * stretch / ppu_, e->height * 0.5f * fit / ppu_};
   float deg = o.Rotation();

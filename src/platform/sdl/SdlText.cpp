@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/Engine.h"
 
@@ -81,6 +83,21 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelHeight,
   return &entries_.emplace(std::move(key), e).first->second;
 }
 
+int TextCache::PixelHeightFor(uint64_t label, float drawnPixels, float scale, bool& steady) {
+  auto [it, fresh] = scales_.try_emplace(label);
+  ScaleSeen& s = it->second;
+  // A label seen for the first time counts as settled: most never change scale.
+  if (fresh) s = {scale, frame_ - kSettleFrames, frame_};
+  if (s.scale != scale) {
+    s.scale = scale;
+    s.changed = frame_;
+  }
+  s.seen = frame_;
+  steady = frame_ - s.changed >= kSettleFrames || drawnPixels < 1;
+  if (steady) return static_cast<int>(std::lround(drawnPixels));
+  return static_cast<int>(std::lround(std::pow(1.1f, std::round(std::log(drawnPixels) / std::log(1.1f)))));
+}
+
 void TextCache::EvictOldest() {
   auto oldest = entries_.begin();
   for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -102,4 +119,6 @@ void TextCache::EndFrame() {
       ++it;
     }
   }
+  for (auto it = scales_.begin(); it != scales_.end();)
+    it = frame_ - it->second.seen > kKeepFrames ? scales_.erase(it) : std::next(it);
 }

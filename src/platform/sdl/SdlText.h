@@ -1,5 +1,7 @@
 // Text textures for labels: rendered once per (string, pixel size, weight) at the size they show
-// on screen, kept while they are drawn and let go some frames after they stop being drawn.
+// on screen, kept while they are drawn and let go some frames after they stop being drawn. A label
+// whose scale keeps changing (a pulse, a panel growing in) takes sizes from a ladder of 10% steps
+// instead, so its animation reuses a handful of textures.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -29,6 +31,11 @@ class TextCache {
   bool Ready() const { return fonts_[0] != nullptr; }
   // White text, line height about `pixelHeight`; null for empty text or when no font loaded.
   const Entry* Get(const std::string& text, int pixelHeight, bool bold, TextAlign align);
+  // The pixel size to render a label at, given the size it is drawn at and its scale this frame:
+  // the drawn size rounded while the scale has held still for a few frames, a ladder step while
+  // it changes. `steady` tells which.
+  int PixelHeightFor(uint64_t label, float drawnPixels, float scale, bool& steady);
+  static constexpr int64_t kSettleFrames = 10;
   // Once a frame: drops what was not drawn for a while.
   void EndFrame();
 
@@ -43,6 +50,11 @@ class TextCache {
   TTF_Font* fonts_[2] = {nullptr, nullptr};  // regular, bold
   float heightPerPoint_[2] = {1.f, 1.f};
   std::map<Key, Entry> entries_;
+  struct ScaleSeen {
+    float scale = 1;
+    int64_t changed = 0, seen = 0;
+  };
+  std::map<uint64_t, ScaleSeen> scales_;
   int64_t frame_ = 0;
   bool ttfStarted_ = false;
   int built_ = 0;
