@@ -1,10 +1,12 @@
 #include "app/Autoplay.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/OptionsScriptStatics.h"
@@ -41,6 +43,24 @@ void Lift(InputState& in, int id) {
 
 }  // namespace
 
+// Sets off a charged power-up when the moment suits it: the shield when an enemy is close, rockets
+// into a crowd, the freeze when the arena is full.
+void Autoplay::UsePowerUps(const std::vector<SceneObject*>& enemies, Vec3 ship) {
+  if (Time::unscaledTime < nextPowerUp_ || Time::timeScale == 0) return;
+  bool close = false;
+  for (auto* e : enemies) close = close || (e->Position() - ship).XY().SqrMagnitude() < 2.25f;
+  const std::pair<const char*, bool> wishes[] = {{"ShieldButton", close},
+                                                 {"RocketsPowerUpButton", enemies.size() >= 3},
+                                                 {"FreezingButton", enemies.size() >= 5}};
+  for (auto [routine, wanted] : wishes) {
+    Button* b = wanted ? Engine::Get().FindButton(routine) : nullptr;
+    if (b && b->interactable && b->enabled && Engine::Get().ClickRoutine(routine)) {
+      nextPowerUp_ = Time::unscaledTime + 1.0;
+      return;
+    }
+  }
+}
+
 void Autoplay::Drive(Scene& scene, InputState& in) {
   // Panels first: a round that ended is started again, a menu starts the career.
   static const char* kPresses[] = {"NextLevelButton", "CareerRestartButton", "EndlessRestartButton",
@@ -73,6 +93,7 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
     float m = d.SqrMagnitude();
     if (m < 9.f && m > 1e-4f) away -= d / m;
   }
+  UsePowerUps(enemies, from);
   float t = static_cast<float>(Time::unscaledTime) * 0.35f;
   Vec2 spot = Vec2{std::cos(t), std::sin(t)} * 1.8f + away * 2.5f;
   spot.x = mathf::Clamp(spot.x, -Camera::ViewWidth() / 2 + 1, Camera::ViewWidth() / 2 - 1);

@@ -16,8 +16,10 @@ class Autoplay {
 
  private:
   void DriveSticks(InputState& input, Vec3 ship, Vec2 spot, const std::vector<SceneObject*>& enemies);
+  void UsePowerUps(const std::vector<SceneObject*>& enemies, Vec3 ship);
 
   double nextClick_ = 0;
+  double nextPowerUp_ = 0;
   bool wiggle_ = false;
   uint64_t stickShip_ = 0;  // the ship the stick fingers were put down for
 };
