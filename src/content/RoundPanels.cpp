@@ -36,11 +36,12 @@ SceneObject* PanelButton(Scene& scene, SceneObject* parent, const std::string& n
   return ui::MakeButton(scene, parent, name, offsetPx, {340, 110}, picture, caption, kOwner, routine, std::move(fn));
 }
 
-// Lifts a panel over the HUD and dims the round behind it.
-void OverHud(Scene& scene, SceneObject* panel) {
+// Lifts a panel over the HUD (and over the panels of lower layers, texts included) and dims the
+// round behind it.
+void OverHud(Scene& scene, SceneObject* panel, int layer = kPanelLayer) {
   auto* w = panel ? panel->GetComponent<Widget>() : nullptr;
   if (!w) return;
-  w->layer = kPanelLayer;
+  w->layer = layer;
   ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", ui::kCoverPx,
                {0.01f, 0.02f, 0.06f, 0.55f}, 0);
   if (auto* face = panel->GetComponent<Image>()) menu::ClickBlocker(scene, panel, face->size / ui::Px(1.f));
@@ -110,7 +111,7 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
   ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
   SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 560}, false, "Paused");
-  OverHud(scene, pausePanel);
+  OverHud(scene, pausePanel, kPanelLayer + 1);  // opens over the won panel too
   round->pausePanel = pausePanel;
   PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
               "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));

@@ -7,11 +7,13 @@ namespace {
 
 class ClickTest : public EngineTest {
  protected:
-  // A widget button of `size` world units at `at`, drawn at `order`, counting its clicks.
-  Button* MakeButton(const std::string& routine, Vec2 at, Vec2 size, int order, int* clicks) {
-    SceneObject* o = scene().CreateObject(routine);
+  // A widget button of `size` world units at `at`, drawn at `order`, counting its clicks; inside
+  // `panel` it belongs to the panel's widget.
+  Button* MakeButton(const std::string& routine, Vec2 at, Vec2 size, int order, int* clicks,
+                     SceneObject* panel = nullptr) {
+    SceneObject* o = scene().CreateObject(routine, panel);
     o->SetPosition({at.x, at.y, 0});
-    o->AddComponent<Widget>();
+    if (!panel) o->AddComponent<Widget>();
     auto* img = o->AddComponent<Image>();
     img->size = size;
     img->order = order;
@@ -43,6 +45,22 @@ TEST_F(ClickTest, AClickReachesOnlyAButtonNothingCovers) {
   blocker->Object().SetActive(false);  // the panel closes: the start button is free again
   EXPECT_TRUE(engine.ClickRoutine("Menu.StartButton"));
   EXPECT_EQ(start, 1);
+}
+
+// A button inside a panel of a higher widget layer is in front of a lower layer's button, whatever
+// their own draw orders: taps follow the layers the panels are drawn in.
+TEST_F(ClickTest, APanelsLayerPutsItsButtonsInFrontOfLowerLayers) {
+  int below = 0, above = 0;
+  MakeButton("EndPanelButton", {0, 0}, {2, 1}, 9, &below);
+  SceneObject* panel = scene().CreateObject("PausePanel");
+  panel->AddComponent<Widget>()->layer = 3;
+  Button* front = MakeButton("ContinueButton", {0, 0}, {2, 1}, 0, &above, panel);
+  Frames(1);
+  EXPECT_EQ(engine.ButtonAt({Screen::width / 2.f, Screen::height / 2.f}), front);
+  EXPECT_FALSE(engine.ClickRoutine("EndPanelButton"));
+  EXPECT_TRUE(engine.ClickRoutine("ContinueButton"));
+  EXPECT_EQ(below, 0);
+  EXPECT_EQ(above, 1);
 }
 
 TEST_F(ClickTest, MissingAndUnclickableButtonsAreLoggedAndNothingRuns) {
