@@ -491,7 +491,7 @@ PixelImage Panel() {
   const int w = 512, h = 320;
   Canvas cv(w, h);
   Shape face = RoundRect(3, 3, w - 3, h - 3, 28);
-  cv.Fill(face, VGrad(0, Hex(0x18223e, 0.92f), h, Hex(0x0a0f1e, 0.92f)));
+  cv.Fill(face, VGrad(0, Hex(0x18223e, 0.97f), h, Hex(0x0a0f1e, 0.97f)));
   cv.Fill(Outline(face, 3), Hex(0x3ef2ff, 0.55f));
   cv.Fill(Outline(Shape{RoundRect(10, 10, w - 10, h - 10, 22)}, 1.5f), Hex(0xffffff, 0.08f));
   return cv.Image();
