@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -93,22 +94,29 @@ Button* Engine::ButtonAt(Vec2 screenPixels) const {
   return best;
 }
 
+namespace {
+// Whether a showing button answers to "Routine" or "Owner.Routine".
+bool Answers(const Button& b, std::string_view routine) {
+  const size_t dot = routine.find('.');
+  if (dot != std::string_view::npos) {
+    if (b.owner != routine.substr(0, dot)) return false;
+    routine.remove_prefix(dot + 1);
+  }
+  const SceneObject& o = b.Object();
+  return b.routine == routine && o.ActiveInHierarchy() && !o.IsDestroyed();
+}
+}  // namespace
+
 Button* Engine::FindButton(const std::string& routine) const {
-  auto found = FindButtons(routine);
-  return found.empty() ? nullptr : found.front();
+  for (auto* b : scene_->Buttons())
+    if (Answers(*b, routine)) return b;
+  return nullptr;
 }
 
 std::vector<Button*> Engine::FindButtons(const std::string& routine) const {
-  size_t dot = routine.find('.');
-  std::string owner = dot == std::string::npos ? "" : routine.substr(0, dot);
-  std::string name = dot == std::string::npos ? routine : routine.substr(dot + 1);
   std::vector<Button*> found;
-  for (auto* b : scene_->Buttons()) {
-    SceneObject& o = b->Object();
-    if (b->routine != name || (!owner.empty() && b->owner != owner)) continue;
-    if (!o.ActiveInHierarchy() || o.IsDestroyed()) continue;
-    found.push_back(b);
-  }
+  for (auto* b : scene_->Buttons())
+    if (Answers(*b, routine)) found.push_back(b);
   return found;
 }
 
