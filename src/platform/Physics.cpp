@@ -233,7 +233,6 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
   }
   obj->body = body;
   obj->bodyIndex = static_cast<uint32_t>(bodies_.size());
-  obj->bodyTransformDirty = false;
   bodies_.push_back(obj);
 }
 
@@ -284,8 +283,7 @@ void PhysicsWorld::Step(float dt) {
     const float angle = obj->Rotation() * mathf::Deg2Rad;
     const b2Vec2& bp = body->GetPosition();
     if (bp.x != p.x || bp.y != p.y || body->GetAngle() != angle) body->SetTransform(b2Vec2(p.x, p.y), angle);
-    obj->bodyTransformDirty = false;
-  }
+    }
 
   // With bodyless colliders about, new pairs are found here rather than at the start of Box2D's
   // step, which then finds none; without, Box2D's own search is the same and a little quicker.

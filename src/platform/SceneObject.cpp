@@ -52,22 +52,14 @@ void SceneObject::RecomputeActive(bool parentActive) {
   for (auto* ch : children_) ch->RecomputeActive(activeInHierarchy_);
 }
 
-void SceneObject::MarkMoved() {
-  bodyTransformDirty = true;
-  for (auto* ch : children_) ch->MarkMoved();
-}
-
 void SceneObject::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
-  MarkMoved();
 }
 void SceneObject::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
-  MarkMoved();
 }
 void SceneObject::SetLocalScale(Vec3 s) {
   localScale_ = s;
-  MarkMoved();
 }
 
 Vec3 SceneObject::Position() const {
@@ -114,7 +106,6 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
     localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
   }
-  MarkMoved();
   RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

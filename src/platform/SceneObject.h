@@ -93,7 +93,6 @@ class SceneObject {
   Rigidbody* rigidbody = nullptr;
   uint32_t bodyIndex = 0;
   bool hasBodyRequest = false;
-  bool bodyTransformDirty = false;  // the game moved a physics object by its transform
 
  private:
   friend class Scene;
@@ -101,7 +100,6 @@ class SceneObject {
   void AttachComponent(Component* c);
   void AttachBehaviour(Behaviour* b, unsigned moments, int order);
   void RecomputeActive(bool parentActive);
-  void MarkMoved();
 
   Scene* scene_;
   std::string name_;
