@@ -81,9 +81,7 @@ Button* Engine::ButtonAt(Vec2 screenPixels) const {
     Vec2 half = b->HitSize() * 0.5f;
     Vec3 c = o.Position();
     if (std::abs(world.x - c.x) > half.x || std::abs(world.y - c.y) > half.y) continue;
-    // The layer is the nearest widget's up the tree, as the renderer draws it.
-    const Widget* w = nullptr;
-    for (const SceneObject* p = &o; p && !w; p = p->Parent()) w = p->GetComponent<Widget>();
+    const Widget* w = Widget::Of(o);
     auto* img = o.GetComponent<Image>();
     std::tuple<int, int, uint64_t> key{w ? w->layer : 0, img ? img->order : 0, o.Serial()};
     if (!best || key > bestKey) {

@@ -34,6 +34,12 @@ float Widget::CanvasScale() {
   return static_cast<float>(static_cast<double>(across) / static_cast<double>(up));
 }
 
+const Widget* Widget::Of(const SceneObject& o) {
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (auto* w = p->GetComponent<Widget>()) return w;
+  return nullptr;
+}
+
 void Widget::Place() {
   SceneObject& o = Object();
   const Vec3 at = o.Position();

@@ -50,6 +50,9 @@ class Widget : public Component {
   // Puts a canvas root or an anchored widget where the present view wants it (a plain widget is
   // left alone).
   void Place();
+  // The widget an object belongs to, whose layer it is drawn and tapped in: its own or its nearest
+  // ancestor's; null for a world object.
+  static const Widget* Of(const SceneObject& o);
 };
 
 enum class FillMethod { None, Horizontal, Radial };

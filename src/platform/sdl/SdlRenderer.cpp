@@ -19,13 +19,6 @@ SDL_Color ToSdl(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// The widget an object belongs to: its own or its nearest ancestor's.
-const Widget* WidgetOf(const SceneObject& o) {
-  for (const SceneObject* p = &o; p; p = p->Parent())
-    if (auto* w = p->GetComponent<Widget>()) return w;
-  return nullptr;
-}
-
 bool Visible(const Component& c) {
   const SceneObject& o = c.Object();
   return c.enabled && o.ActiveInHierarchy();
@@ -428,7 +421,7 @@ void SdlRenderer::Compose(Scene& scene) {
 
   items_.clear();
   auto layerOf = [](const SceneObject& o, bool widgetKind) {
-    const Widget* w = WidgetOf(o);
+    const Widget* w = Widget::Of(o);
     if (w) return w->layer;
     return widgetKind ? 0 : kWorldLayer;
   };
