@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyManager.h"
 #include "enemies/RuningEnemy.h"
+#include "enemies/ShootingEnemy.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -18,7 +19,6 @@ constexpr KillRoute kShotRoute{true, true, true, true};
 constexpr KillRoute kShieldOrRocketRoute{false, false, true, false};
 constexpr float kSpeed = 2.5f;
 constexpr float kRange = 3.2f;
-constexpr float kFlashTime = 0.07f;
 }  // namespace
 
 void FiringEnemyScript::Start() {
@@ -51,21 +51,7 @@ void FiringEnemyScript::FixedUpdate() {
   }
 }
 
-Sequence FiringEnemyScript::TakeDamage() {
-  SpriteRenderer* body = triangleRenderer;
-  double start = Time::time;
-  auto phase = [&start] { return mathf::Clamp01(static_cast<float>((Time::time - start) / kFlashTime)); };
-  while (Time::time < start + kFlashTime) {
-    body->color = mathf::Lerp(Color::Red(), Color::White(), phase());
-    co_await NextFrame{};
-  }
-  start = Time::time;
-  while (Time::time < start + kFlashTime) {
-    body->color = mathf::Lerp(Color::White(), Color::Red(), phase());
-    co_await NextFrame{};
-  }
-  body->color = Color::Red();
-}
+Sequence FiringEnemyScript::TakeDamage() { return RedHitFlash(triangleRenderer); }
 
 void FiringEnemyScript::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Bullet")) {

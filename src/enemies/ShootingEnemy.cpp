@@ -84,8 +84,7 @@ Sequence ShootingEnemy::BulletEffectNumerator() {
   bulletEffecttransform->SetLocalScale({0, 0, 0});
 }
 
-Sequence ShootingEnemy::TakeDamage() {
-  SpriteRenderer* body = spriteRenderers[0];
+Sequence RedHitFlash(SpriteRenderer* body) {
   double start = Time::time;
   while (Time::time < start + kFlashTime) {
     body->color = mathf::Lerp(Color::Red(), Color::White(), Phase(start, kFlashTime));
@@ -98,6 +97,8 @@ Sequence ShootingEnemy::TakeDamage() {
   }
   body->color = Color::Red();
 }
+
+Sequence ShootingEnemy::TakeDamage() { return RedHitFlash(spriteRenderers[0]); }
 
 void ShootingEnemy::OnTriggerEnter(SceneObject& other) {
   Vec3 pos = Object().Position();

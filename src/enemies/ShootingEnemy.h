@@ -8,6 +8,10 @@
 
 #include "enemies/RuningEnemy.h"
 
+// The hit flash of the shooting enemy, shared by the firing enemy: the body goes red to white and
+// back to red over 0.07 s each way, and ends red.
+Sequence RedHitFlash(SpriteRenderer* body);
+
 class ShootingEnemy : public Behaviour {
  public:
   void Start() override;
