@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/CompanyNameScriptStatics.h"
+#include "state/Fade.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/MainSceneCanvasStatics.h"
 #include "state/OptionsScriptStatics.h"
@@ -134,11 +135,7 @@ void StartSceneCanvas::SecondEffect() { SpawnEffect(secondEffect); }
 void StartSceneCanvas::ThirdEffect() { SpawnEffect(thirdEffect); }
 
 Sequence StartSceneCanvas::FadeIn() {
-  const double start = Time::time;
-  while (Time::time < start + kFadeSeconds) {
-    if (blackPhoto) blackPhoto->color.a = 1 - static_cast<float>((Time::time - start) / kFadeSeconds);
-    co_await NextFrame{};
-  }
+  for (const Fade fade{1, 0, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
   if (blackPhoto) blackPhoto->color.a = 0;
   CompanyNameScriptStatics::companyPanelWasTrue = false;
 }
@@ -146,22 +143,14 @@ Sequence StartSceneCanvas::FadeIn() {
 Sequence StartSceneCanvas::CareerStart() {
   if (PlayerScriptStatics::playerKilled || PlayerScriptStatics::playerWon)
     PlayerScriptStatics::playerKilled = PlayerScriptStatics::playerWon = false;
-  const double start = Time::time;
-  while (Time::time < start + kFadeSeconds) {
-    if (blackPhoto) blackPhoto->color.a = static_cast<float>((Time::time - start) / kFadeSeconds);
-    co_await NextFrame{};
-  }
+  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
   SceneManager::LoadScene("Level01");
   startPanelWasTrue = true;
 }
 
 Sequence StartSceneCanvas::EndlessStart() {
   if (PlayerScriptEMStatics::playerKilled) PlayerScriptEMStatics::playerKilled = false;
-  const double start = Time::time;
-  while (Time::time < start + kFadeSeconds) {
-    if (blackPhoto) blackPhoto->color.a = static_cast<float>((Time::time - start) / kFadeSeconds);
-    co_await NextFrame{};
-  }
+  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
   if (!Engine::Get().RequestLoad("EndlessMode")) {
     // No endless round in this build: the load was logged; the menu comes back as it was.
     if (blackPhoto) blackPhoto->color.a = 0;

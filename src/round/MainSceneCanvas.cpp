@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/AdsManagerStatics.h"
+#include "state/Fade.h"
 #include "state/HealthScriptStatics.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/PlayerScriptEMStatics.h"
@@ -55,11 +56,7 @@ bool MainSceneCanvas::Leave(const std::function<void()>& first, std::function<vo
 }
 
 Sequence MainSceneCanvas::FadeToBlack(std::function<void()> end) {
-  const double start = Time::time;
-  while (Time::time < start + kFadeSeconds) {
-    if (blackPhoto) blackPhoto->color.a = static_cast<float>((Time::time - start) / kFadeSeconds);
-    co_await NextFrame{};
-  }
+  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
   end();
 }
 
