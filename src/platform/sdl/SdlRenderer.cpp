@@ -292,7 +292,8 @@ void SdlRenderer::Begin() {
 
 void SdlRenderer::CollectEffects(Scene& scene) {
   const double now = Time::time;
-  std::unordered_map<const ParticleEffect*, EffectSeen> seen;
+  std::unordered_map<const ParticleEffect*, EffectSeen>& seen = effectsSeen_;
+  seen.clear();
   seen.reserve(scene.Particles().size());
   for (const ParticleEffect* pe : scene.Particles()) {
     const SceneObject& o = pe->Object();
@@ -322,7 +323,7 @@ void SdlRenderer::CollectEffects(Scene& scene) {
       particles_.push_back(p);
     }
   }
-  effects_ = std::move(seen);
+  effects_.swap(seen);
   std::erase_if(particles_, [now](const Particle& p) {
     double age = now - p.born;
     return age < 0 || age >= p.lifetime;

@@ -118,6 +118,7 @@ class SdlRenderer : public Renderer {
 
   std::vector<Particle> particles_;
   std::unordered_map<const ParticleEffect*, EffectSeen> effects_;
+  std::unordered_map<const ParticleEffect*, EffectSeen> effectsSeen_;  // this frame's, built then swapped in
   std::mt19937 particleRandom_{20240917u};
   int framesDrawn_ = 0;
 };
