@@ -92,7 +92,7 @@ void PlayerScript::SecondController() {
     bool left = OnLeftHalf(t);
     switch (t.phase) {
       case TouchPhase::Began:
-        (left ? startingpoint1 : startingPoint2) = w;
+        PressStick(left, w);
         break;
       case TouchPhase::Moved:
         if (left) {
@@ -109,14 +109,7 @@ void PlayerScript::SecondController() {
       // lift does; otherwise the ship would go on sliding with no finger down.
       case TouchPhase::Ended:
       case TouchPhase::Canceled:
-        if (left) {
-          startingpoint1 = {};
-          insider1->SetPosition(outSider1->Position());
-          direction1 = {};
-        } else {
-          startingPoint2 = {};
-          insider2->SetPosition(outSider2->Position());
-        }
+        ReleaseStick(left);
         break;
       default:
         break;
@@ -128,19 +121,22 @@ void PlayerScript::CatchUpTouchEdges() {
   const int count = Input::TouchCount();
   for (int i = 0; i < count; ++i) {
     Touch t = Input::GetTouch(i);
-    bool left = OnLeftHalf(t);
-    if (t.phase == TouchPhase::Began) {
-      (left ? startingpoint1 : startingPoint2) = WorldUnder(t);
-    } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-      if (left) {
-        startingpoint1 = {};
-        insider1->SetPosition(outSider1->Position());
-        direction1 = {};
-      } else {
-        startingPoint2 = {};
-        insider2->SetPosition(outSider2->Position());
-      }
-    }
+    if (t.phase == TouchPhase::Began) PressStick(OnLeftHalf(t), WorldUnder(t));
+    else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) ReleaseStick(OnLeftHalf(t));
+  }
+}
+
+void PlayerScript::PressStick(bool left, Vec2 world) { (left ? startingpoint1 : startingPoint2) = world; }
+
+// The knob goes back to its base; only the left stick's pull is dropped (the aim keeps its angle).
+void PlayerScript::ReleaseStick(bool left) {
+  if (left) {
+    startingpoint1 = {};
+    insider1->SetPosition(outSider1->Position());
+    direction1 = {};
+  } else {
+    startingPoint2 = {};
+    insider2->SetPosition(outSider2->Position());
   }
 }
 

@@ -48,5 +48,8 @@ class PlayerScript : public Behaviour, public PlayerScriptStatics {
   // A finger that lands or lifts in a frame without a physics step would otherwise go unseen,
   // leaving the left stick centred on a stale point or the ship drifting after the finger is up.
   void CatchUpTouchEdges();
+  // A finger landing on or lifting off one half's stick, shared by both touch paths.
+  void PressStick(bool left, Vec2 world);
+  void ReleaseStick(bool left);
   bool touchesSeenThisFrame_ = false;
 };
