@@ -14,7 +14,6 @@
 
 namespace {
 constexpr KillKind kKind{&EnemyManager::ExplosionEffect, &PopUpScores::PopUpScorePlusFive, 5};
-constexpr KillRoute kShotRoute{true, true, true, true};
 // The shield and the rockets pay the money but neither earnings nor level progress.
 constexpr KillRoute kShieldOrRocketRoute{false, false, true, false};
 constexpr float kSpeed = 2.5f;
@@ -47,7 +46,7 @@ void FiringEnemyScript::FixedUpdate() {
   pos = Object().Position();
   // Two physics steps can fall in the frame of its death; the kill is counted once.
   if (myHealth <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kShotRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
   }
 }
 

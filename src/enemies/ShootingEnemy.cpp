@@ -15,8 +15,8 @@
 
 namespace {
 constexpr KillKind kKind{&EnemyManager::ExplosionEffect, &PopUpScores::PopUpScorePlusTwo, 2};
-// Only a kill by the ship's shots pays money and counts toward the level.
-constexpr KillRoute kShotRoute{true, true, true, true};
+// Only a kill by the ship's shots pays money and counts toward the level; the shield and the
+// rockets pay the score alone.
 constexpr KillRoute kShieldOrRocketRoute{false, false, false, false};
 constexpr float kSpeed = 3.5f;
 constexpr float kHoldDistance = 4.3f;
@@ -58,7 +58,7 @@ void ShootingEnemy::Update() {
   }
   // A shield or rocket kill earlier in this frame already did the bookkeeping.
   if (Health <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kShotRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
   }
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr KillKind kKind{&EnemyManager::SuisideEnemyExplosion, &PopUpScores::PopUpScorePlusFive, 5};
-constexpr KillRoute kShotRoute{true, true, true, true};
 // Score and a kill only: no money, no earnings, no level progress.
 constexpr KillRoute kShieldOrRocketRoute{false, false, false, false};
 constexpr float kSpeed = 2;
@@ -50,7 +49,7 @@ void SuisideEnemy::Update() {
   damagePos = player->Position();
   // A shield or rocket end earlier in this frame already counted the kill and never blasts.
   if (Health <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kShotRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
     Killed = true;
   } else if (!Killed) {
     return;
