@@ -4,6 +4,7 @@
 
 void MoneyScript::Update() {
   // An amount with no text (not a number) leaves the last one showing.
-  if (auto text = FormatAmount(MoneyAmount)) currentMoneyString = *text;
+  if (const auto& text = amountText_.Of(MoneyAmount, [](float v) { return FormatAmount(v); }))
+    currentMoneyString = *text;
   homeScreenMoneyText->text = currentMoneyString;
 }

@@ -17,9 +17,10 @@ void ScoresScript::Update() {
   PlayerPrefs::SetFloat("KillsNumber", totalKillsNumber);
   if (!StartSceneCanvasStatics::EndlessModeIsOn) return;
   PlayerPrefs::SetFloat("highScore", highScoreFloat);
-  scoreText->text = FormatN0(scoreFloat);
-  lostPanelScoreText->text = "    Your Score: " + FormatGeneral(scoreFloat);
-  lostPanelHighScoreText->text = "    High Score: " + FormatGeneral(highScoreFloat);
+  scoreText->text = scoreN0_.Of(scoreFloat, [](float v) { return FormatN0(v); });
+  lostPanelScoreText->text = scoreLine_.Of(scoreFloat, [](float v) { return "    Your Score: " + FormatGeneral(v); });
+  lostPanelHighScoreText->text =
+      highScoreLine_.Of(highScoreFloat, [](float v) { return "    High Score: " + FormatGeneral(v); });
   if (scoreFloat > highScoreFloat) {
     highScoreFloat = scoreFloat;
     newScoreTextObject->SetActive(true);

@@ -1,8 +1,11 @@
 // Saves money, kills and play statistics every frame; in endless rounds it also shows the score,
 // keeps the record and marks a new one.
 #pragma once
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Render.h"
+#include "round/NumberText.h"
 #include "state/ScoresScriptStatics.h"
 
 class ScoresScript : public Behaviour, public ScoresScriptStatics {
@@ -14,4 +17,7 @@ class ScoresScript : public Behaviour, public ScoresScriptStatics {
 
   void Start() override;
   void Update() override;
+
+ private:
+  NumberText<std::string> scoreN0_, scoreLine_, highScoreLine_;
 };
