@@ -18,9 +18,17 @@ void SetFill(Image* image, float fraction) {
   if (image) image->fillAmount = fraction;
 }
 
-// Keeps the last text when the amount has none (not a number).
-void UpdateAmount(std::string& last, double amount) {
-  if (auto text = FormatAmount(amount)) last = *text;
+void General(double value, std::string& text) { text = FormatGeneral(static_cast<float>(value)); }
+
+// A money line: the prefix and the compact amount; an amount with no text (not a number) keeps
+// the last one shown, the bare prefix before any.
+auto AmountLine(const char* prefix) {
+  return [prefix](double amount, std::string& text) {
+    if (auto shown = FormatAmount(amount))
+      text = prefix + *shown;
+    else if (text.empty())
+      text = prefix;
+  };
 }
 
 void Harden(float& rate, float& firstDelay, float step, float floor) {
@@ -80,23 +88,21 @@ void LevelsScript::Update() {
 }
 
 void LevelsScript::LostPanel() {
-  SetText(lostCurrentLeveltext, FormatGeneral(currentLevelFloat));
-  SetText(lostNextLeveltext, FormatGeneral(nextLevelFloat));
-  SetText(lostLevelPercentageText, FormatN0(killsNumPerGame * 100 / wantedKilledEnemiesNum) + "%");
+  lostCurrentLevel_.Show(lostCurrentLeveltext, currentLevelFloat, General);
+  lostNextLevel_.Show(lostNextLeveltext, nextLevelFloat, General);
+  lostPercentage_.Show(lostLevelPercentageText, killsNumPerGame * 100 / wantedKilledEnemiesNum,
+                       [](double percent, std::string& text) { text = FormatN0(percent) + "%"; });
   SetFill(lostLevelFillImage, killsNumPerGame / wantedKilledEnemiesNum);
 }
 
 void LevelsScript::WonPanelMoneyAmountText() {
-  UpdateAmount(wonMoneyAmountString, MoneyScriptStatics::MoneyAmount);
-  SetText(wonMoneyAmountText, "Your Money : " + wonMoneyAmountString);
+  wonMoneyAmount_.Show(wonMoneyAmountText, MoneyScriptStatics::MoneyAmount, AmountLine("Your Money : "));
 }
 
 void LevelsScript::WonPanelEarnedMoneyText() {
-  UpdateAmount(wonEarnedMoneyString, earnedMoneyPerGame);
-  SetText(wonEarnedMoneyText, "+" + wonEarnedMoneyString);
+  wonEarnedMoney_.Show(wonEarnedMoneyText, earnedMoneyPerGame, AmountLine("+"));
 }
 
 void LevelsScript::LostPanelEarnedMoneyText() {
-  UpdateAmount(lostEarnedMoneyString, enemiesEarnedMoneyPerGame);
-  SetText(lostEarnedMoneyText, "+" + lostEarnedMoneyString);
+  lostEarnedMoney_.Show(lostEarnedMoneyText, enemiesEarnedMoneyPerGame, AmountLine("+"));
 }

@@ -1,5 +1,7 @@
 // Career levels on the real career scene: kill targets, the win bonus (health above 0 only), the
 // panels' level and money texts, the spawner hardening to its floors, and the saved keys.
+#include <limits>
+
 #include "../menus/menu_fixture.h"
 #include "platform/Format.h"
 #include "round/LevelsScript.h"
@@ -86,6 +88,22 @@ TEST_F(LevelsTest, TheLostPanelShowsTheLevelProgressAndTheMoneyOfTheRound) {
   EXPECT_EQ(Text("LostEarnedMoneyText"), "+1.50K");
   EXPECT_NEAR(On<Image>("LostLevelFillImage")->fillAmount, 1.f / 3, 1e-6);
   EXPECT_NEAR(On<Image>("LevelFill")->fillAmount, 1.f / 3, 1e-6);
+}
+
+TEST_F(LevelsTest, TheMoneyLinesFollowTheAmountAndKeepTheLastTextOverANotANumber) {
+  Enter("Level01");
+  Levels::enemiesEarnedMoneyPerGame = 20;
+  Step();
+  EXPECT_EQ(Text("LostEarnedMoneyText"), "+20");
+  Levels::enemiesEarnedMoneyPerGame = std::numeric_limits<float>::quiet_NaN();
+  Steps(2);
+  EXPECT_EQ(Text("LostEarnedMoneyText"), "+20");
+  Levels::enemiesEarnedMoneyPerGame = 2500;
+  Step();
+  EXPECT_EQ(Text("LostEarnedMoneyText"), "+2.50K");
+  Levels::enemiesEarnedMoneyPerGame = 20;
+  Step();
+  EXPECT_EQ(Text("LostEarnedMoneyText"), "+20");
 }
 
 TEST_F(LevelsTest, TheCareerRatesHardenToTheirFloorsAtThe140thAnd141stWin) {
