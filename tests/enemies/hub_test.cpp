@@ -8,9 +8,7 @@ class HubTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Load("Level01");
-    SilenceSpawner();
-    Step();
+    LoadQuietRound();
     hub = Get<EnemyManager>("EnemiesManager");
     // Inert shots and flames, so that only the hub's own work shows.
     hub->shootingEnemyBullet = {"ProbeShot", [](SceneObject&) {}};

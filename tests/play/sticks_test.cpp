@@ -7,9 +7,7 @@ class SticksTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Load("Level01");
-    SilenceSpawner();
-    Step();
+    LoadQuietRound();
   }
   // A stick object with its knob and base; returns the stick's own object.
   template <class T>

@@ -9,9 +9,7 @@ class ScoresTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Load("Level01");
-    SilenceSpawner();
-    Step();
+    LoadQuietRound();
   }
   void Endless() {
     StartSceneCanvasStatics::CareerModeIsOn = false;

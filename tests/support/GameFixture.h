@@ -93,6 +93,13 @@ class GameFixture : public ::testing::Test {
     gm->runningEnemy = gm->shootingEnemy = gm->firingEnemy = gm->suisideEnemy = Template{};
     gm->medkitTemplate = Template{"Nothing", [](SceneObject& o) { o.SetActive(false); }};
   }
+  // "Level01" with the spawner silenced and its first frame run: a round where a test places
+  // everything itself.
+  void LoadQuietRound() {
+    Load("Level01");
+    SilenceSpawner();
+    Step();
+  }
   // An object in the scene with a tag and, if asked, a trigger collider and a body.
   SceneObject* Place(const std::string& name, const std::string& tag, Vec2 at, float radius = 0) {
     SceneObject* o = scene().CreateObject(name);
