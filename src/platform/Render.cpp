@@ -36,7 +36,7 @@ float Widget::CanvasScale() {
 
 const Widget* Widget::Of(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->Parent())
-    if (auto* w = p->GetComponent<Widget>()) return w;
+    if (p->widget) return p->widget;
   return nullptr;
 }
 

@@ -94,6 +94,7 @@ void Scene::OnComponentAdded(SceneObject* obj, Component* c) {
     buttons_.push_back(bt);
   } else if (auto* w = dynamic_cast<Widget*>(c)) {
     widgets_.push_back(w);
+    if (!obj->widget) obj->widget = w;
   } else if (auto* pe = dynamic_cast<ParticleEffect*>(c)) {
     particles_.push_back(pe);
   }

@@ -13,6 +13,7 @@ class Scene;
 class Behaviour;
 class b2Body;
 class Rigidbody;
+class Widget;
 
 class SceneObject {
  public:
@@ -91,6 +92,7 @@ class SceneObject {
   // Physics link, kept by the scene's physics world.
   b2Body* body = nullptr;
   Rigidbody* rigidbody = nullptr;
+  Widget* widget = nullptr;  // its first Widget, for the layer lookups of drawing and taps
   uint32_t bodyIndex = 0;
   bool hasBodyRequest = false;
 
