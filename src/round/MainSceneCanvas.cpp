@@ -24,12 +24,13 @@ using Scores = ScoresScriptStatics;
 void MainSceneCanvas::Awake() { Stats::gamesPlayed += 1; }
 
 void MainSceneCanvas::Update() {
-  buttonsSound = FindObject("ButtonsSound");
   if (AdsManagerStatics::rewardedAdIsRunning && lostPanel) lostPanel->SetActive(false);
   if (Input::GetKeyDown(Key::Escape)) PauseButton();
 }
 
 void MainSceneCanvas::PlayClick() {
+  // Looked up at the first click: the click player stands in the round scene for as long as this
+  // canvas does.
   if (!buttonsSound) buttonsSound = FindObject("ButtonsSound");
   if (!buttonsSound) return;
   if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
