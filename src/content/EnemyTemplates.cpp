@@ -34,6 +34,16 @@ SpriteRenderer* AddSprite(SceneObject& o, const char* picture, Vec2 size, int or
   return s;
 }
 
+// What every enemy is made of, before its parts and behaviour: the tag the ship, the shots and the
+// power-ups look for, its body sprite (the first sprite, the one the hit flash colours), a physics
+// body and a round trigger.
+void EnemyBody(SceneObject& o, const char* picture, Vec2 size, Color color, float radius) {
+  o.SetTag("RealEnemy");
+  AddSprite(o, picture, size, 30, color);
+  o.AddComponent<Rigidbody>();
+  o.AddComponent<CircleCollider>(radius);
+}
+
 // A child at a point of its parent's picture, given as fractions (x from the left, y from the top).
 SceneObject* ChildAt(SceneObject& parent, const char* name, Vec2 size, float fx, float fy) {
   SceneObject* c = parent.GetScene().CreateObject(name, &parent);
@@ -181,11 +191,8 @@ class PowerButtonsLayout : public Behaviour {
 
 Template ShootingEnemyTemplate() {
   return {"ShootingEnemy", [](SceneObject& o) {
-            o.SetTag("RealEnemy");
             // Body first, glow second: the behaviour flashes the one and fades the other.
-            AddSprite(o, "enemy_shooting", kShootingSize, 30, Color::Red());
-            o.AddComponent<Rigidbody>();
-            o.AddComponent<CircleCollider>(0.45f);
+            EnemyBody(o, "enemy_shooting", kShootingSize, Color::Red(), 0.45f);
             SceneObject* glow =
                 ChildAt(o, "BulletEffect", kShootingSize, art_layout::kShootingMuzzleX, art_layout::kShootingMuzzleY);
             AddSprite(*glow, "enemy_shooting_glow", {kGlowSize, kGlowSize}, 31, {1, 1, 1, 0});
@@ -198,10 +205,7 @@ Template ShootingEnemyTemplate() {
 
 Template FiringEnemyTemplate() {
   return {"FiringEnemy", [](SceneObject& o) {
-            o.SetTag("RealEnemy");
-            AddSprite(o, "enemy_firing", kFiringSize, 30, Color::Red());
-            o.AddComponent<Rigidbody>();
-            o.AddComponent<CircleCollider>(0.55f);
+            EnemyBody(o, "enemy_firing", kFiringSize, Color::Red(), 0.55f);
             const char* places[3] = {"Place (1)", "Place (3)", "Place (5)"};
             for (int i = 0; i < 3; ++i)
               ChildAt(o, places[i], kFiringSize, art_layout::kFiringOutletX, art_layout::kFiringOutletY[i]);
@@ -211,10 +215,7 @@ Template FiringEnemyTemplate() {
 
 Template SuisideEnemyTemplate() {
   return {"SuisideEnemy", [](SceneObject& o) {
-            o.SetTag("RealEnemy");
-            AddSprite(o, "enemy_suicide", kSuisideSize, 30, kSuisideRest);
-            o.AddComponent<Rigidbody>();
-            o.AddComponent<CircleCollider>(0.38f);
+            EnemyBody(o, "enemy_suicide", kSuisideSize, kSuisideRest, 0.38f);
             o.AddComponent<SuisideEnemy>();
           }};
 }
