@@ -85,15 +85,14 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
   // The ship fires at enemies by itself while the button is held and glides toward the pointer,
   // so the pointer marks a safe spot: a slow orbit of the middle, pushed away from close enemies.
   Vec3 from = ship->Position();
-  std::vector<SceneObject*> enemies;
-  scene.FindAllWithTag("RealEnemy", enemies);
+  scene.FindAllWithTag("RealEnemy", enemies_);
   Vec2 away{};
-  for (auto* e : enemies) {
+  for (auto* e : enemies_) {
     Vec2 d = (e->Position() - from).XY();
     float m = d.SqrMagnitude();
     if (m < 9.f && m > 1e-4f) away -= d / m;
   }
-  UsePowerUps(enemies, from);
+  UsePowerUps(enemies_, from);
   float t = static_cast<float>(Time::unscaledTime) * 0.35f;
   Vec2 spot = Vec2{std::cos(t), std::sin(t)} * 1.8f + away * 2.5f;
   spot.x = mathf::Clamp(spot.x, -Camera::ViewWidth() / 2 + 1, Camera::ViewWidth() / 2 - 1);
@@ -106,12 +105,12 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
       Lift(in, kAimFinger);
       return;
     }
-    DriveSticks(in, from, spot, enemies);
+    DriveSticks(in, from, spot, enemies_);
     return;
   }
   Vec3 px = Camera::WorldToScreenPoint({spot.x, spot.y, 0});
   in.pointer = {px.x, px.y};
-  bool fire = !enemies.empty();
+  bool fire = !enemies_.empty();
   if (fire && !in.pointerHeld) in.pointerPressed = true;
   if (!fire && in.pointerHeld) in.pointerReleased = true;
   in.pointerHeld = fire;
