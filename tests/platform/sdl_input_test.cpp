@@ -110,6 +110,15 @@ struct Feeder {
   }
 };
 
+// One game frame: the events reach the game's input state, then the engine runs.
+void PlayFrame(Engine& engine, SdlInput& input, const Frame& events) {
+  Input::State().BeginFrame();
+  input.BeginFrame(Input::State());
+  SdlInput::Requests req;
+  for (auto& e : events) input.Handle(e, Input::State(), req);
+  engine.Frame(0.02);
+}
+
 struct TouchCase {
   const char* name;
   std::vector<std::pair<Frame, std::string>> frames;  // events of a frame, then the touches after it
@@ -232,13 +241,7 @@ TEST(SdlInputTest, AButtonIsClickedOncePerPressByMouseTouchAndEmulatedMouse) {
     engine.LoadNow("Buttons");
     SdlInput input;
     input.SetSizes(1280, 720, 1280, 720);
-    for (auto& frame : c.frames) {
-      Input::State().BeginFrame();
-      input.BeginFrame(Input::State());
-      SdlInput::Requests req;
-      for (auto& e : frame) input.Handle(e, Input::State(), req);
-      engine.Frame(0.02);
-    }
+    for (auto& frame : c.frames) PlayFrame(engine, input, frame);
     EXPECT_EQ(clicks, c.clicks);
   }
   Input::State() = InputState{};
@@ -295,13 +298,7 @@ TEST(SdlInputTest, ClicksHitButtonsWhereTheyAreDrawn) {
     Notes().clear();
     SdlInput input;
     input.SetSizes(1280, 720, 1280, 720);
-    for (const Frame& frame : {Frame{Mouse(true, c.x, c.y)}, Frame{Mouse(false, c.x, c.y)}}) {
-      Input::State().BeginFrame();
-      input.BeginFrame(Input::State());
-      SdlInput::Requests req;
-      for (auto& e : frame) input.Handle(e, Input::State(), req);
-      engine.Frame(0.02);
-    }
+    for (const Frame& frame : {Frame{Mouse(true, c.x, c.y)}, Frame{Mouse(false, c.x, c.y)}}) PlayFrame(engine, input, frame);
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_EQ(static_cast<int>(Notes().size()), c.coverClicks);
   }
