@@ -5,6 +5,11 @@
 
 namespace menu {
 
+TextLabel* Line(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, const std::string& text,
+                float heightPx, Color color, TextAlign align) {
+  return ui::AddText(ui::Child(scene, parent, name, offsetPx), text, heightPx, color, align, 6);
+}
+
 SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
                    Vec2 sizePx) {
   SceneObject* panel = ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);

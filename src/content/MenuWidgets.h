@@ -14,6 +14,9 @@ inline constexpr int kMenuLayer = 0;
 inline constexpr int kPanelLayer = 10;
 inline constexpr int kFadeLayer = 1000;
 
+// A line of text on its own child of `parent`, drawn over the panel faces.
+TextLabel* Line(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, const std::string& text,
+                float heightPx, Color color = Color::White(), TextAlign align = TextAlign::Center);
 // A hidden panel centred on the view, with its title; `back` binds its back button when given.
 SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
                    Vec2 sizePx = {1400, 860});

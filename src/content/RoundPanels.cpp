@@ -8,14 +8,10 @@
 namespace {
 
 constexpr const char* kOwner = "MainSceneCanvas";
-// Round panels draw over the HUD; the fade over everything.
-constexpr int kPanelLayer = 10;
-constexpr int kFadeLayer = 1000;
-
-TextLabel* Line(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, const std::string& text,
-                float heightPx, Color color = Color::White(), TextAlign align = TextAlign::Center) {
-  return ui::AddText(ui::Child(scene, parent, name, offsetPx), text, heightPx, color, align, 6);
-}
+// Round panels draw over the HUD, in the menu's panel layer; the fade over everything.
+using menu::kFadeLayer;
+using menu::kPanelLayer;
+using menu::Line;
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
 Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,

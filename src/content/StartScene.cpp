@@ -38,10 +38,7 @@ Template SparkTemplate(const char* name, Color color, float size) {
           }};
 }
 
-TextLabel* Line(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, const std::string& text,
-                float heightPx, TextAlign align = TextAlign::Center, Color color = Color::White()) {
-  return ui::AddText(ui::Child(scene, parent, name, offsetPx), text, heightPx, color, align, 6);
-}
+using menu::Line;
 
 void BuildStartScene(Scene& scene) {
   // Loads the saved progress before any menu behaviour reads it.
@@ -114,10 +111,13 @@ void BuildStartScene(Scene& scene) {
   // Statistics.
   SceneObject* stats = menu::Panel(scene, panels, "StatsPanel", "Statistics");
   auto* statsPanel = stats->AddComponent<StatsPanel>();
-  statsPanel->highScoreText = Line(scene, stats, "HighScoreText", {-420, 160}, "", 60, TextAlign::Left);
-  statsPanel->totalKillsText = Line(scene, stats, "TotalKillsText", {-420, 50}, "", 60, TextAlign::Left);
-  statsPanel->totalGamesPlayedText = Line(scene, stats, "TotalGamesPlayedText", {-420, -60}, "", 60, TextAlign::Left);
-  statsPanel->totalLostsText = Line(scene, stats, "TotalLostsText", {-420, -170}, "", 60, TextAlign::Left);
+  auto statLine = [&](const char* name, float y) {
+    return Line(scene, stats, name, {-420, y}, "", 60, Color::White(), TextAlign::Left);
+  };
+  statsPanel->highScoreText = statLine("HighScoreText", 160);
+  statsPanel->totalKillsText = statLine("TotalKillsText", 50);
+  statsPanel->totalGamesPlayedText = statLine("TotalGamesPlayedText", -60);
+  statsPanel->totalLostsText = statLine("TotalLostsText", -170);
   back(stats, "StatsBackButton");
 
   // Information pages and the about page.
