@@ -2,10 +2,8 @@
 
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "state/AdsManagerStatics.h"
 #include "state/Cursors.h"
 #include "state/LevelsScriptStatics.h"
-#include "state/MainSceneCanvasStatics.h"
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
@@ -53,23 +51,11 @@ void ArenaLists::Clear() {
     for (SceneObject* o : *list) o->SetActive(false);
 }
 
-void HealthScript::Awake() { PlayerHealth(); }
-
-void HealthScript::PlayerHealth() { startingHealth = StartingHealthOfSkinInUse(startingHealth); }
-
-void HealthScript::Start() { currentHelth = startingHealth; }
-
 void HealthScript::Update() {
-  ArenaLists lists = Lists();
-  lists.Refresh();
-  ShowHealth(healthFill, currentHelth, startingHealth);
-  if (currentHelth <= 0) {
-    MainSceneCanvasStatics::lostPanelIsTrue = true;
+  ArenaLists lists = ShowHealthAndDefeat([] {
     if (StartSceneCanvasStatics::CareerModeIsOn) PlayerScriptStatics::playerKilled = true;
     if (StartSceneCanvasStatics::EndlessModeIsOn) PlayerScriptEMStatics::playerKilled = true;
-    lists.Clear();
-    lostPanel->SetActive(true);
-  }
+  });
   if (StartSceneCanvasStatics::CareerModeIsOn &&
       LevelsScriptStatics::wantedKilledEnemiesNum <= LevelsScriptStatics::killsNumPerGame) {
     PlayerScriptStatics::playerWon = true;
@@ -80,11 +66,8 @@ void HealthScript::Update() {
 }
 
 void HealthScript::AfterAdPanelButton() {
-  MainSceneCanvasStatics::lostPanelIsTrue = false;
-  PlayerScriptStatics::playerKilled = false;
-  PlayerScriptEMStatics::playerKilled = false;
-  currentHelth = startingHealth;
-  afterAdPanel->SetActive(false);
-  lostPanel->SetActive(false);
-  AdsManagerStatics::rewardedAdIsRunning = false;
+  ContinueAfterAd([] {
+    PlayerScriptStatics::playerKilled = false;
+    PlayerScriptEMStatics::playerKilled = false;
+  });
 }

@@ -6,8 +6,11 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Render.h"
+#include "platform/SceneObject.h"
+#include "state/AdsManagerStatics.h"
 #include "state/ExecutionOrder.h"
 #include "state/HealthScriptStatics.h"
+#include "state/MainSceneCanvasStatics.h"
 
 // Full health for a skin's health level (below 1 keeps `current`).
 float StartingHealthFor(float level, float current);
@@ -29,13 +32,16 @@ struct ArenaLists {
 };
 void ShowHealth(Image* bar, float current, float full);
 
-class HealthScript : public Behaviour, public HealthScriptStatics {
+// What the career keeper and its endless twin share: the scene references, the working lists, full
+// health from the skin in use at creation, the bar and the defeat. `Statics` holds the keeper's own
+// health values.
+template <class Statics>
+class HealthKeeper : public Behaviour, public Statics {
  public:
   static constexpr int ExecutionOrder = exec_order::kHealth;
 
   Image* healthFill = nullptr;
   SceneObject* lostPanel = nullptr;
-  SceneObject* wonPanel = nullptr;
   SceneObject* afterAdPanel = nullptr;
 
   std::vector<SceneObject*> Enemies;
@@ -44,13 +50,45 @@ class HealthScript : public Behaviour, public HealthScriptStatics {
   std::vector<SceneObject*> popUpScores;
   SceneObject* medkit = nullptr;
 
-  void Awake() override;
-  void Start() override;
-  void Update() override;
+  void Awake() override { PlayerHealth(); }
+  void Start() override { Statics::currentHelth = Statics::startingHealth; }
+  void PlayerHealth() { Statics::startingHealth = StartingHealthOfSkinInUse(Statics::startingHealth); }
 
-  void PlayerHealth();
-  void AfterAdPanelButton();
-
- private:
+ protected:
   ArenaLists Lists() { return {Enemies, realEnemies, Bullets, popUpScores, medkit}; }
+
+  // The every-frame start of the round-end check: the lists, the bar, then the defeat, which raises
+  // `raiseKilled`'s ship flags between the lost flag and the clearing of the arena.
+  template <class RaiseKilled>
+  ArenaLists ShowHealthAndDefeat(RaiseKilled&& raiseKilled) {
+    ArenaLists lists = Lists();
+    lists.Refresh();
+    ShowHealth(healthFill, Statics::currentHelth, Statics::startingHealth);
+    if (Statics::currentHelth <= 0) {
+      MainSceneCanvasStatics::lostPanelIsTrue = true;
+      raiseKilled();
+      lists.Clear();
+      lostPanel->SetActive(true);
+    }
+    return lists;
+  }
+
+  // The round goes on after a rewarded advert; `clearKilled` lowers the ship flags the keeper raises.
+  template <class ClearKilled>
+  void ContinueAfterAd(ClearKilled&& clearKilled) {
+    MainSceneCanvasStatics::lostPanelIsTrue = false;
+    clearKilled();
+    Statics::currentHelth = Statics::startingHealth;
+    afterAdPanel->SetActive(false);
+    lostPanel->SetActive(false);
+    AdsManagerStatics::rewardedAdIsRunning = false;
+  }
+};
+
+class HealthScript : public HealthKeeper<HealthScriptStatics> {
+ public:
+  SceneObject* wonPanel = nullptr;
+
+  void Update() override;
+  void AfterAdPanelButton();
 };
