@@ -215,26 +215,35 @@ void BM_BodylessColliderCloud(benchmark::State& state) {
 // A fixed number of steps, so that two builds' contact counts can be compared.
 BENCHMARK(BM_BodylessColliderCloud)->Arg(700)->Arg(2800)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
-// Box2D alone, for reference: range(0) sensor bodies created, then as many older ones destroyed,
-// between two steps. Each destruction scans the move buffer that the creations filled, so the
-// cost per body grows with the batch; the engine creates bodies just before its step and destroys
-// them after it, when that buffer is empty.
-void BM_Box2dCreateThenDestroyBetweenSteps(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  b2World world(b2Vec2(0, 0));
+// A bare Box2D world making small sensor bodies on a grid, one per index.
+struct SensorWorld {
+  b2World world{b2Vec2(0, 0)};
   b2CircleShape shape;
-  shape.m_radius = 0.1f;
   b2FixtureDef fd;
-  fd.shape = &shape;
-  fd.isSensor = true;
-  auto make = [&](int i) {
+  SensorWorld() {
+    shape.m_radius = 0.1f;
+    fd.shape = &shape;
+    fd.isSensor = true;
+  }
+  b2Body* Make(int i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(i % 100), static_cast<float>(i / 100));
     b2Body* b = world.CreateBody(&def);
     b->CreateFixture(&fd);
     return b;
-  };
+  }
+};
+
+// Box2D alone, for reference: range(0) sensor bodies created, then as many older ones destroyed,
+// between two steps. Each destruction scans the move buffer that the creations filled, so the
+// cost per body grows with the batch; the engine creates bodies just before its step and destroys
+// them after it, when that buffer is empty.
+void BM_Box2dCreateThenDestroyBetweenSteps(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SensorWorld w;
+  b2World& world = w.world;
+  auto make = [&w](int i) { return w.Make(i); };
   std::vector<b2Body*> old, fresh;
   for (int i = 0; i < n; ++i) old.push_back(make(i));
   world.Step(0, 1, 1);
@@ -253,20 +262,9 @@ BENCHMARK(BM_Box2dCreateThenDestroyBetweenSteps)->Arg(100)->Arg(1000)->Arg(10000
 // The same bodies with the destructions first, as the engine orders them.
 void BM_Box2dDestroyThenCreateBetweenSteps(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  b2World world(b2Vec2(0, 0));
-  b2CircleShape shape;
-  shape.m_radius = 0.1f;
-  b2FixtureDef fd;
-  fd.shape = &shape;
-  fd.isSensor = true;
-  auto make = [&](int i) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(static_cast<float>(i % 100), static_cast<float>(i / 100));
-    b2Body* b = world.CreateBody(&def);
-    b->CreateFixture(&fd);
-    return b;
-  };
+  SensorWorld w;
+  b2World& world = w.world;
+  auto make = [&w](int i) { return w.Make(i); };
   std::vector<b2Body*> bodies;
   for (int i = 0; i < n; ++i) bodies.push_back(make(i));
   world.Step(0, 1, 1);
