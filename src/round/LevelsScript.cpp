@@ -18,17 +18,14 @@ void SetFill(Image* image, float fraction) {
   if (image) image->fillAmount = fraction;
 }
 
-void General(double value, std::string& text) { text = FormatGeneral(static_cast<float>(value)); }
-
-// A money line: the prefix and the compact amount; an amount with no text (not a number) keeps
-// the last one shown, the bare prefix before any.
-auto AmountLine(const char* prefix) {
-  return [prefix](double amount, std::string& text) {
-    if (auto shown = FormatAmount(amount))
-      text = prefix + *shown;
-    else if (text.empty())
-      text = prefix;
-  };
+// The prefix and the compact amount, kept in `lastAmount`; an amount with no text (not a number)
+// keeps the last one.
+void ShowAmountLine(TextLabel* label, NumberText<std::string>& line, std::string& lastAmount, float amount,
+                    const char* prefix) {
+  SetText(label, line.Of(amount, [&](float v) {
+    if (auto text = FormatAmount(v)) lastAmount = *text;
+    return prefix + lastAmount;
+  }));
 }
 
 void Harden(float& rate, float& firstDelay, float step, float floor) {
@@ -88,21 +85,22 @@ void LevelsScript::Update() {
 }
 
 void LevelsScript::LostPanel() {
-  lostCurrentLevel_.Show(lostCurrentLeveltext, currentLevelFloat, General);
-  lostNextLevel_.Show(lostNextLeveltext, nextLevelFloat, General);
-  lostPercentage_.Show(lostLevelPercentageText, killsNumPerGame * 100 / wantedKilledEnemiesNum,
-                       [](double percent, std::string& text) { text = FormatN0(percent) + "%"; });
+  SetText(lostCurrentLeveltext, lostCurrentLevel_.Of(currentLevelFloat, FormatGeneral));
+  SetText(lostNextLeveltext, lostNextLevel_.Of(nextLevelFloat, FormatGeneral));
+  SetText(lostLevelPercentageText, lostPercentage_.Of(killsNumPerGame * 100 / wantedKilledEnemiesNum,
+                                                      [](float percent) { return FormatN0(percent) + "%"; }));
   SetFill(lostLevelFillImage, killsNumPerGame / wantedKilledEnemiesNum);
 }
 
 void LevelsScript::WonPanelMoneyAmountText() {
-  wonMoneyAmount_.Show(wonMoneyAmountText, MoneyScriptStatics::MoneyAmount, AmountLine("Your Money : "));
+  ShowAmountLine(wonMoneyAmountText, wonMoneyAmountLine_, wonMoneyAmountString, MoneyScriptStatics::MoneyAmount,
+                 "Your Money : ");
 }
 
 void LevelsScript::WonPanelEarnedMoneyText() {
-  wonEarnedMoney_.Show(wonEarnedMoneyText, earnedMoneyPerGame, AmountLine("+"));
+  ShowAmountLine(wonEarnedMoneyText, wonEarnedMoneyLine_, wonEarnedMoneyString, earnedMoneyPerGame, "+");
 }
 
 void LevelsScript::LostPanelEarnedMoneyText() {
-  lostEarnedMoney_.Show(lostEarnedMoneyText, enemiesEarnedMoneyPerGame, AmountLine("+"));
+  ShowAmountLine(lostEarnedMoneyText, lostEarnedMoneyLine_, lostEarnedMoneyString, enemiesEarnedMoneyPerGame, "+");
 }

@@ -2,12 +2,11 @@
 // lost panels, the win bonus, the next kill target and the harder career spawner, and the three
 // level keys saved every frame.
 #pragma once
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/Render.h"
+#include "round/NumberText.h"
 #include "state/ExecutionOrder.h"
 #include "state/LevelsScriptStatics.h"
 
@@ -44,29 +43,11 @@ class LevelsScript : public Behaviour, public LevelsScriptStatics {
   void LostPanelEarnedMoneyText();
   void ShowLevelNumbers();
 
-  // A label made from one number: its text is built again only when the number's bits change,
-  // so a frame where nothing moved formats nothing.
-  class NumberText {
-   public:
-    // make(value, text) rewrites text from the value, or leaves it to keep what was shown.
-    template <class Make>
-    void Show(TextLabel* label, double value, Make make) {
-      const auto bits = std::bit_cast<std::uint64_t>(value);
-      if (!made_ || bits != bits_) {
-        make(value, text_);
-        bits_ = bits;
-        made_ = true;
-      }
-      if (label) label->text = text_;
-    }
-
-   private:
-    std::string text_;
-    std::uint64_t bits_ = 0;
-    bool made_ = false;
-  };
-
-  NumberText lostCurrentLevel_, lostNextLevel_, lostPercentage_;
-  NumberText wonMoneyAmount_, wonEarnedMoney_, lostEarnedMoney_;
+  std::string wonMoneyAmountString;
+  std::string wonEarnedMoneyString;
+  std::string lostEarnedMoneyString;
+  // Each panel line is formatted again only when its number changes.
+  NumberText<std::string> lostCurrentLevel_, lostNextLevel_, lostPercentage_;
+  NumberText<std::string> wonMoneyAmountLine_, wonEarnedMoneyLine_, lostEarnedMoneyLine_;
   bool levelNumbersShown_ = false;
 };
