@@ -61,17 +61,22 @@ Sequence MainSceneCanvas::FadeToBlack(std::function<void()> end) {
   end();
 }
 
+// The score and the kill and money counters of the round being left.
+void MainSceneCanvas::ClearRoundCounters() {
+  Scores::scoreFloat = 0;
+  Levels::killsNumPerGame = 0;
+  Levels::enemiesEarnedMoneyPerGame = 0;
+}
+
 void MainSceneCanvas::PausePanelHomeButton() {
   if (leaving_) return;
   PlayClick();
   Leave([] { Time::timeScale = 1; },
         [this] {
+          ClearRoundCounters();
           if (blackPhoto) blackPhoto->color.a = 1;
           pausePanelWasTrue = true;
-          Scores::scoreFloat = 0;
           SceneManager::LoadScene("Start Scene");
-          Levels::killsNumPerGame = 0;
-          Levels::enemiesEarnedMoneyPerGame = 0;
         });
 }
 
@@ -84,14 +89,12 @@ void MainSceneCanvas::CareerRestartButton() {
         Time::timeScale = 1;
       },
       [] {
+        ClearRoundCounters();
         SceneManager::LoadScene("Level01");
         lostPanelIsTrue = false;
-        Scores::scoreFloat = 0;
         lostPanelWasTrue = true;
         Health::currentHelth = Health::startingHealth;
         PlayerScriptStatics::playerKilled = false;
-        Levels::killsNumPerGame = 0;
-        Levels::enemiesEarnedMoneyPerGame = 0;
       });
 }
 
@@ -118,12 +121,10 @@ void MainSceneCanvas::LostPanelHomeButton() {
   PlayClick();
   Leave([] { Stats::totalLostsInt += 1; },
         [] {
+          ClearRoundCounters();
           lostPanelWasTrue = true;
           lostPanelIsTrue = false;
-          Scores::scoreFloat = 0;
           SceneManager::LoadScene("Start Scene");
-          Levels::killsNumPerGame = 0;
-          Levels::enemiesEarnedMoneyPerGame = 0;
         });
 }
 
@@ -135,15 +136,13 @@ void MainSceneCanvas::NextLevelButton() {
         Time::timeScale = 1;
       },
       [] {
+        ClearRoundCounters();
         SceneManager::LoadScene("Level01");
         wonPanelIsTrue = false;
-        Scores::scoreFloat = 0;
         wonPanelWasTrue = true;
         Health::currentHelth = Health::startingHealth;
         Levels::earnedMoneyPerGame = 0;
         PlayerScriptStatics::playerWon = false;
-        Levels::killsNumPerGame = 0;
-        Levels::enemiesEarnedMoneyPerGame = 0;
       });
 }
 
@@ -154,14 +153,12 @@ void MainSceneCanvas::WonPanelHomeButton() {
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
       },
       [] {
+        ClearRoundCounters();
         wonPanelIsTrue = false;
         wonPanelWasTrue = true;
-        Scores::scoreFloat = 0;
         SceneManager::LoadScene("Start Scene");
         PlayerScriptStatics::playerWon = false;
         Levels::earnedMoneyPerGame = 0;
-        Levels::killsNumPerGame = 0;
-        Levels::enemiesEarnedMoneyPerGame = 0;
       });
 }
 

@@ -40,6 +40,7 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
   // Starts a leaving sequence unless one runs: `first` now, the fade, then `end`.
   bool Leave(const std::function<void()>& first, std::function<void()> end);
   Sequence FadeToBlack(std::function<void()> end);
+  static void ClearRoundCounters();
 
   SceneObject* buttonsSound = nullptr;
   bool leaving_ = false;
