@@ -146,13 +146,15 @@ bool Engine::ClickRoutine(const std::string& routine) {
 void Engine::HandlePointerClicks() {
   InputState& in = Input::State();
   for (auto* b : scene_->Buttons()) b->pressed = false;
+  // A press frame's search also answers what the pointer is over this frame.
+  Button* under = nullptr;
   if (in.pointerPressed) {
-    pressedButton_ = ButtonAt(in.pointer);
+    under = pressedButton_ = ButtonAt(in.pointer);
     pressedSerial_ = pressedButton_ ? pressedButton_->Object().Serial() : 0;
   }
   Button* over = nullptr;
   if (pressedButton_ && (in.pointerHeld || in.pointerReleased)) {
-    over = ButtonAt(in.pointer);
+    over = in.pointerPressed ? under : ButtonAt(in.pointer);
     if (over != pressedButton_ || over->Object().Serial() != pressedSerial_) over = nullptr;
   }
   if (over && in.pointerHeld && over->interactable) over->pressed = true;
