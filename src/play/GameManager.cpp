@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "state/Fade.h"
 #include "state/MainSceneCanvasStatics.h"
 #include "state/PlayerScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
@@ -24,13 +25,7 @@ void GameManager::Start() {
 }
 
 Sequence GameManager::SmoothStart() {
-  const double begin = Time::time;
-  const float duration = 0.4f;
-  while (Time::time < begin + duration) {
-    float t = mathf::Clamp01(static_cast<float>((Time::time - begin) / duration));
-    blackPhoto->color.a = 1 - t;
-    co_await NextFrame{};
-  }
+  for (const Fade fade{1, 0, 0.4f}; fade.Step(blackPhoto);) co_await NextFrame{};
   blackPhoto->color.a = 0;
 }
 
