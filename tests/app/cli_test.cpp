@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/Program.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 
@@ -17,37 +18,11 @@ std::optional<Options> Parse(std::vector<std::string> args) {
   return ParseOptions(args, err);
 }
 
-struct RunResult {
-  int status;
-  std::string err;
-};
+using program::ReadAll;
+using program::RunResult;
+using program::TempDir;
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/arena-cli-XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-RunResult RunArena(const std::string& args, const TempDir& dir) {
-  std::string errFile = (dir / "stderr.txt").string();
-  std::string cmd = std::string(ARENA_BINARY) + " " + args + " 2>" + errFile + " >/dev/null";
-  int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadAll(errFile)};
-}
+RunResult RunArena(const std::string& args, const TempDir& dir) { return program::Run(args, dir); }
 }  // namespace
 
 TEST(Options, AcceptsEveryFlag) {

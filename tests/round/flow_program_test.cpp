@@ -1,8 +1,6 @@
 // Saved progress across real restarts of the program: one preferences file, several runs of the
 // arena binary, each read back through its state dump.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,16 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "../support/Program.h"
 #include "platform/Prefs.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using program::ReadAll;
 
 // One value of an object of the dump (a statics owner, "texts" or "active"), as its JSON text.
 std::string Field(const std::string& json, const std::string& object, const std::string& name) {
@@ -45,25 +39,18 @@ std::string Top(const std::string& json, const std::string& key) {
 
 class ProgramRestartTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/arena-restart-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
   // Runs the game headless on the shared preferences file; returns the dump.
   std::string Run(const std::string& name, const std::string& args) {
-    const std::string cmd = std::string(ARENA_BINARY) + " --headless --seed 1 --prefs " + Path("prefs.txt") +
-                            " --dump-state " + Path(name + ".json") + " " + args + " 2>" + Path(name + ".err") +
-                            " >/dev/null";
-    const int rc = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd << "\n" << ReadAll(Path(name + ".err"));
+    const program::RunResult r = program::Run(
+        "--headless --seed 1 --prefs " + Path("prefs.txt") + " --dump-state " + Path(name + ".json") + " " + args,
+        dir_, name + ".err");
+    EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return ReadAll(Path(name + ".json"));
   }
 
-  std::filesystem::path dir_;
+  program::TempDir dir_;
 };
 
 }  // namespace
