@@ -1,0 +1,83 @@
+// The two upgrade tracks of every cursor: fire rate (`FRUpgradesScript`) and health
+// (`HTUpgrades`), one design (UpgradeTrack.h) over two sets of statics.
+#pragma once
+#include "platform/RoutineTable.h"
+#include "shop/UpgradeTrack.h"
+#include "state/FRUpgradesScriptStatics.h"
+#include "state/HTUpgradesStatics.h"
+
+struct FireRateTrack {
+  static float& Level(int n) { return cursors::FR(n); }
+  static int& Price(int n) { return cursors::FRPrice(n); }
+  static constexpr bool kHidesMaxTextBelowTop = false;
+};
+
+struct HealthTrack {
+  static float& Level(int n) { return cursors::HT(n); }
+  static int& Price(int n) { return cursors::HTPrice(n); }
+  static constexpr bool kHidesMaxTextBelowTop = true;
+};
+
+class FRUpgradesScript : public UpgradeTrack<FRUpgradesScriptStatics, FireRateTrack> {
+ public:
+  std::array<Button*, cursors::kCount>& FRUpgradesButtons = upgradeButtons;
+  std::array<SceneObject*, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
+  std::array<TextLabel*, cursors::kCount>& FRUpgradesPriceTexts = upgradePriceTexts;
+
+  void Cur1FR() { UpgradeStep(1); }
+  void Cur2FR() { UpgradeStep(2); }
+  void Cur3FR() { UpgradeStep(3); }
+  void Cur4FR() { UpgradeStep(4); }
+  void Cur5FR() { UpgradeStep(5); }
+  void Cur6FR() { UpgradeStep(6); }
+  void Cur7FR() { UpgradeStep(7); }
+  void Cur8FR() { UpgradeStep(8); }
+  void Cur9FR() { UpgradeStep(9); }
+  void Cur10FR() { UpgradeStep(10); }
+
+  // Entry i is the routine of FRUpgradesButtons[i].
+  static constexpr std::array<Routine<FRUpgradesScript>, cursors::kCount> kRoutines = {{
+      {"Cur1FR", &FRUpgradesScript::Cur1FR},
+      {"Cur2FR", &FRUpgradesScript::Cur2FR},
+      {"Cur3FR", &FRUpgradesScript::Cur3FR},
+      {"Cur4FR", &FRUpgradesScript::Cur4FR},
+      {"Cur5FR", &FRUpgradesScript::Cur5FR},
+      {"Cur6FR", &FRUpgradesScript::Cur6FR},
+      {"Cur7FR", &FRUpgradesScript::Cur7FR},
+      {"Cur8FR", &FRUpgradesScript::Cur8FR},
+      {"Cur9FR", &FRUpgradesScript::Cur9FR},
+      {"Cur10FR", &FRUpgradesScript::Cur10FR},
+  }};
+};
+
+class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
+ public:
+  std::array<Button*, cursors::kCount>& HTUpgradesButtons = upgradeButtons;
+  std::array<SceneObject*, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
+  std::array<TextLabel*, cursors::kCount>& HTUpgradesPriceTexts = upgradePriceTexts;
+
+  void Cur1HT() { UpgradeStep(1); }
+  void Cur2HT() { UpgradeStep(2); }
+  void Cur3HT() { UpgradeStep(3); }
+  void Cur4HT() { UpgradeStep(4); }
+  void Cur5HT() { UpgradeStep(5); }
+  void Cur6HT() { UpgradeStep(6); }
+  void Cur7HT() { UpgradeStep(7); }
+  void Cur8HT() { UpgradeStep(8); }
+  void Cur9HT() { UpgradeStep(9); }
+  void Cur10HT() { UpgradeStep(10); }
+
+  // Entry i is the routine of HTUpgradesButtons[i].
+  static constexpr std::array<Routine<HTUpgrades>, cursors::kCount> kRoutines = {{
+      {"Cur1HT", &HTUpgrades::Cur1HT},
+      {"Cur2HT", &HTUpgrades::Cur2HT},
+      {"Cur3HT", &HTUpgrades::Cur3HT},
+      {"Cur4HT", &HTUpgrades::Cur4HT},
+      {"Cur5HT", &HTUpgrades::Cur5HT},
+      {"Cur6HT", &HTUpgrades::Cur6HT},
+      {"Cur7HT", &HTUpgrades::Cur7HT},
+      {"Cur8HT", &HTUpgrades::Cur8HT},
+      {"Cur9HT", &HTUpgrades::Cur9HT},
+      {"Cur10HT", &HTUpgrades::Cur10HT},
+  }};
+};
