@@ -125,7 +125,7 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
   } rows[] = {{half - 1, true, TouchPhase::Ended},
               {half, false, TouchPhase::Canceled},
               {100, true, TouchPhase::Canceled},
-              {1200, false, TouchPhase::Ended}};
+              {1100, false, TouchPhase::Ended}};  // clear of the power-up buttons at the edge
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x);
     player->direction1 = player->direction2 = {};
@@ -170,6 +170,51 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
                 0, 1e-5);
   }
   EXPECT_TRUE(Find("OutSider1")->ActiveSelf());
+}
+
+TEST_F(ShipTest, APressThatBeginsOnAButtonNeitherSteersNorFiresUntilItLifts) {
+  // Tapping a power-up must not drag the ship into its corner: the press is the button's. The
+  // first finger down is also the pointer, as a phone reports it.
+  Place("Target", "RealEnemy", {0, 4});
+  const Vec2 onButton = PixelOf(engine.FindButton("ShieldButton")->Object().Position().XY());
+  const Vec2 elsewhere = PixelOf({3, -1});  // right half, on no button
+  struct Row {
+    const char* name;
+    int scheme;
+    bool touch;
+  } rows[] = {{"mouse", 0, false}, {"touch, pointer scheme", 0, true}, {"touch, sticks", 1, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    OptionsScriptStatics::AnalogControls = r.scheme;
+    NoTouches();
+    auto press = [&](Vec2 px) {
+      PointerAt(px);
+      PointerDown();
+      if (r.touch) TouchAt(0, TouchPhase::Began, px);
+      Step();
+      for (int i = 1; i <= 30; ++i) {  // held and sliding a little, as a thumb does
+        Vec2 at{px.x - static_cast<float>(i), px.y + static_cast<float>(i)};
+        PointerAt(at);
+        if (r.touch) TouchAt(0, TouchPhase::Moved, at);
+        Step();
+      }
+      PointerUp();
+      if (r.touch) TouchAt(0, TouchPhase::Ended, px);
+      Step();
+    };
+    ship->SetPosition({0, 0, 0});
+    RunUntil(Time::time + 0.5);
+    int shots = Shots();
+    press(onButton);
+    EXPECT_EQ(Shots(), shots);
+    EXPECT_NEAR(ship->Position().Magnitude(), 0, 1e-5);
+    EXPECT_NEAR(player->direction2.Magnitude(), 0, 1e-6);
+    press(elsewhere);  // the next press is the ship's again
+    EXPECT_GT(Shots(), shots);
+    if (r.scheme == 0) {
+      EXPECT_GT(ship->Position().Magnitude(), 1);
+    }
+  }
 }
 
 TEST_F(ShipTest, StickBasesShowOnlyInTheStickSchemeAndAnUnknownSchemeDoesNothing) {
