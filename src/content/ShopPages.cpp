@@ -1,12 +1,13 @@
 #include "content/ShopPages.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "content/MenuWidgets.h"
 #include "content/Ui.h"
 #include "platform/Format.h"
 #include "platform/Render.h"
-#include "platform/RoutineTable.h"
+#include "platform/Routines.h"
 #include "shop/ShopMovement.h"
 #include "shop/ShopScript.h"
 #include "shop/UpgradeTracks.h"
@@ -31,12 +32,12 @@ constexpr Vec2 kArrowPx{120, 150};
 const Color kGold = Color::Bytes(255, 215, 64);
 const Color kSoft = Color::Bytes(180, 200, 230);
 
+// The routine of a numbered family ("BuyCursor3", "Cur7HT"), found in its owner's table.
 template <class T>
-SceneObject* RoutineButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
-                           const std::string& picture, const std::string& caption, const std::string& owner, T* self,
-                           const Routine<T>& routine) {
-  return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, owner, std::string(routine.name),
-                        [self, routine] { routine(*self); });
+Binding Numbered(T* self, const std::string& routine) {
+  for (const Routine<T>& r : T::kRoutines.All())
+    if (routine == r.name) return Bound(self, r.member);
+  throw std::logic_error(std::string(T::kRoutines.Owner()) + " lists no routine \"" + routine + "\"");
 }
 
 TextLabel* CaptionOf(SceneObject* button) {
@@ -49,21 +50,20 @@ TextLabel* CaptionOf(SceneObject* button) {
 // the track's name above the bar and the max label over the button. Hidden until the cursor is
 // owned, except cursor 1's.
 struct TrackLook {
-  const char* owner;  // the behaviour its buttons answer to
   const char* key;    // "FR" or "HT", as in the routine names
   const char* title;
   float x;
   Color bar;
 };
-const TrackLook kFireRateLook{"FRUpgradesScript", "FR", "Fire rate", -kSlotX, Color::Bytes(255, 170, 60)};
-const TrackLook kHealthLook{"HTUpgrades", "HT", "Health", kSlotX, Color::Bytes(90, 230, 120)};
+const TrackLook kFireRateLook{"FR", "Fire rate", -kSlotX, Color::Bytes(255, 170, 60)};
+const TrackLook kHealthLook{"HT", "Health", kSlotX, Color::Bytes(90, 230, 120)};
 
 template <class T>
 void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& look, int n) {
   const int i = n - 1;
   const std::string base = "Cur" + std::to_string(n) + look.key;
-  SceneObject* button = RoutineButton(scene, page, base + "Button", {look.x, kSlotButtonY}, kSlotButtonPx,
-                                      "button_red", "", look.owner, track, T::kRoutines[i]);
+  SceneObject* button = ui::MakeButton(scene, page, base + "Button", {look.x, kSlotButtonY}, kSlotButtonPx,
+                                       "button_red", "", Numbered(track, base));
   track->upgradeButtons[i] = button->template GetComponent<Button>();
   track->upgradeButtonsGO[i] = button;
 
@@ -136,16 +136,16 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
     menu::Line(scene, page, "ShopPageNumber" + num, {0, -345}, num + " / " + std::to_string(cursors::kCount), 40,
                kSoft);
 
-    SceneObject* use = RoutineButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
-                                     "button_plain", "Use", "ShopScript", shop, ShopScript::kUseRoutines[n - 1]);
+    SceneObject* use = ui::MakeButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
+                                      "button_plain", "Use", Numbered(shop, "UseCursor" + num));
     shop->ButtonsUseArray[n - 1] = use->GetComponent<Button>();
     shop->ButtonsUseGOArray[n - 1] = use;
     shop->TextUseArray[n - 1] = CaptionOf(use);
     if (n != 1) {
       use->SetActive(false);
       const std::string price = "Buy  " + FormatAmount(ShopScript::PriceOf(n)).value_or("");
-      SceneObject* buy = RoutineButton(scene, page, "BuyCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
-                                       "button_red", price, "ShopScript", shop, ShopScript::kBuyRoutines[n - 2]);
+      SceneObject* buy = ui::MakeButton(scene, page, "BuyCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
+                                        "button_red", price, Numbered(shop, "BuyCursor" + num));
       shop->ButtonsBuyArray[n - 2] = buy->GetComponent<Button>();
       shop->BuyButtonsGOArray[n - 2] = buy;
     }
@@ -155,10 +155,10 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
   }
 
   // Paging buttons are plain faces with a chevron, unlike the panel's close arrow in its corner.
-  SceneObject* next = RoutineButton(scene, pages, "ShopNextButton", {kPagesArrowX, 0}, kArrowPx, "button_plain",
-                                    "\u203A", "ShopMovement", movement, ShopMovement::kRoutines[0]);
-  SceneObject* back = RoutineButton(scene, pages, "ShopBackPageButton", {-kPagesArrowX, 0}, kArrowPx,
-                                    "button_plain", "\u2039", "ShopMovement", movement, ShopMovement::kRoutines[1]);
+  SceneObject* next = ui::MakeButton(scene, pages, "ShopNextButton", {kPagesArrowX, 0}, kArrowPx, "button_plain",
+                                     "\u203A", Bound(movement, &ShopMovement::NextButton));
+  SceneObject* back = ui::MakeButton(scene, pages, "ShopBackPageButton", {-kPagesArrowX, 0}, kArrowPx,
+                                     "button_plain", "\u2039", Bound(movement, &ShopMovement::BackButton));
   for (SceneObject* arrow : {next, back}) CaptionOf(arrow)->size = ui::Px(120);
   movement->nextButtonGO = next;
   movement->backButtonGO = back;

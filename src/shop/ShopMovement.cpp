@@ -2,6 +2,11 @@
 
 #include "platform/Time.h"
 
+const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
+    ARENA_ROUTINE(ShopMovement, NextButton),
+    ARENA_ROUTINE(ShopMovement, BackButton),
+}};
+
 void ShopMovement::Update() {
   if (panelsObject) panelsObject->SetLocalPosition({panelsXAxis, 0, 0});
   if (currentPanel == 10) {

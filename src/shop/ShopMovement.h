@@ -6,12 +6,14 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Render.h"
-#include "platform/RoutineTable.h"
+#include "platform/Routines.h"
 #include "platform/SceneObject.h"
 #include "state/Cursors.h"
 
 class ShopMovement : public Behaviour {
  public:
+  static const RoutineTable<ShopMovement> kRoutines;
+
   static constexpr float kPageWidth = 20;  // world units between pages
   static constexpr float kSlideSeconds = 0.3f;
 
@@ -31,11 +33,6 @@ class ShopMovement : public Behaviour {
 
   void NextButton();
   void BackButton();
-
-  static constexpr std::array<Routine<ShopMovement>, 2> kRoutines = {{
-      {"NextButton", &ShopMovement::NextButton},
-      {"BackButton", &ShopMovement::BackButton},
-  }};
 
  private:
   Sequence Next();

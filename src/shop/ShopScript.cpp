@@ -5,6 +5,28 @@
 #include "platform/SceneObject.h"
 #include "state/MoneyScriptStatics.h"
 
+const RoutineTable<ShopScript> ShopScript::kRoutines{"ShopScript", {
+    ARENA_ROUTINE(ShopScript, BuyCursor2),
+    ARENA_ROUTINE(ShopScript, BuyCursor3),
+    ARENA_ROUTINE(ShopScript, BuyCursor4),
+    ARENA_ROUTINE(ShopScript, BuyCursor5),
+    ARENA_ROUTINE(ShopScript, BuyCursor6),
+    ARENA_ROUTINE(ShopScript, BuyCursor7),
+    ARENA_ROUTINE(ShopScript, BuyCursor8),
+    ARENA_ROUTINE(ShopScript, BuyCursor9),
+    ARENA_ROUTINE(ShopScript, BuyCursor10),
+    ARENA_ROUTINE(ShopScript, UseCursor1),
+    ARENA_ROUTINE(ShopScript, UseCursor2),
+    ARENA_ROUTINE(ShopScript, UseCursor3),
+    ARENA_ROUTINE(ShopScript, UseCursor4),
+    ARENA_ROUTINE(ShopScript, UseCursor5),
+    ARENA_ROUTINE(ShopScript, UseCursor6),
+    ARENA_ROUTINE(ShopScript, UseCursor7),
+    ARENA_ROUTINE(ShopScript, UseCursor8),
+    ARENA_ROUTINE(ShopScript, UseCursor9),
+    ARENA_ROUTINE(ShopScript, UseCursor10),
+}};
+
 namespace {
 using Money = MoneyScriptStatics;
 

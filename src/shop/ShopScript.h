@@ -6,12 +6,14 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Render.h"
-#include "platform/RoutineTable.h"
+#include "platform/Routines.h"
 #include "state/Cursors.h"
 #include "state/ShopScriptStatics.h"
 
 class ShopScript : public Behaviour, public ShopScriptStatics {
  public:
+  static const RoutineTable<ShopScript> kRoutines;
+
   // Price of cursor N (entry N - 1); cursor 1 is owned from the start.
   static constexpr std::array<int, cursors::kCount> kPrices = {0,     1000,   5000,   10000,  20000,
                                                                50000, 100000, 200000, 500000, 1000000};
@@ -51,31 +53,6 @@ class ShopScript : public Behaviour, public ShopScriptStatics {
   void UseCursor8() { Use(8); }
   void UseCursor9() { Use(9); }
   void UseCursor10() { Use(10); }
-
-  // Entry k is the routine of ButtonsBuyArray[k] / ButtonsUseArray[k].
-  static constexpr std::array<Routine<ShopScript>, 9> kBuyRoutines = {{
-      {"BuyCursor2", &ShopScript::BuyCursor2},
-      {"BuyCursor3", &ShopScript::BuyCursor3},
-      {"BuyCursor4", &ShopScript::BuyCursor4},
-      {"BuyCursor5", &ShopScript::BuyCursor5},
-      {"BuyCursor6", &ShopScript::BuyCursor6},
-      {"BuyCursor7", &ShopScript::BuyCursor7},
-      {"BuyCursor8", &ShopScript::BuyCursor8},
-      {"BuyCursor9", &ShopScript::BuyCursor9},
-      {"BuyCursor10", &ShopScript::BuyCursor10},
-  }};
-  static constexpr std::array<Routine<ShopScript>, 10> kUseRoutines = {{
-      {"UseCursor1", &ShopScript::UseCursor1},
-      {"UseCursor2", &ShopScript::UseCursor2},
-      {"UseCursor3", &ShopScript::UseCursor3},
-      {"UseCursor4", &ShopScript::UseCursor4},
-      {"UseCursor5", &ShopScript::UseCursor5},
-      {"UseCursor6", &ShopScript::UseCursor6},
-      {"UseCursor7", &ShopScript::UseCursor7},
-      {"UseCursor8", &ShopScript::UseCursor8},
-      {"UseCursor9", &ShopScript::UseCursor9},
-      {"UseCursor10", &ShopScript::UseCursor10},
-  }};
 
  private:
   void Buy(int n);

@@ -1,7 +1,7 @@
 // The two upgrade tracks of every cursor: fire rate (`FRUpgradesScript`) and health
 // (`HTUpgrades`), one design (UpgradeTrack.h) over two sets of statics.
 #pragma once
-#include "platform/RoutineTable.h"
+#include "platform/Routines.h"
 #include "shop/UpgradeTrack.h"
 #include "state/FRUpgradesScriptStatics.h"
 #include "state/HTUpgradesStatics.h"
@@ -20,6 +20,8 @@ struct HealthTrack {
 
 class FRUpgradesScript : public UpgradeTrack<FRUpgradesScriptStatics, FireRateTrack> {
  public:
+  static const RoutineTable<FRUpgradesScript> kRoutines;
+
   std::array<Button*, cursors::kCount>& FRUpgradesButtons = upgradeButtons;
   std::array<SceneObject*, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
   std::array<TextLabel*, cursors::kCount>& FRUpgradesPriceTexts = upgradePriceTexts;
@@ -34,24 +36,12 @@ class FRUpgradesScript : public UpgradeTrack<FRUpgradesScriptStatics, FireRateTr
   void Cur8FR() { UpgradeStep(8); }
   void Cur9FR() { UpgradeStep(9); }
   void Cur10FR() { UpgradeStep(10); }
-
-  // Entry i is the routine of FRUpgradesButtons[i].
-  static constexpr std::array<Routine<FRUpgradesScript>, cursors::kCount> kRoutines = {{
-      {"Cur1FR", &FRUpgradesScript::Cur1FR},
-      {"Cur2FR", &FRUpgradesScript::Cur2FR},
-      {"Cur3FR", &FRUpgradesScript::Cur3FR},
-      {"Cur4FR", &FRUpgradesScript::Cur4FR},
-      {"Cur5FR", &FRUpgradesScript::Cur5FR},
-      {"Cur6FR", &FRUpgradesScript::Cur6FR},
-      {"Cur7FR", &FRUpgradesScript::Cur7FR},
-      {"Cur8FR", &FRUpgradesScript::Cur8FR},
-      {"Cur9FR", &FRUpgradesScript::Cur9FR},
-      {"Cur10FR", &FRUpgradesScript::Cur10FR},
-  }};
 };
 
 class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
  public:
+  static const RoutineTable<HTUpgrades> kRoutines;
+
   std::array<Button*, cursors::kCount>& HTUpgradesButtons = upgradeButtons;
   std::array<SceneObject*, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
   std::array<TextLabel*, cursors::kCount>& HTUpgradesPriceTexts = upgradePriceTexts;
@@ -66,18 +56,4 @@ class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
   void Cur8HT() { UpgradeStep(8); }
   void Cur9HT() { UpgradeStep(9); }
   void Cur10HT() { UpgradeStep(10); }
-
-  // Entry i is the routine of HTUpgradesButtons[i].
-  static constexpr std::array<Routine<HTUpgrades>, cursors::kCount> kRoutines = {{
-      {"Cur1HT", &HTUpgrades::Cur1HT},
-      {"Cur2HT", &HTUpgrades::Cur2HT},
-      {"Cur3HT", &HTUpgrades::Cur3HT},
-      {"Cur4HT", &HTUpgrades::Cur4HT},
-      {"Cur5HT", &HTUpgrades::Cur5HT},
-      {"Cur6HT", &HTUpgrades::Cur6HT},
-      {"Cur7HT", &HTUpgrades::Cur7HT},
-      {"Cur8HT", &HTUpgrades::Cur8HT},
-      {"Cur9HT", &HTUpgrades::Cur9HT},
-      {"Cur10HT", &HTUpgrades::Cur10HT},
-  }};
 };
