@@ -7,5 +7,5 @@ void BulletScript::FixedUpdate() {
   GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
   if (EnemiesArray.empty()) return;
   // Along the shot's own axes, turned by the angle it was fired at.
-  Object().Translate((EnemiesArray.front()->Position() - Object().Position()) * 15 * Time::deltaTime);
+  Object().Translate((EnemiesArray.front()->Position() - Object().Position()) * kHoming * Time::deltaTime);
 }
