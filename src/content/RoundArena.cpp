@@ -1,14 +1,13 @@
-#include "content/RoundHud.h"
-
-#include <algorithm>
+#include "content/RoundArena.h"
 
 #include "content/EnemyTemplates.h"
 #include "content/RoundTemplates.h"
-#include "content/Ui.h"
+#include "content/Sprites.h"
 #include "enemies/EnemyManager.h"
 #include "platform/Audio.h"
-#include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "play/CoverView.h"
+#include "play/StickLayout.h"
 
 namespace {
 SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float volume = 1) {
@@ -18,43 +17,6 @@ SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float
   a->volume = volume;
   return o;
 }
-
-SpriteRenderer* WorldSprite(SceneObject* o, const char* picture, Vec2 size, int order, Color color = Color::White()) {
-  auto* s = o->AddComponent<SpriteRenderer>();
-  s->picture = Pictures::Find(picture);
-  s->size = size;
-  s->order = order;
-  s->color = color;
-  return s;
-}
-// Keeps a 16:9 backdrop covering the whole view, uniformly scaled, whatever the window's shape
-// (a phone wider than 16:9, a 4:3 tablet, a window resized during the round).
-class CoverView : public Behaviour {
- public:
-  SpriteRenderer* sprite = nullptr;
-  void Start() override { Fit(); }
-  void LateUpdate() override { Fit(); }
-
- private:
-  void Fit() {
-    const float margin = 1;  // a world unit to spare on each side
-    float w = Camera::ViewWidth() + 2 * margin, h = Camera::ViewHeight() + 2 * margin;
-    if (w * 9 < h * 16) w = h * 16 / 9;
-    else h = w * 9 / 16;
-    sprite->size = {w, h};
-  }
-};
-
-// Keeps a stick base in its corner of the view when the window changes shape.
-class FollowViewCorner : public Behaviour {
- public:
-  bool right = false;
-  void LateUpdate() override {
-    const Vec2 at = StickBasePosition(right);
-    const Vec3 now = Object().Position();
-    if (now.x != at.x || now.y != at.y) Object().SetPosition({at.x, at.y, now.z});
-  }
-};
 }  // namespace
 
 void BuildSoundPlayers(Scene& scene) {
@@ -82,56 +44,12 @@ EnemyManager* BuildEnemiesManager(Scene& scene) {
 void BuildArenaBackground(Scene& scene) {
   SceneObject* bg = scene.CreateObject("ArenaBackground");
   bg->AddComponent<CoverView>()->sprite =
-      WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
+      AddSprite(*bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
 }
 
 SpriteRenderer* BuildBlackPhoto(Scene& scene) {
   SceneObject* o = scene.CreateObject("BlackPhoto");
-  return WorldSprite(o, "white", {60, 30}, 100000, {0, 0, 0, 0});
-}
-
-Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
-  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
-  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
-  SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
-  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
-  fill->fill = FillMethod::Horizontal;
-  return fill;
-}
-
-TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
-  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -55});
-  return ui::AddText(o, "0", 52, Color::Bytes(255, 215, 64), TextAlign::Right);
-}
-
-RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas) {
-  RoundEndPanels p;
-  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", {900, 640}, false);
-  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", {900, 640}, false);
-  p.afterAdPanel = ui::MakePanel(scene, canvas, "AfterAdPanel", {800, 480}, false);
-  return p;
-}
-
-ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostPanel) {
-  ScoreTexts t;
-  SceneObject* score = ui::Anchored(scene, canvas, "ScoreText", ui::kTop, {0, -70});
-  t.scoreText = ui::AddText(score, "0", 72);
-  score->AddComponent<Animator>();
-  t.newScoreTextObject = ui::Anchored(scene, canvas, "NewScoreText", ui::kTop, {0, -140});
-  ui::AddText(t.newScoreTextObject, "New High Score!", 40, Color::Bytes(255, 215, 64));
-  SceneObject* line1 = ui::Child(scene, lostPanel, "LostPanelScoreText", {-300, 40});
-  t.lostPanelScoreText = ui::AddText(line1, "", 48, Color::White(), TextAlign::Left);
-  SceneObject* line2 = ui::Child(scene, lostPanel, "LostPanelHighScoreText", {-300, -30});
-  t.lostPanelHighScoreText = ui::AddText(line2, "", 48, Color::White(), TextAlign::Left);
-  return t;
-}
-
-Vec2 StickBasePosition(bool right) {
-  // A ring's width in from the side and up from the bottom on wide views; on narrow ones each
-  // stick stands in the middle of its half, so the two never meet.
-  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
-  const float x = halfW - std::min(2.6f, halfW / 2);
-  return {Camera::position.x + (right ? x : -x), Camera::position.y - halfH + 2};
+  return AddSprite(*o, "white", {60, 30}, 100000, {0, 0, 0, 0});
 }
 
 ShipSticks BuildShipSticks(Scene& scene) {
@@ -139,11 +57,11 @@ ShipSticks BuildShipSticks(Scene& scene) {
     SceneObject* b = scene.CreateObject(base);
     const Vec2 at = StickBasePosition(right);
     b->SetPosition({at.x, at.y, 0});
-    WorldSprite(b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
+    AddSprite(*b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
     b->AddComponent<FollowViewCorner>()->right = right;
     SceneObject* k = scene.CreateObject(knob);
     k->SetPosition({at.x, at.y, 0});
-    WorldSprite(k, "gauge_fill", {0.9f, 0.9f}, 81, {1, 1, 1, 0.7f});
+    AddSprite(*k, "gauge_fill", {0.9f, 0.9f}, 81, {1, 1, 1, 0.7f});
     // The knob goes with its base when the base is hidden or moved.
     k->SetParent(b);
     return std::pair{b, k};

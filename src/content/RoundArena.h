@@ -1,5 +1,5 @@
-// Pieces that both round scenes are built from: sound players, the effects hub, the fade picture,
-// health bar, money and score texts, the lost / won / after-advert panels and the ship's sticks.
+// The arena of a round scene: the backdrop, the sound players, the effects hub, the fade picture
+// and the ship's two sticks.
 #pragma once
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -9,33 +9,13 @@ class EnemyManager;
 // "PlayerDamageSound", "DestroyEnemySound", "TakeHealthSound", "ButtonsSound",
 // "ShootingEnemySound" and "SuisideEnemySound", each with one sound player.
 void BuildSoundPlayers(Scene& scene);
-// "EnemiesManager" with its effect templates and the two enemy sound players. The enemy shot and
-// flame templates are filled in by whoever builds those enemies.
+// "EnemiesManager" with its effect templates, the enemy shot and flame templates and the two
+// enemy sound players.
 EnemyManager* BuildEnemiesManager(Scene& scene);
+// "ArenaBackground", kept covering the view.
 void BuildArenaBackground(Scene& scene);
 // "BlackPhoto": black over the whole view, transparent until a fade-in runs.
 SpriteRenderer* BuildBlackPhoto(Scene& scene);
-
-// "HealthBar" with its fill "HealthFill" (returned).
-Image* BuildHealthBar(Scene& scene, SceneObject* canvas);
-// "MoneyText".
-TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas);
-
-struct RoundEndPanels {
-  SceneObject* lostPanel;
-  SceneObject* wonPanel;
-  SceneObject* afterAdPanel;
-};
-// "LostPanel", "WonPanel" and "AfterAdPanel", hidden; their buttons come with the round interface.
-RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas);
-
-struct ScoreTexts {
-  TextLabel* scoreText;            // "ScoreText", with its animation controller
-  SceneObject* newScoreTextObject;  // "NewScoreText"
-  TextLabel* lostPanelScoreText;   // "LostPanelScoreText", on the lost panel
-  TextLabel* lostPanelHighScoreText;  // "LostPanelHighScoreText", on the lost panel
-};
-ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostPanel);
 
 struct ShipSticks {
   SceneObject* outSider1;  // left base (move)
@@ -45,6 +25,3 @@ struct ShipSticks {
 };
 // The two stick bases with their knobs, in the bottom corners of the view on every window shape.
 ShipSticks BuildShipSticks(Scene& scene);
-// Where a stick base stands for the present view, and the radius of its ring (world units).
-Vec2 StickBasePosition(bool right);
-inline constexpr float kStickRadius = 1.1f;

@@ -1,0 +1,69 @@
+#include "content/RoundHud.h"
+
+#include "content/Ui.h"
+#include "platform/Audio.h"
+#include "round/HealthScript.h"
+#include "round/MoneyScript.h"
+#include "round/ScoresScript.h"
+
+Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
+  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
+  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
+  SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
+  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
+  fill->fill = FillMethod::Horizontal;
+  return fill;
+}
+
+TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
+  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -55});
+  return ui::AddText(o, "0", 52, Color::Bytes(255, 215, 64), TextAlign::Right);
+}
+
+RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas) {
+  RoundEndPanels p;
+  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", {900, 640}, false);
+  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", {900, 640}, false);
+  p.afterAdPanel = ui::MakePanel(scene, canvas, "AfterAdPanel", {800, 480}, false);
+  return p;
+}
+
+ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostPanel) {
+  ScoreTexts t;
+  SceneObject* score = ui::Anchored(scene, canvas, "ScoreText", ui::kTop, {0, -70});
+  t.scoreText = ui::AddText(score, "0", 72);
+  score->AddComponent<Animator>();
+  t.newScoreTextObject = ui::Anchored(scene, canvas, "NewScoreText", ui::kTop, {0, -140});
+  ui::AddText(t.newScoreTextObject, "New High Score!", 40, Color::Bytes(255, 215, 64));
+  SceneObject* line1 = ui::Child(scene, lostPanel, "LostPanelScoreText", {-300, 40});
+  t.lostPanelScoreText = ui::AddText(line1, "", 48, Color::White(), TextAlign::Left);
+  SceneObject* line2 = ui::Child(scene, lostPanel, "LostPanelHighScoreText", {-300, -30});
+  t.lostPanelHighScoreText = ui::AddText(line2, "", 48, Color::White(), TextAlign::Left);
+  return t;
+}
+
+RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  RoundHud hud;
+  hud.healthFill = BuildHealthBar(scene, canvas);
+  hud.money = BuildMoneyText(scene, canvas);
+  hud.panels = BuildRoundEndPanels(scene, canvas);
+  hud.scores = BuildScoreTexts(scene, canvas, hud.panels.lostPanel);
+  if (kind == RoundKind::Career) hud.scores.scoreText->Object().SetActive(false);
+  return hud;
+}
+
+void BuildRoundKeepers(Scene& scene, const RoundHud& hud) {
+  auto* health = scene.CreateObject("HealthManager")->AddComponent<HealthScript>();
+  health->healthFill = hud.healthFill;
+  health->lostPanel = hud.panels.lostPanel;
+  health->wonPanel = hud.panels.wonPanel;
+  health->afterAdPanel = hud.panels.afterAdPanel;
+
+  auto* scoreKeeper = scene.CreateObject("ScoresManager")->AddComponent<ScoresScript>();
+  scoreKeeper->newScoreTextObject = hud.scores.newScoreTextObject;
+  scoreKeeper->scoreText = hud.scores.scoreText;
+  scoreKeeper->lostPanelScoreText = hud.scores.lostPanelScoreText;
+  scoreKeeper->lostPanelHighScoreText = hud.scores.lostPanelHighScoreText;
+
+  scene.CreateObject("MoneyManager")->AddComponent<MoneyScript>()->homeScreenMoneyText = hud.money;
+}
