@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "round/HealthScript.h"
 #include "round/MoneyScript.h"
+#include "round/RoundReadouts.h"
 #include "round/ScoresScript.h"
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
@@ -13,6 +14,27 @@ Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
+}
+
+HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full) {
+  SceneObject* bar = healthFill->Object().Parent();
+  Image* over = ui::AddImage(ui::Child(scene, bar, "HealthOverFill"), "bar_fill", {404, 30}, Color::Bytes(120, 240, 255), 4);
+  over->fill = FillMethod::Horizontal;
+  over->fillAmount = 0;
+  // A dark copy under it keeps the number readable on every colour of the fill and on the empty bar.
+  SceneObject* shadowObj = ui::Child(scene, bar, "HealthNumberShadow", {2, -2});
+  TextLabel* shadow = ui::AddText(shadowObj, "", 30, {0, 0, 0, 0.8f}, TextAlign::Center, 11);
+  shadow->bold = true;
+  SceneObject* numberObj = ui::Child(scene, bar, "HealthNumberText");
+  TextLabel* number = ui::AddText(numberObj, "", 30, Color::White(), TextAlign::Center, 12);
+  number->bold = true;
+  auto* readout = bar->AddComponent<HealthReadout>();
+  readout->current = current;
+  readout->full = full;
+  readout->number = number;
+  readout->shadow = shadow;
+  readout->overFill = over;
+  return readout;
 }
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
@@ -45,6 +67,7 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
 RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind) {
   RoundHud hud;
   hud.healthFill = BuildHealthBar(scene, canvas);
+  AddHealthReadout(scene, hud.healthFill, &HealthScriptStatics::currentHelth, &HealthScriptStatics::startingHealth);
   hud.money = BuildMoneyText(scene, canvas);
   hud.panels = BuildRoundEndPanels(scene, canvas);
   hud.scores = BuildScoreTexts(scene, canvas, hud.panels.lostPanel);
