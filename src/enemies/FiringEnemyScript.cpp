@@ -55,12 +55,12 @@ Sequence FiringEnemyScript::TakeDamage() { return RedHitFlash(triangleRenderer);
 void FiringEnemyScript::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Bullet")) {
     StartSequence(TakeDamage());
-    myHealth -= 10;
+    myHealth -= kShotDamage;
     Destroy(&other);
   } else if (other.CompareTag("Player")) {
     enemyManager->DamageEffect(pos);
     PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= 30;
+    HealthScriptStatics::currentHelth -= kContactDamage;
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {
     KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);

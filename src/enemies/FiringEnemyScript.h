@@ -9,6 +9,8 @@
 
 class FiringEnemyScript : public Behaviour {
  public:
+  static constexpr float kShotDamage = 10;     // taken from each of the ship's shots
+  static constexpr float kContactDamage = 30;  // dealt to the ship on contact
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter(SceneObject& other) override;

@@ -104,12 +104,12 @@ void ShootingEnemy::OnTriggerEnter(SceneObject& other) {
   Vec3 pos = Object().Position();
   if (other.CompareTag("Bullet")) {
     StartSequence(TakeDamage());
-    Health -= 10;
+    Health -= kShotDamage;
     Destroy(&other);
   } else if (other.CompareTag("Player")) {
     enemyManager->DamageEffect(pos);
     PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= 10;
+    HealthScriptStatics::currentHelth -= kContactDamage;
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {
     KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);

@@ -61,12 +61,12 @@ void SuisideEnemy::BlastCheck() {
   if (PowerUpsStatics::freezingBool || PowerUpsStatics::shieldBool) return;
   float d = mathf::Distance(player->Position(), Object().Position());
   if (d > 3 && d < 4) {
-    HealthScriptStatics::currentHelth -= 20;
+    HealthScriptStatics::currentHelth -= kFarBlastDamage;
     enemyManager->DamageEffect(damagePos);
     return;
   }
   if (d > 1 && d < 3) {
-    HealthScriptStatics::currentHelth -= 35;
+    HealthScriptStatics::currentHelth -= kNearBlastDamage;
     enemyManager->DamageEffect(damagePos);
   }
 }
@@ -89,7 +89,7 @@ Sequence SuisideEnemy::TakeDamage() {
 void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Bullet")) {
     StartSequence(TakeDamage());
-    Health -= 10;
+    Health -= kShotDamage;
     Destroy(&other);
   } else if (other.CompareTag("Player")) {
     enemyManager->SuisideEnemyExplosion(pos);
@@ -97,7 +97,7 @@ void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
     Destroy(&Object());
     Killed = true;
     PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= 50;
+    HealthScriptStatics::currentHelth -= kContactDamage;
   } else if (other.CompareTag("Shield")) {
     KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
