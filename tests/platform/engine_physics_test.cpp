@@ -81,6 +81,8 @@ struct KillCase {
   double frameSeconds;  // the whole case runs in one frame of this length
   int kills, hits;
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class OneShotOneKill : public EngineTest, public ::testing::WithParamInterface<KillCase> {};
 
@@ -135,6 +137,7 @@ struct FilterCase {
   std::function<void(Scene&)> build;
   std::vector<std::string> contacts;  // sorted
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactFilter : public EngineTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -292,6 +295,7 @@ struct MotionCase {
   int steps;
   float expectedSpeed, expectedX;
 };
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
 
 class BodyMotion : public EngineTest, public ::testing::WithParamInterface<MotionCase> {};
 
