@@ -13,29 +13,10 @@
 
 namespace {
 
+using program::Field;
+using program::Number;
 using program::ReadAll;
-
-// One value of an object of the dump (a statics owner, "texts" or "active"), as its JSON text.
-std::string Field(const std::string& json, const std::string& object, const std::string& name) {
-  size_t at = json.find("\"" + object + "\": {");
-  if (at == std::string::npos) return "<no " + object + ">";
-  size_t end = json.find('}', at);
-  size_t key = json.find("\"" + name + "\": ", at);
-  if (key == std::string::npos || key > end) return "<no " + object + "." + name + ">";
-  size_t from = key + name.size() + 4;
-  size_t to = json.find_first_of(",}", from);
-  return json.substr(from, to - from);
-}
-double Number(const std::string& json, const std::string& owner, const std::string& name) {
-  return std::atof(Field(json, owner, name).c_str());
-}
-// A top-level value ("scene", "frames").
-std::string Top(const std::string& json, const std::string& key) {
-  size_t at = json.find("\"" + key + "\": ");
-  if (at == std::string::npos) return "<no " + key + ">";
-  size_t from = at + key.size() + 4;
-  return json.substr(from, json.find_first_of(",}", from) - from);
-}
+using program::Top;
 
 class ProgramRestartTest : public ::testing::Test {
  protected:
