@@ -85,6 +85,8 @@ struct KillCase {
   int kills, hits;
   size_t shotsLeft;
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class DestroyedThisFrame : public EngineTest, public ::testing::WithParamInterface<KillCase> {};
 
@@ -140,6 +142,7 @@ struct FilterCase {
   std::function<void(Scene&)> build;
   std::vector<std::string> contacts;  // sorted
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactFilter : public EngineTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -305,6 +308,7 @@ struct MotionCase {
   int steps;
   float expectedSpeed, expectedX;
 };
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
 
 class BodyMotion : public EngineTest, public ::testing::WithParamInterface<MotionCase> {};
 
