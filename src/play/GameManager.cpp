@@ -25,7 +25,7 @@ void GameManager::Start() {
 }
 
 Sequence GameManager::SmoothStart() {
-  for (const Fade fade{1, 0, 0.4f}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 1, 0, 0.4f);
   blackPhoto->color.a = 0;
 }
 
