@@ -4,6 +4,10 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 
+const RoutineTable<MusicScript> MusicScript::kRoutines{"MusicScript", {
+    ARENA_ROUTINE(MusicScript, MusicButton),
+}};
+
 void MusicScript::Awake() {
   if (!instance) {
     instance = this;

@@ -14,6 +14,18 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
+const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas", {
+    ARENA_ROUTINE(MainSceneCanvas, PauseButton),
+    ARENA_ROUTINE(MainSceneCanvas, PausePanelContinueButton),
+    ARENA_ROUTINE(MainSceneCanvas, PausePanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, CareerRestartButton),
+    ARENA_ROUTINE(MainSceneCanvas, EndlessRestartButton),
+    ARENA_ROUTINE(MainSceneCanvas, LostPanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, NextLevelButton),
+    ARENA_ROUTINE(MainSceneCanvas, WonPanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, ExitButton),
+}};
+
 namespace {
 using Levels = LevelsScriptStatics;
 using Health = HealthScriptStatics;

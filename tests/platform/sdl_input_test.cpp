@@ -236,7 +236,7 @@ TEST(SdlInputTest, AButtonIsClickedOncePerPressByMouseTouchAndEmulatedMouse) {
       SceneObject* o = s.CreateObject("Button");
       auto* b = o->AddComponent<Button>();
       b->hitSize = {2, 2};
-      b->Bind("Test", "Press", [&clicks] { ++clicks; });
+      b->Bind({"Test", "Press", [&clicks] { ++clicks; }});
     });
     engine.LoadNow("Buttons");
     SdlInput input;
@@ -291,7 +291,7 @@ TEST(SdlInputTest, ClicksHitButtonsWhereTheyAreDrawn) {
       o->SetPosition({1, 1, 0});
       auto* b = o->AddComponent<Button>();
       b->hitSize = {2, 1};
-      b->Bind("Test", "Press", [&clicks] { ++clicks; });
+      b->Bind({"Test", "Press", [&clicks] { ++clicks; }});
       c.setup(*o, *panel);
     });
     engine.LoadNow("Hits");
