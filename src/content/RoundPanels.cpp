@@ -4,6 +4,7 @@
 #include "content/Ui.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
+#include "round/RoundReadouts.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   levels->levelSlider = slider;
   levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 560, &levels->currentLevelText, &levels->nextLevelText);
   if (endless) slider->SetActive(false);
+  SceneObject* kills = ui::Child(scene, slider, "KillCountText", {0, -52});
+  kills->AddComponent<KillCounter>()->text = ui::AddText(kills, "0 / 0", 36, Color::Bytes(200, 235, 255));
 
   if (lostPanel) {
     Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);

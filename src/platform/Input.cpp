@@ -5,6 +5,7 @@
 
 void InputState::BeginFrame() {
   pointerPressed = pointerReleased = false;
+  focusLost = focusGained = false;
   std::fill(std::begin(keyPressed), std::end(keyPressed), false);
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches)

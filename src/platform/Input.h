@@ -23,6 +23,8 @@ struct InputState {
   bool pointerPressed = false;   // went down this frame
   bool pointerReleased = false;  // went up this frame
   bool pointerOnButton = false;  // the press now held came down on a button
+  bool focusLost = false;        // the window lost the focus this frame (or the app went away)
+  bool focusGained = false;      // and got it back this frame
   std::vector<Touch> touches;
   bool keyHeld[static_cast<int>(Key::Count)] = {};
   bool keyPressed[static_cast<int>(Key::Count)] = {};
@@ -46,6 +48,8 @@ class Input {
   static Touch GetTouch(int i);
   static bool GetKey(Key k) { return state_.keyHeld[static_cast<int>(k)]; }
   static bool GetKeyDown(Key k) { return state_.keyPressed[static_cast<int>(k)]; }
+  static bool FocusLost() { return state_.focusLost; }
+  static bool FocusGained() { return state_.focusGained; }
   // "Horizontal" or "Vertical", in [-1, 1].
   static float GetAxis(const std::string& name);
 

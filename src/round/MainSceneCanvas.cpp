@@ -37,7 +37,15 @@ void MainSceneCanvas::Awake() { Stats::gamesPlayed += 1; }
 
 void MainSceneCanvas::Update() {
   if (AdsManagerStatics::rewardedAdIsRunning && lostPanel) lostPanel->SetActive(false);
-  if (Input::GetKeyDown(Key::Escape)) PauseButton();
+  if (Input::GetKeyDown(Key::Escape)) {
+    if (Time::timeScale == 0 && pausePanel && pausePanel->ActiveSelf()) PausePanelContinueButton();
+    else PauseButton();
+  }
+  // A round left running in a window the player switched away from would cost health unseen.
+  if (Input::FocusLost() && !lostPanelIsTrue && !wonPanelIsTrue && !leaving_ && pausePanel && !pausePanel->ActiveSelf()) {
+    pausePanel->SetActive(true);
+    Time::timeScale = 0;
+  }
 }
 
 void MainSceneCanvas::PlayClick() {

@@ -376,6 +376,11 @@ TEST(SdlInputTest, KeysPressOncePerPressAndWindowKeysBecomeRequests) {
   EXPECT_TRUE(f.req.background);
   EXPECT_FALSE(f.req.quit);
   EXPECT_FALSE(f.in.keyHeld[static_cast<int>(Key::W)]);  // its key-up goes to another window
+  EXPECT_TRUE(f.in.focusLost);
+  EXPECT_FALSE(f.in.focusGained);
+  f.Run({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  EXPECT_TRUE(f.in.focusGained);
+  EXPECT_FALSE(f.in.focusLost) << "one frame only";
 }
 
 }  // namespace
