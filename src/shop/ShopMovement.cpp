@@ -1,6 +1,5 @@
 #include "shop/ShopMovement.h"
 
-
 const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
     ARENA_ROUTINE(ShopMovement, NextButton),
     ARENA_ROUTINE(ShopMovement, BackButton),
