@@ -97,6 +97,9 @@ PlayerScript* BuildShip(Scene& scene, const ShipSticks& sticks) {
 
   ship->AddComponent<Clamp>()->playerSprite = skin;
   ship->AddComponent<HealthFlash>()->skin = skin;
+  AddShipGlow(scene, rotation, skin);
+  AddRoundMoments(scene, ship, rotation, &HealthScriptStatics::currentHelth, &PlayerScriptStatics::playerKilled,
+                  &PlayerScriptStatics::playerWon);
   return p;
 }
 

@@ -1,6 +1,8 @@
 #include "content/RoundHud.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "content/EnemyTemplates.h"
 #include "content/RoundTemplates.h"
@@ -9,6 +11,8 @@
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "play/ShipLook.h"
+#include "round/RoundMoments.h"
 #include "round/RoundReadouts.h"
 
 namespace {
@@ -119,6 +123,40 @@ HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* cu
   readout->shadow = shadow;
   readout->overFill = over;
   return readout;
+}
+
+void AddShipGlow(Scene& scene, SceneObject* shipPicture, SpriteRenderer* skin) {
+  SceneObject* o = scene.CreateObject("ShipGlow", shipPicture);
+  // Under the ship, over every explosion and shot.
+  SpriteRenderer* glow = WorldSprite(o, "ship_glow", {1.9f, 1.9f}, skin->order - 1, {1, 1, 1, 0});
+  auto* look = o->AddComponent<ShipGlow>();
+  look->skin = skin;
+  look->glow = glow;
+  const uint32_t tones[10] = {0xcfe0ff, 0x3ef2ff, 0x8dff4a, 0xff9a2e, 0xff3fb8,
+                              0x4f86ff, 0xff3350, 0x22e6c4, 0xa66bff, 0xffd34d};
+  for (int n = 0; n < 10; ++n) {
+    look->skins[n] = Pictures::Find("cursor" + std::to_string(n + 1));
+    const uint32_t t = tones[n];
+    look->tones[n] = Color::Bytes(static_cast<float>(t >> 16), static_cast<float>((t >> 8) & 0xff),
+                                  static_cast<float>(t & 0xff), 120);
+  }
+}
+
+RoundMoments* AddRoundMoments(Scene& scene, SceneObject* ship, SceneObject* shipPicture, const float* health,
+                              const bool* killed, const bool* won) {
+  SceneObject* o = scene.CreateObject("RoundMoments");
+  auto* moments = o->AddComponent<RoundMoments>();
+  moments->health = health;
+  moments->killed = killed;
+  moments->won = won;
+  moments->ship = ship;
+  moments->shipPicture = shipPicture;
+  moments->explosion = ShipExplosionTemplate();
+  moments->shake = o->AddComponent<ScreenShake>();
+  moments->voice = o->AddComponent<AudioSource>();
+  // Over the world (snow and sticks included), under every widget.
+  moments->hitFlash = WorldSprite(scene.CreateObject("HitFlash"), "hit_vignette", {1, 1}, 99, {1, 1, 1, 0});
+  return moments;
 }
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
