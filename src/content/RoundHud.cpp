@@ -1,99 +1,11 @@
 #include "content/RoundHud.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <string>
-
-#include "content/EnemyTemplates.h"
-#include "content/RoundTemplates.h"
 #include "content/Ui.h"
-#include "enemies/EnemyManager.h"
 #include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "play/ShipLook.h"
-#include "round/RoundMoments.h"
+#include "round/HealthScript.h"
+#include "round/MoneyScript.h"
 #include "round/RoundReadouts.h"
-
-namespace {
-SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float volume = 1) {
-  SceneObject* o = scene.CreateObject(name);
-  auto* a = o->AddComponent<AudioSource>();
-  a->clip = clip;
-  a->volume = volume;
-  return o;
-}
-
-SpriteRenderer* WorldSprite(SceneObject* o, const char* picture, Vec2 size, int order, Color color = Color::White()) {
-  auto* s = o->AddComponent<SpriteRenderer>();
-  s->picture = Pictures::Find(picture);
-  s->size = size;
-  s->order = order;
-  s->color = color;
-  return s;
-}
-// Keeps a 16:9 backdrop covering the whole view, uniformly scaled, whatever the window's shape
-// (a phone wider than 16:9, a 4:3 tablet, a window resized during the round).
-class CoverView : public Behaviour {
- public:
-  SpriteRenderer* sprite = nullptr;
-  void Start() override { Fit(); }
-  void LateUpdate() override { Fit(); }
-
- private:
-  void Fit() {
-    const float margin = 1;  // a world unit to spare on each side
-    float w = Camera::ViewWidth() + 2 * margin, h = Camera::ViewHeight() + 2 * margin;
-    if (w * 9 < h * 16) w = h * 16 / 9;
-    else h = w * 9 / 16;
-    sprite->size = {w, h};
-  }
-};
-
-// Keeps a stick base in its corner of the view when the window changes shape.
-class FollowViewCorner : public Behaviour {
- public:
-  bool right = false;
-  void LateUpdate() override {
-    const Vec2 at = StickBasePosition(right);
-    const Vec3 now = Object().Position();
-    if (now.x != at.x || now.y != at.y) Object().SetPosition({at.x, at.y, now.z});
-  }
-};
-}  // namespace
-
-void BuildSoundPlayers(Scene& scene) {
-  SoundPlayer(scene, "PlayerDamageSound", "player_damage");
-  SoundPlayer(scene, "DestroyEnemySound", "kill", 0.8f);
-  SoundPlayer(scene, "TakeHealthSound", "medkit");
-  SoundPlayer(scene, "ButtonsSound", "button_click");
-  SoundPlayer(scene, "ShootingEnemySound", "enemy_shot", 0.7f);
-  SoundPlayer(scene, "SuisideEnemySound", "suicide_blast");
-}
-
-EnemyManager* BuildEnemiesManager(Scene& scene) {
-  auto* hub = scene.CreateObject("EnemiesManager")->AddComponent<EnemyManager>();
-  hub->explosion = ExplosionTemplate();
-  hub->damage = DamageTemplate();
-  hub->smallDamage = SmallDamageTemplate();
-  hub->suisideEnemyExplosion = SuisideExplosionTemplate();
-  hub->shootingEnemySoundGO = scene.Find("ShootingEnemySound");
-  hub->suisideEnemySoundGO = scene.Find("SuisideEnemySound");
-  hub->shootingEnemyBullet = ShootingEnemyBulletTemplate();
-  hub->firingEnemyBullet = FiringEnemyBulletTemplate();
-  return hub;
-}
-
-void BuildArenaBackground(Scene& scene) {
-  SceneObject* bg = scene.CreateObject("ArenaBackground");
-  bg->AddComponent<CoverView>()->sprite =
-      WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
-}
-
-SpriteRenderer* BuildBlackPhoto(Scene& scene) {
-  SceneObject* o = scene.CreateObject("BlackPhoto");
-  return WorldSprite(o, "white", {60, 30}, 100000, {0, 0, 0, 0});
-}
+#include "round/ScoresScript.h"
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
@@ -125,40 +37,6 @@ HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* cu
   return readout;
 }
 
-void AddShipGlow(Scene& scene, SceneObject* shipPicture, SpriteRenderer* skin) {
-  SceneObject* o = scene.CreateObject("ShipGlow", shipPicture);
-  // Under the ship, over every explosion and shot.
-  SpriteRenderer* glow = WorldSprite(o, "ship_glow", {1.9f, 1.9f}, skin->order - 1, {1, 1, 1, 0});
-  auto* look = o->AddComponent<ShipGlow>();
-  look->skin = skin;
-  look->glow = glow;
-  const uint32_t tones[10] = {0xcfe0ff, 0x3ef2ff, 0x8dff4a, 0xff9a2e, 0xff3fb8,
-                              0x4f86ff, 0xff3350, 0x22e6c4, 0xa66bff, 0xffd34d};
-  for (int n = 0; n < 10; ++n) {
-    look->skins[n] = Pictures::Find("cursor" + std::to_string(n + 1));
-    const uint32_t t = tones[n];
-    look->tones[n] = Color::Bytes(static_cast<float>(t >> 16), static_cast<float>((t >> 8) & 0xff),
-                                  static_cast<float>(t & 0xff), 120);
-  }
-}
-
-RoundMoments* AddRoundMoments(Scene& scene, SceneObject* ship, SceneObject* shipPicture, const float* health,
-                              const bool* killed, const bool* won) {
-  SceneObject* o = scene.CreateObject("RoundMoments");
-  auto* moments = o->AddComponent<RoundMoments>();
-  moments->health = health;
-  moments->killed = killed;
-  moments->won = won;
-  moments->ship = ship;
-  moments->shipPicture = shipPicture;
-  moments->explosion = ShipExplosionTemplate();
-  moments->shake = o->AddComponent<ScreenShake>();
-  moments->voice = o->AddComponent<AudioSource>();
-  // Over the world (snow and sticks included), under every widget.
-  moments->hitFlash = WorldSprite(scene.CreateObject("HitFlash"), "hit_vignette", {1, 1}, 99, {1, 1, 1, 0});
-  return moments;
-}
-
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
   SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -55});
   return ui::AddText(o, "0", 52, Color::Bytes(255, 215, 64), TextAlign::Right);
@@ -186,29 +64,29 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
   return t;
 }
 
-Vec2 StickBasePosition(bool right) {
-  // A ring's width in from the side and up from the bottom on wide views; on narrow ones each
-  // stick stands in the middle of its half, so the two never meet.
-  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
-  const float x = halfW - std::min(2.6f, halfW / 2);
-  return {Camera::position.x + (right ? x : -x), Camera::position.y - halfH + 2};
+RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  RoundHud hud;
+  hud.healthFill = BuildHealthBar(scene, canvas);
+  AddHealthReadout(scene, hud.healthFill, &HealthScriptStatics::currentHelth, &HealthScriptStatics::startingHealth);
+  hud.money = BuildMoneyText(scene, canvas);
+  hud.panels = BuildRoundEndPanels(scene, canvas);
+  hud.scores = BuildScoreTexts(scene, canvas, hud.panels.lostPanel);
+  if (kind == RoundKind::Career) hud.scores.scoreText->Object().SetActive(false);
+  return hud;
 }
 
-ShipSticks BuildShipSticks(Scene& scene) {
-  auto stick = [&](const char* base, const char* knob, bool right) {
-    SceneObject* b = scene.CreateObject(base);
-    const Vec2 at = StickBasePosition(right);
-    b->SetPosition({at.x, at.y, 0});
-    WorldSprite(b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
-    b->AddComponent<FollowViewCorner>()->right = right;
-    SceneObject* k = scene.CreateObject(knob);
-    k->SetPosition({at.x, at.y, 0});
-    WorldSprite(k, "gauge_fill", {0.9f, 0.9f}, 81, {1, 1, 1, 0.7f});
-    // The knob goes with its base when the base is hidden or moved.
-    k->SetParent(b);
-    return std::pair{b, k};
-  };
-  auto [o1, i1] = stick("OutSider1", "Insider1", false);
-  auto [o2, i2] = stick("OutSider2", "Insider2", true);
-  return {o1, i1, o2, i2};
+void BuildRoundKeepers(Scene& scene, const RoundHud& hud) {
+  auto* health = scene.CreateObject("HealthManager")->AddComponent<HealthScript>();
+  health->healthFill = hud.healthFill;
+  health->lostPanel = hud.panels.lostPanel;
+  health->wonPanel = hud.panels.wonPanel;
+  health->afterAdPanel = hud.panels.afterAdPanel;
+
+  auto* scoreKeeper = scene.CreateObject("ScoresManager")->AddComponent<ScoresScript>();
+  scoreKeeper->newScoreTextObject = hud.scores.newScoreTextObject;
+  scoreKeeper->scoreText = hud.scores.scoreText;
+  scoreKeeper->lostPanelScoreText = hud.scores.lostPanelScoreText;
+  scoreKeeper->lostPanelHighScoreText = hud.scores.lostPanelHighScoreText;
+
+  scene.CreateObject("MoneyManager")->AddComponent<MoneyScript>()->homeScreenMoneyText = hud.money;
 }
