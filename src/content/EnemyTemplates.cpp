@@ -152,7 +152,7 @@ class PowerButtonsLayout : public Behaviour {
   void Arrange() {
     const bool sticks = OptionsScriptStatics::AnalogControls == 1;
     const float canvasScale = Widget::CanvasScale();
-    const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+    const float halfW = Camera::FrameWidth() / 2, halfH = Camera::FrameHeight() / 2;
     // Ring diameters in world units.
     const float laidOut = ui::Px(kPowerButtonPx) * canvasScale;
     const float ring = sticks ? std::max(laidOut, 0.8f) : std::max(laidOut * 0.72f, 0.55f);

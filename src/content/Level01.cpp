@@ -1,5 +1,6 @@
 // The career round: the ship, the spawner, the effects hub, the health, score and money keepers,
 // the HUD and panels, and the pieces other builders add (enemy kinds, power-ups, round interface).
+#include "content/Backdrop.h"
 #include "content/EnemyTemplates.h"
 #include "content/RoundHud.h"
 #include "content/RoundPanels.h"
@@ -101,7 +102,8 @@ PlayerScript* BuildShip(Scene& scene, const ShipSticks& sticks) {
 }
 
 void BuildLevel01(Scene& scene) {
-  BuildArenaBackground(scene);
+  scene.playView = true;
+  BuildBackdrop(scene, "ArenaBackground");
   BuildSoundPlayers(scene);
   BuildEnemiesManager(scene);
   ShipSticks sticks = BuildShipSticks(scene);

@@ -27,24 +27,6 @@ SpriteRenderer* WorldSprite(SceneObject* o, const char* picture, Vec2 size, int 
   s->color = color;
   return s;
 }
-// Keeps a 16:9 backdrop covering the whole view, uniformly scaled, whatever the window's shape
-// (a phone wider than 16:9, a 4:3 tablet, a window resized during the round).
-class CoverView : public Behaviour {
- public:
-  SpriteRenderer* sprite = nullptr;
-  void Start() override { Fit(); }
-  void LateUpdate() override { Fit(); }
-
- private:
-  void Fit() {
-    const float margin = 1;  // a world unit to spare on each side
-    float w = Camera::ViewWidth() + 2 * margin, h = Camera::ViewHeight() + 2 * margin;
-    if (w * 9 < h * 16) w = h * 16 / 9;
-    else h = w * 9 / 16;
-    sprite->size = {w, h};
-  }
-};
-
 // Keeps a stick base in its corner of the view when the window changes shape.
 class FollowViewCorner : public Behaviour {
  public:
@@ -77,12 +59,6 @@ EnemyManager* BuildEnemiesManager(Scene& scene) {
   hub->shootingEnemyBullet = ShootingEnemyBulletTemplate();
   hub->firingEnemyBullet = FiringEnemyBulletTemplate();
   return hub;
-}
-
-void BuildArenaBackground(Scene& scene) {
-  SceneObject* bg = scene.CreateObject("ArenaBackground");
-  bg->AddComponent<CoverView>()->sprite =
-      WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
 }
 
 SpriteRenderer* BuildBlackPhoto(Scene& scene) {
@@ -129,7 +105,7 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
 Vec2 StickBasePosition(bool right) {
   // A ring's width in from the side and up from the bottom on wide views; on narrow ones each
   // stick stands in the middle of its half, so the two never meet.
-  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+  const float halfW = Camera::FrameWidth() / 2, halfH = Camera::FrameHeight() / 2;
   const float x = halfW - std::min(2.6f, halfW / 2);
   return {Camera::position.x + (right ? x : -x), Camera::position.y - halfH + 2};
 }

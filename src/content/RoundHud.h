@@ -12,7 +12,6 @@ void BuildSoundPlayers(Scene& scene);
 // "EnemiesManager" with its effect templates and the two enemy sound players. The enemy shot and
 // flame templates are filled in by whoever builds those enemies.
 EnemyManager* BuildEnemiesManager(Scene& scene);
-void BuildArenaBackground(Scene& scene);
 // "BlackPhoto": black over the whole view, transparent until a fade-in runs.
 SpriteRenderer* BuildBlackPhoto(Scene& scene);
 

@@ -1,6 +1,7 @@
 // The start menu: the saved progress, the music, the menu buttons and their panels (statistics,
 // information, about, shop, options, endless difficulty), the level and money lines, the fade
 // picture and the decorative sparks.
+#include "content/Backdrop.h"
 #include "content/MenuWidgets.h"
 #include "content/Scenes.h"
 #include "content/Ui.h"
@@ -54,11 +55,7 @@ void BuildStartScene(Scene& scene) {
   music->musicTrue = Pictures::Find("icon_music_on");
   music->musicFalse = Pictures::Find("icon_music_off");
 
-  SceneObject* bg = scene.CreateObject("MenuBackground");
-  auto* bgSprite = bg->AddComponent<SpriteRenderer>();
-  bgSprite->picture = Pictures::Find("arena_background");
-  bgSprite->size = {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1};
-  bgSprite->order = -100;
+  BuildBackdrop(scene, "MenuBackground");
 
   SpriteRenderer* black = menu::FadePicture(scene);
 

@@ -143,7 +143,7 @@ TEST_F(PowerUpsTest, ButtonsSitInTheCornerOrAroundTheRightStickOnEveryScreenShap
                    std::to_string(scheme));
       OptionsScriptStatics::AnalogControls = scheme;
       Step();
-      const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+      const float halfW = Camera::FrameWidth() / 2, halfH = Camera::FrameHeight() / 2;
       Vec2 at[3];
       float half = 0;
       for (int i = 0; i < 3; ++i) {
