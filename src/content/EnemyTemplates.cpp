@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/RoundHud.h"
+#include "content/Style.h"
 #include "content/Ui.h"
 #include "content/art/Art.h"
 #include "enemies/FiringEnemyBullet.h"
@@ -118,7 +119,7 @@ struct PowerButton {
   SceneObject* root;
 };
 
-constexpr float kPowerButtonPx = 150;
+constexpr float kPowerButtonPx = style::kIconButtonPx;
 
 PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, const char* icon, Color tint,
                             const char* routine, std::function<void()> onClick) {
@@ -139,10 +140,9 @@ PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name,
 }
 
 // Where the three power-up buttons stand, for the control scheme in use and the window's shape.
-// With the pointer: a small column tucked into the bottom right corner, out of the fight's way.
-// With the sticks: full size on an arc over the right stick, clear of its ring and within reach
-// of the right thumb. On narrow windows, where the canvas shrinks, a ring keeps a size a finger
-// can still hit.
+// With the pointer: a column of the smallest rings a thumb can press, tucked into the bottom right
+// corner of the safe area, out of the fight's way. With the sticks: full size on an arc over the
+// right stick, clear of its ring and within reach of the right thumb.
 class PowerButtonsLayout : public Behaviour {
  public:
   SceneObject* roots[3] = {};  // top to bottom (pointer) and right to left (sticks)
@@ -152,18 +152,21 @@ class PowerButtonsLayout : public Behaviour {
   void Arrange() {
     const bool sticks = OptionsScriptStatics::AnalogControls == 1;
     const float canvasScale = Widget::CanvasScale();
-    const float halfW = Camera::FrameWidth() / 2, halfH = Camera::FrameHeight() / 2;
+    const float halfW = Camera::SafeArea().Width() / 2, halfH = Camera::SafeArea().Height() / 2;
     // Ring diameters in world units.
     const float laidOut = ui::Px(kPowerButtonPx) * canvasScale;
-    const float ring = sticks ? std::max(laidOut, 0.8f) : std::max(laidOut * 0.72f, 0.55f);
+    const float ring = sticks ? laidOut : ui::Px(style::kMinTargetPx) * canvasScale;
     Vec2 at[3];
     if (sticks) {
       const Vec2 stick = StickBasePosition(true) - Camera::position.XY();
-      const float reach = kStickRadius + 0.25f + ring / 2;
-      // From as far right as the view's edge allows, round over the top, a ring and a little apart.
+      // A button's target is the square round its ring: its corners stay off the stick's ring, and
+      // neighbours stand at least a diagonal apart, so no two squares meet.
+      const float diagonal = ring * 1.4143f;
+      const float reach = kStickRadius + 0.12f + diagonal / 2;
+      // From as far right as the view's edge allows, round over the top.
       const float room = (halfW - 0.05f - ring / 2 - stick.x) / reach;
       const float first = std::max(45.f, std::acos(std::clamp(room, -1.f, 1.f)) * mathf::Rad2Deg);
-      const float apart = std::min(45.f, 2 * std::asin(std::min(1.f, (ring + 0.2f) / (2 * reach))) * mathf::Rad2Deg);
+      const float apart = 2 * std::asin(std::min(1.f, (diagonal + 0.05f) / (2 * reach))) * mathf::Rad2Deg;
       for (int i = 0; i < 3; ++i) {
         const float a = (first + apart * static_cast<float>(i)) * mathf::Deg2Rad;
         at[i] = {stick.x + reach * std::cos(a), stick.y + reach * std::sin(a)};

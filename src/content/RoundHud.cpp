@@ -4,6 +4,7 @@
 
 #include "content/EnemyTemplates.h"
 #include "content/RoundTemplates.h"
+#include "content/Style.h"
 #include "content/Ui.h"
 #include "enemies/EnemyManager.h"
 #include "platform/Audio.h"
@@ -67,23 +68,24 @@ SpriteRenderer* BuildBlackPhoto(Scene& scene) {
 }
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
-  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
-  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
+  // Left of the level bar even on a 4:3 frame.
+  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {style::kEdgePx + 180, -70});
+  ui::AddImage(bar, "bar_back", {360, 44}, Color::White(), 2);
   SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
-  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
+  Image* fill = ui::AddImage(fillObj, "bar_fill", {344, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
 }
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
-  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -55});
-  return ui::AddText(o, "0", 52, Color::Bytes(255, 215, 64), TextAlign::Right);
+  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-style::kEdgePx, -70});
+  return ui::AddText(o, "0", 52, style::kMoney, TextAlign::Right);
 }
 
 RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas) {
   RoundEndPanels p;
-  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", {900, 640}, false);
-  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", {900, 640}, false);
+  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", style::kSmallPanelPx, false);
+  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", style::kSmallPanelPx, false);
   p.afterAdPanel = ui::MakePanel(scene, canvas, "AfterAdPanel", {800, 480}, false);
   return p;
 }
@@ -103,11 +105,10 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
 }
 
 Vec2 StickBasePosition(bool right) {
-  // A ring's width in from the side and up from the bottom on wide views; on narrow ones each
-  // stick stands in the middle of its half, so the two never meet.
-  const float halfW = Camera::FrameWidth() / 2, halfH = Camera::FrameHeight() / 2;
-  const float x = halfW - std::min(2.6f, halfW / 2);
-  return {Camera::position.x + (right ? x : -x), Camera::position.y - halfH + 2};
+  // In the safe area's bottom corners, under the thumbs, clear of the arena's middle on every shape.
+  const Rect safe = Camera::SafeArea();
+  const float in = kStickRadius + 0.8f;
+  return {right ? safe.xmax - in : safe.xmin + in, safe.ymin + in};
 }
 
 ShipSticks BuildShipSticks(Scene& scene) {
@@ -116,6 +117,8 @@ ShipSticks BuildShipSticks(Scene& scene) {
     const Vec2 at = StickBasePosition(right);
     b->SetPosition({at.x, at.y, 0});
     WorldSprite(b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
+    // Drawn with the interface, over the world and not cut at the play view's edge.
+    b->AddComponent<Widget>();
     b->AddComponent<FollowViewCorner>()->right = right;
     SceneObject* k = scene.CreateObject(knob);
     k->SetPosition({at.x, at.y, 0});

@@ -10,8 +10,10 @@ namespace style {
 
 // Palette.
 inline constexpr Color kInk = Color::Bytes(10, 15, 30);            // the arena's dark, behind everything
-inline constexpr Color kPanelFace = Color::Bytes(20, 28, 52);      // a panel's body (opaque)
-inline constexpr Color kPanelRim = Color::Bytes(62, 190, 230);     // a panel's outline
+// A panel's body, opaque, from this at the top to kInk-like (14, 20, 40) at the bottom; its rim.
+// The "panel" picture is drawn with them.
+inline constexpr Color kPanelFace = Color::Bytes(24, 34, 62);
+inline constexpr Color kPanelRim = Color::Bytes(62, 242, 255, 140);
 inline constexpr Color kText = Color::White();                     // titles, labels, values
 inline constexpr Color kTextSoft = Color::Bytes(200, 210, 230);    // captions, hints, units
 inline constexpr Color kAccent = Color::Bytes(127, 230, 255);      // the title, progress, focus
