@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #include "app/Autoplay.h"
 #include "app/DumpState.h"
@@ -18,6 +19,7 @@
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Routines.h"
 #include "platform/Time.h"
 #include "state/StateRegistry.h"
 
@@ -45,7 +47,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 }
 }  // namespace
 
-int RunArena(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);
@@ -97,6 +100,7 @@ int RunArena(int argc, char** argv) {
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
 
+  CheckRoutineTables();
   Engine engine;
   RegisterContent(engine);
   std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
@@ -146,4 +150,16 @@ int RunArena(int argc, char** argv) {
   engine.renderer = nullptr;
   Audio::SetDevice(nullptr);
   return status;
+}
+}  // namespace
+
+int RunArena(int argc, char** argv) {
+  // A fault of the game's own tables or scenes (a routine listed twice, a button bound to a routine
+  // its table does not list) stops the program with the reason.
+  try {
+    return Run(argc, argv);
+  } catch (const std::logic_error& e) {
+    std::fprintf(stderr, "arena: %s\n", e.what());
+    return 1;
+  }
 }

@@ -96,8 +96,13 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
     if (!(err = want(3, "<time> click <routine>")).empty()) return err;
     e.kind = ScriptEvent::Kind::Click;
     e.routine = w[2];
+  } else if (verb == "focus") {
+    if (!(err = want(3, "<time> focus <lost|gained>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Focus;
+    if (w[2] != "lost" && w[2] != "gained") return "the focus is \"lost\" or \"gained\", not \"" + w[2] + "\"";
+    e.down = w[2] == "gained";
   } else {
-    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, axis, click)";
+    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, axis, click, focus)";
   }
   return "";
 }
@@ -193,6 +198,16 @@ void InputScript::ApplyDue(double now, InputState& s) {
         break;
       case ScriptEvent::Kind::Click:
         if (Engine::Exists()) Engine::Get().ClickRoutine(e.routine);
+        break;
+      // As a window reports it: a lost focus also lets go of the pointer and every finger.
+      case ScriptEvent::Kind::Focus:
+        if (e.down) {
+          s.focusGained = true;
+        } else {
+          s.focusLost = true;
+          s.pointerHeld = false;
+          for (Touch& t : s.touches) t.phase = TouchPhase::Canceled;
+        }
         break;
     }
   }

@@ -4,6 +4,7 @@
 //   <t> key <space|escape|left|right|up|down|w|a|s|d|enter|f11> <down|up>
 //   <t> axis <Horizontal|Vertical> <value in -1..1>
 //   <t> click <Routine | Owner.Routine>
+//   <t> focus <lost|gained>     (the window losing or getting back the focus)
 // '#' starts a comment. Pixel positions have their origin at the bottom left.
 #pragma once
 #include <string>
@@ -12,7 +13,7 @@
 #include "platform/Input.h"
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click } kind;
+  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus } kind;
   double time = 0;
   int line = 0;
   Vec2 position{};

@@ -122,7 +122,7 @@ struct PowerButton {
 constexpr float kPowerButtonPx = style::kIconButtonPx;
 
 PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, const char* icon, Color tint,
-                            const char* routine, std::function<void()> onClick) {
+                            Binding binding) {
   constexpr float kSize = kPowerButtonPx;
   SceneObject* root = ui::Anchored(scene, canvas, name, ui::kBottomRight, {});  // placed by PowerButtonsLayout
   ui::AddImage(root, "gauge_ring", {kSize, kSize}, Color::White(), 4);
@@ -132,7 +132,7 @@ PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name,
   gauge->fillAmount = 0;
   SceneObject* face = ui::Child(scene, root, std::string(name) + " Icon");
   Image* iconImage = ui::AddImage(face, icon, {kSize * 0.58f, kSize * 0.58f}, Color::White(), 6);
-  Button* button = ui::AddButton(face, "PowerUps", routine, std::move(onClick));
+  Button* button = ui::AddButton(face, std::move(binding));
   // The whole ring is the target, not only the icon.
   button->hitSize = iconImage->size * (1 / 0.58f);
   button->interactable = false;
@@ -287,20 +287,21 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
   chime->clip = "power_up";
   chime->volume = 0.8f;
   auto pressed = [chime](void (PowerUps::*routine)(), PowerUps* p, float PowerUps::*gauge) {
-    return [=] {
+    Binding b = Bound(p, routine);
+    b.call = [=] {
       (p->*routine)();
       if (p->*gauge == 0) chime->Play();
     };
+    return b;
   };
-  PowerButton shieldB =
-      MakePowerButton(scene, canvas, "ShieldButton", "icon_shield", Color::Bytes(62, 242, 255),
-                      "ShieldButton", pressed(&PowerUps::ShieldButton, p, &PowerUps::shieldButtonCounter));
-  PowerButton rocketsB = MakePowerButton(
-      scene, canvas, "RocketsButton", "icon_rockets", Color::Bytes(255, 140, 40), "RocketsPowerUpButton",
-      pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
+  PowerButton shieldB = MakePowerButton(scene, canvas, "ShieldButton", "icon_shield", Color::Bytes(62, 242, 255),
+                                        pressed(&PowerUps::ShieldButton, p, &PowerUps::shieldButtonCounter));
+  PowerButton rocketsB =
+      MakePowerButton(scene, canvas, "RocketsButton", "icon_rockets", Color::Bytes(255, 140, 40),
+                      pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
   PowerButton freezeB =
       MakePowerButton(scene, canvas, "FreezingButton", "icon_freeze", Color::Bytes(150, 220, 255),
-                      "FreezingButton", pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
+                      pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
   p->shieldButton = shieldB.button;
   p->shieldImage = shieldB.gauge;
   p->rocketsButton = rocketsB.button;

@@ -112,6 +112,7 @@ void BuildLevel01(Scene& scene) {
 
   SceneObject* canvas = ui::Canvas(scene, "Canvas");
   Image* healthFill = BuildHealthBar(scene, canvas);
+  AddHealthReadout(scene, healthFill, &HealthScriptStatics::currentHelth, &HealthScriptStatics::startingHealth);
   TextLabel* money = BuildMoneyText(scene, canvas);
   RoundEndPanels panels = BuildRoundEndPanels(scene, canvas);
   ScoreTexts scores = BuildScoreTexts(scene, canvas, panels.lostPanel);

@@ -28,27 +28,25 @@ void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx) {
   b->interactable = false;
 }
 
-SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
-                        std::function<void()> onClick, Vec2 panelSizePx) {
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
+                        Vec2 panelSizePx) {
   constexpr float in = style::kPanelPadPx / 2 + style::kIconButtonPx / 2;
   const Vec2 at{-panelSizePx.x * 0.5f + in, -panelSizePx.y * 0.5f + in};
-  return ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back", "", owner,
-                        "BackButton", std::move(onClick));
+  return ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back", "",
+                        std::move(binding));
 }
 
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& caption, const std::string& picture, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick, Vec2 sizePx) {
-  return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, owner, routine,
-                        std::move(onClick));
+                        const std::string& caption, const std::string& picture, Binding binding,
+                        Vec2 sizePx) {
+  return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, std::move(binding));
 }
 
 SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& icon, const std::string& label, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick, const std::string& plate) {
+                        const std::string& icon, const std::string& label, Binding binding,
+                        const std::string& plate) {
   constexpr float size = style::kIconButtonPx;
-  SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, {size, size}, plate, "", owner, routine,
-                                  std::move(onClick));
+  SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, {size, size}, plate, "", std::move(binding));
   ui::AddImage(ui::Child(scene, o, name + " Icon"), icon, {size * 0.56f, size * 0.56f}, Color::White(), 6);
   Line(scene, o, name + " Text", {0, -size / 2 - style::kCaptionPx * 0.5f - 12}, label, style::kCaptionPx,
        style::kTextSoft);

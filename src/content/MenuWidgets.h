@@ -6,6 +6,7 @@
 
 #include "content/Style.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/Scene.h"
 
 namespace menu {
@@ -25,17 +26,16 @@ SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& na
 // it (made before the panel's own buttons, which stay on top).
 void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx);
 // The panel's back button, in its bottom-left corner.
-SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
-                        std::function<void()> onClick, Vec2 panelSizePx = style::kPanelPx);
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
+                        Vec2 panelSizePx = style::kPanelPx);
 // A wide captioned button.
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& caption, const std::string& picture, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick, Vec2 sizePx = style::kButtonPx);
+                        const std::string& caption, const std::string& picture, Binding binding,
+                        Vec2 sizePx = style::kButtonPx);
 // A round icon button with its label under it: the plate is the button, the icon and the label
 // ride on it. `plate` is "button_round" or "button_round_red".
 SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& icon, const std::string& label, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick,
+                        const std::string& icon, const std::string& label, Binding binding,
                         const std::string& plate = "button_round");
 // "BlackPhoto": black over the whole view and every widget, transparent until a fade runs.
 SpriteRenderer* FadePicture(Scene& scene);

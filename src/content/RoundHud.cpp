@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "round/RoundReadouts.h"
 
 namespace {
 SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float volume = 1) {
@@ -75,6 +76,27 @@ Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   Image* fill = ui::AddImage(fillObj, "bar_fill", {344, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
+}
+
+HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full) {
+  SceneObject* bar = healthFill->Object().Parent();
+  Image* over = ui::AddImage(ui::Child(scene, bar, "HealthOverFill"), "bar_fill", {404, 30}, Color::Bytes(120, 240, 255), 4);
+  over->fill = FillMethod::Horizontal;
+  over->fillAmount = 0;
+  // A dark copy under it keeps the number readable on every colour of the fill and on the empty bar.
+  SceneObject* shadowObj = ui::Child(scene, bar, "HealthNumberShadow", {2, -2});
+  TextLabel* shadow = ui::AddText(shadowObj, "", 30, {0, 0, 0, 0.8f}, TextAlign::Center, 11);
+  shadow->bold = true;
+  SceneObject* numberObj = ui::Child(scene, bar, "HealthNumberText");
+  TextLabel* number = ui::AddText(numberObj, "", 30, Color::White(), TextAlign::Center, 12);
+  number->bold = true;
+  auto* readout = bar->AddComponent<HealthReadout>();
+  readout->current = current;
+  readout->full = full;
+  readout->number = number;
+  readout->shadow = shadow;
+  readout->overFill = over;
+  return readout;
 }
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {

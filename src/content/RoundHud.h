@@ -17,6 +17,10 @@ SpriteRenderer* BuildBlackPhoto(Scene& scene);
 
 // "HealthBar" with its fill "HealthFill" (returned).
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas);
+// On the health bar: "HealthNumberText" with the health and its full value, and
+// "HealthOverFill", the health above full drawn over the full bar.
+class HealthReadout;
+HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full);
 // "MoneyText".
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas);
 

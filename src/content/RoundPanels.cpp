@@ -5,10 +5,10 @@
 #include "content/Ui.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
+#include "round/RoundReadouts.h"
 
 namespace {
 
-constexpr const char* kOwner = "MainSceneCanvas";
 // Round panels draw over the HUD, in the menu's panel layer; the fade over everything.
 using menu::kFadeLayer;
 using menu::kPanelLayer;
@@ -31,10 +31,8 @@ Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, con
 }
 
 SceneObject* PanelButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                         const std::string& caption, const std::string& picture, const std::string& routine,
-                         std::function<void()> fn) {
-  return ui::MakeButton(scene, parent, name, offsetPx, style::kButtonPx, picture, caption, kOwner, routine,
-                        std::move(fn));
+                         const std::string& caption, const std::string& picture, Binding binding) {
+  return ui::MakeButton(scene, parent, name, offsetPx, style::kButtonPx, picture, caption, std::move(binding));
 }
 
 // Lifts a panel over the HUD (and over the panels of lower layers, texts included) and dims the
@@ -59,7 +57,6 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   OverHud(scene, canvas->FindChild("AfterAdPanel"));
 
   auto* round = canvas->AddComponent<MainSceneCanvas>();
-  auto bind = [round](void (MainSceneCanvas::*fn)()) { return [round, fn] { (round->*fn)(); }; };
   round->lostPanel = lostPanel;
   if (SceneObject* black = scene.Find("BlackPhoto")) {
     if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
@@ -73,6 +70,8 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   levels->levelSlider = slider;
   levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 440, &levels->currentLevelText, &levels->nextLevelText);
   if (endless) slider->SetActive(false);
+  SceneObject* kills = ui::Child(scene, slider, "KillCountText", {0, -52});
+  kills->AddComponent<KillCounter>()->text = ui::AddText(kills, "0 / 0", 36, Color::Bytes(200, 235, 255));
 
   if (lostPanel) {
     Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
@@ -87,12 +86,12 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
         Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
     if (endless)
       PanelButton(scene, lostPanel, "EndlessRestartButton", {kApart, kEndRow}, "Restart", "button_green",
-             "EndlessRestartButton", bind(&MainSceneCanvas::EndlessRestartButton));
+                  Bound(round, &MainSceneCanvas::EndlessRestartButton));
     else
       PanelButton(scene, lostPanel, "CareerRestartButton", {kApart, kEndRow}, "Restart", "button_green",
-             "CareerRestartButton", bind(&MainSceneCanvas::CareerRestartButton));
-    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kApart, kEndRow}, "Home", "button_plain", "LostPanelHomeButton",
-                bind(&MainSceneCanvas::LostPanelHomeButton));
+                  Bound(round, &MainSceneCanvas::CareerRestartButton));
+    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kApart, kEndRow}, "Home", "button_plain",
+                Bound(round, &MainSceneCanvas::LostPanelHomeButton));
   }
 
   if (wonPanel) {
@@ -101,24 +100,24 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
     levels->wonEarnedMoneyText =
         Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
     levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
-    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain", "WonPanelHomeButton",
-                bind(&MainSceneCanvas::WonPanelHomeButton));
-    PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green", "NextLevelButton",
-                bind(&MainSceneCanvas::NextLevelButton));
+    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
+                Bound(round, &MainSceneCanvas::WonPanelHomeButton));
+    PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
+                Bound(round, &MainSceneCanvas::NextLevelButton));
   }
 
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-kCorner, -kCorner - 80});
   ui::AddImage(pauseButton, "icon_pause", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
-  ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
+  ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton));
   SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {960, 600}, false, "Paused");
   OverHud(scene, pausePanel, kPanelLayer + 1);  // opens over the won panel too
   round->pausePanel = pausePanel;
   PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
-              "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-kApart, -140}, "Home", "button_plain", "PausePanelHomeButton",
-              bind(&MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red", "ExitButton",
-              bind(&MainSceneCanvas::ExitButton));
+              Bound(round, &MainSceneCanvas::PausePanelContinueButton));
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-kApart, -140}, "Home", "button_plain",
+              Bound(round, &MainSceneCanvas::PausePanelHomeButton));
+  PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red",
+              Bound(round, &MainSceneCanvas::ExitButton));
 }

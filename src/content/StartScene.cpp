@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kMenu = "StartSceneCanvas";
-
 // A spark that flashes for its half second: a soft dot and a small burst.
 Template SparkTemplate(const char* name, Color color, float size) {
   return {name, [color, size](SceneObject& o) {
@@ -63,7 +61,6 @@ void BuildStartScene(Scene& scene) {
   SceneObject* panels = ui::Canvas(scene, "PanelCanvas", menu::kPanelLayer);
   auto* menuObj = scene.CreateObject("StartSceneManager");
   auto* start = menuObj->AddComponent<StartSceneCanvas>();
-  auto bind = [start](void (StartSceneCanvas::*fn)()) { return [start, fn] { (start->*fn)(); }; };
 
   // The title, the two modes first and largest, then a row of icon buttons for the rest.
   SceneObject* title = ui::Anchored(scene, canvas, "TitleText", ui::kTop, {0, -210});
@@ -77,19 +74,18 @@ void BuildStartScene(Scene& scene) {
   SceneObject* musicButton = ui::Anchored(scene, canvas, "MusicButton", ui::kTopLeft, {kCorner, -kCorner});
   musicButton->SetTag("MusicButton");
   ui::AddImage(musicButton, "icon_music_on", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
-  ui::AddButton(musicButton, "MusicScript", "MusicButton", [] {
-    if (MusicScript::instance) MusicScript::instance->MusicButton();
-  });
+  // The music object kept from an earlier scene answers, not the one this scene made for itself.
+  ui::AddButton(musicButton, Bound(&MusicScript::instance, &MusicScript::MusicButton));
 
   SceneObject* main = ui::Anchored(scene, canvas, "MainMenu", ui::kCenter, {0, 0});
   constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;
-  SceneObject* career = menu::WideButton(scene, main, "StartButton", {-kModeX, kModeY}, "Career", "button_green", kMenu,
-                                         "StartButton", bind(&StartSceneCanvas::StartButton), style::kPrimaryButtonPx);
+  SceneObject* career = menu::WideButton(scene, main, "StartButton", {-kModeX, kModeY}, "Career", "button_green",
+                                         Bound(start, &StartSceneCanvas::StartButton), style::kPrimaryButtonPx);
   career->FindChild("StartButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
   start->levelText = Line(scene, career, "LevelText", {0, -44}, "Level : 1", style::kCaptionPx + 4, style::kText);
   SceneObject* endlessButton = menu::WideButton(scene, main, "EndlessModeButton", {kModeX, kModeY}, "Endless",
-                                                "button_green", kMenu, "EndlessModeButton",
-                                                bind(&StartSceneCanvas::EndlessModeButton), style::kPrimaryButtonPx);
+                                                "button_green", Bound(start, &StartSceneCanvas::EndlessModeButton),
+                                                style::kPrimaryButtonPx);
   endlessButton->FindChild("EndlessModeButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
   Line(scene, endlessButton, "EndlessModeHint", {0, -44}, "as long as you last", style::kCaptionPx + 4, style::kText);
 
@@ -114,12 +110,12 @@ void BuildStartScene(Scene& scene) {
   for (int i = 0; i < kRow; ++i) {
     const Entry& e = row[i];
     const float x = -kRowWidth / 2 + style::kIconButtonPx / 2 + kPitch * static_cast<float>(i);
-    menu::IconButton(scene, main, e.name, {x, kRowY}, e.icon, e.label, kMenu, e.name, bind(e.fn),
+    menu::IconButton(scene, main, e.name, {x, kRowY}, e.icon, e.label, Bound(start, e.fn),
                      i == kRow - 1 ? "button_round_red" : "button_round");
   }
 
   auto back = [&](SceneObject* panel, const std::string& name) {
-    return menu::BackButton(scene, panel, name, kMenu, bind(&StartSceneCanvas::BackButton));
+    return menu::BackButton(scene, panel, name, Bound(start, &StartSceneCanvas::BackButton));
   };
 
   // Statistics.
@@ -156,31 +152,28 @@ void BuildStartScene(Scene& scene) {
   opts->optionsPanel = options;
   Line(scene, options, "OptionsText", {0, 250}, "Choose your controls", style::kBodyPx, style::kTextSoft);
   constexpr float kSchemeX = 330;
-  auto scheme = [&](const char* name, float x, const char* picture, const char* caption, const char* routine,
-                    const char* hint, void (OptionsScript::*fn)()) {
+  auto scheme = [&](const char* name, float x, const char* picture, const char* caption, const char* hint,
+                    void (OptionsScript::*fn)()) {
     ui::AddImage(ui::Child(scene, options, std::string(name) + "Picture", {x, 60}), picture, {420, 280},
                  Color::White(), 6);
-    menu::WideButton(scene, options, name, {x, -170}, caption, "button_plain", "OptionsScript", routine,
-                     [opts, fn] { (opts->*fn)(); });
+    menu::WideButton(scene, options, name, {x, -170}, caption, "button_plain", Bound(opts, fn));
     Line(scene, options, std::string(name) + "Hint", {x, -276}, hint, style::kCaptionPx, style::kTextSoft);
   };
-  scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "FirstControllsFunction",
-         "the ship turns to the pointer", &OptionsScript::FirstControllsFunction);
-  scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "SecondControllsFunction",
-         "move left, aim right", &OptionsScript::SecondControllsFunction);
+  scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer", &OptionsScript::FirstControllsFunction);
+  scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right", &OptionsScript::SecondControllsFunction);
   opts->backButton = back(options, "OptionsBackButton");
 
   // Endless difficulty.
   constexpr float kPairX = style::kButtonPx.x / 2 + style::kGapPx;
   SceneObject* endless = menu::Panel(scene, panels, "EndlessModePanel", "Endless Mode");
-  menu::WideButton(scene, endless, "ExtremeButton", {-kPairX, 90}, "Extreme", "button_red", kMenu, "ExtremeButton",
-                   bind(&StartSceneCanvas::ExtremeButton));
-  menu::WideButton(scene, endless, "HardButton", {kPairX, 90}, "Hard", "button_red", kMenu, "HardButton",
-                   bind(&StartSceneCanvas::HardButton));
-  menu::WideButton(scene, endless, "MediumButton", {-kPairX, -90}, "Medium", "button_green", kMenu, "MediumButton",
-                   bind(&StartSceneCanvas::MediumButton));
-  menu::WideButton(scene, endless, "EasyButton", {kPairX, -90}, "Easy", "button_green", kMenu, "EasyButton",
-                   bind(&StartSceneCanvas::EasyButton));
+  menu::WideButton(scene, endless, "ExtremeButton", {-kPairX, 90}, "Extreme", "button_red",
+                   Bound(start, &StartSceneCanvas::ExtremeButton));
+  menu::WideButton(scene, endless, "HardButton", {kPairX, 90}, "Hard", "button_red",
+                   Bound(start, &StartSceneCanvas::HardButton));
+  menu::WideButton(scene, endless, "MediumButton", {-kPairX, -90}, "Medium", "button_green",
+                   Bound(start, &StartSceneCanvas::MediumButton));
+  menu::WideButton(scene, endless, "EasyButton", {kPairX, -90}, "Easy", "button_green",
+                   Bound(start, &StartSceneCanvas::EasyButton));
   back(endless, "EndlessBackButton");
 
   start->statsPanel = stats;

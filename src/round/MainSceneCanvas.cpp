@@ -14,6 +14,18 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
+const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas", {
+    ARENA_ROUTINE(MainSceneCanvas, PauseButton),
+    ARENA_ROUTINE(MainSceneCanvas, PausePanelContinueButton),
+    ARENA_ROUTINE(MainSceneCanvas, PausePanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, CareerRestartButton),
+    ARENA_ROUTINE(MainSceneCanvas, EndlessRestartButton),
+    ARENA_ROUTINE(MainSceneCanvas, LostPanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, NextLevelButton),
+    ARENA_ROUTINE(MainSceneCanvas, WonPanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, ExitButton),
+}};
+
 namespace {
 using Levels = LevelsScriptStatics;
 using Health = HealthScriptStatics;
@@ -25,7 +37,15 @@ void MainSceneCanvas::Awake() { Stats::gamesPlayed += 1; }
 
 void MainSceneCanvas::Update() {
   if (AdsManagerStatics::rewardedAdIsRunning && lostPanel) lostPanel->SetActive(false);
-  if (Input::GetKeyDown(Key::Escape)) PauseButton();
+  if (Input::GetKeyDown(Key::Escape)) {
+    if (Time::timeScale == 0 && pausePanel && pausePanel->ActiveSelf()) PausePanelContinueButton();
+    else PauseButton();
+  }
+  // A round left running in a window the player switched away from would cost health unseen.
+  if (Input::FocusLost() && !lostPanelIsTrue && !wonPanelIsTrue && !leaving_ && pausePanel && !pausePanel->ActiveSelf()) {
+    pausePanel->SetActive(true);
+    Time::timeScale = 0;
+  }
 }
 
 void MainSceneCanvas::PlayClick() {

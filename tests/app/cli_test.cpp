@@ -64,12 +64,15 @@ TEST(InputScript, ParsesEveryEventKind) {
                       "1 touch began 3 100 200\n"
                       "1.5 key Space down\n"
                       "2 axis Horizontal -0.5\n"
-                      "2 click MainSceneCanvas.PauseButton\n",
+                      "2 click MainSceneCanvas.PauseButton\n"
+                      "3 focus lost\n",
                       errors))
       << errors.front();
-  ASSERT_EQ(s.Events().size(), 7u);
+  ASSERT_EQ(s.Events().size(), 8u);
   EXPECT_EQ(s.Events()[6].routine, "MainSceneCanvas.PauseButton");
   EXPECT_EQ(s.Events()[3].finger, 3);
+  EXPECT_EQ(s.Events()[7].kind, ScriptEvent::Kind::Focus);
+  EXPECT_FALSE(s.Events()[7].down);
 }
 
 TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
@@ -82,10 +85,11 @@ TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
                        "1 key space sideways\n"
                        "1 axis Vertical 2\n"
                        "-0.5 press\n"
-                       "2 pointer 1\n",
+                       "2 pointer 1\n"
+                       "2 focus away\n",
                        errors));
-  ASSERT_EQ(errors.size(), 7u);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
+  ASSERT_EQ(errors.size(), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
   EXPECT_TRUE(s.Events().empty());
 }
 

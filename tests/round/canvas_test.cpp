@@ -4,6 +4,7 @@
 
 #include "../menus/menu_fixture.h"
 #include "platform/Audio.h"
+#include "menus/MusicScript.h"
 #include "round/MainSceneCanvas.h"
 #include "state/MainSceneCanvasStatics.h"
 #include "state/PlayerScriptEMStatics.h"
@@ -182,12 +183,41 @@ TEST_F(CanvasTest, PauseIsRefusedOnTheLostPanelButAllowedOnTheWonPanel) {
   EXPECT_FALSE(Shown("PausePanel"));
 }
 
-TEST_F(CanvasTest, EscapePressesThePauseButton) {
+TEST_F(CanvasTest, EscapeOpensThePausePanelAndClosesItAgain) {
   Enter("Level01");
-  Input::State().keyPressed[static_cast<int>(Key::Escape)] = true;
+  for (bool opens : {true, false, true}) {
+    SCOPED_TRACE(opens);
+    Input::State().keyPressed[static_cast<int>(Key::Escape)] = true;
+    Step();
+    EXPECT_EQ(Time::timeScale, opens ? 0 : 1);
+    EXPECT_EQ(Shown("PausePanel"), opens);
+  }
+}
+
+TEST_F(CanvasTest, LosingTheFocusInARoundOpensThePausePanelAndSilencesTheMusic) {
+  Enter("Start Scene");  // the music starts in the menu and stays on into the round
+  Load("Level01");
+  Steps(3);
+  AudioSource* music = MusicScript::instance->Object().GetComponent<AudioSource>();
+  ASSERT_TRUE(music->IsPlaying());
+  Input::State().focusLost = true;
   Step();
   EXPECT_EQ(Time::timeScale, 0);
   EXPECT_TRUE(Shown("PausePanel"));
+  EXPECT_TRUE(music->IsPaused());
+  Input::State().focusGained = true;
+  Step();
+  EXPECT_FALSE(music->IsPaused());
+  EXPECT_TRUE(Shown("PausePanel")) << "the round waits for the player";
+  ASSERT_TRUE(Click("PausePanelContinueButton"));
+  EXPECT_EQ(Time::timeScale, 1);
+
+  // Not over the lost panel: the round is over already.
+  Lose();
+  Input::State().focusLost = true;
+  Step();
+  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_EQ(Time::timeScale, 1);
 }
 
 TEST_F(CanvasTest, ASecondPressWhileLeavingIsIgnored) {
