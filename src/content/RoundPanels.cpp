@@ -48,8 +48,8 @@ void OverHud(Scene& scene, SceneObject* panel, int layer = kPanelLayer) {
 
 }  // namespace
 
-void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
-  const bool endless = scene.Name() == "EndlessMode";
+void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  const bool endless = kind == RoundKind::Endless;
   SceneObject* lostPanel = canvas->FindChild("LostPanel");
   SceneObject* wonPanel = canvas->FindChild("WonPanel");
   OverHud(scene, lostPanel);

@@ -32,6 +32,11 @@ float Widget::CanvasScale() {
   return 1;
 }
 
+void Button::SetPicture(PictureId face) {
+  picture = face;
+  if (auto* img = Object().GetComponent<Image>()) img->picture = face;
+}
+
 const Widget* Widget::Of(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->Parent())
     if (p->widget) return p->widget;

@@ -7,6 +7,7 @@
 
 class BulletScript : public Behaviour {
  public:
+  static constexpr float kHoming = 15;  // share of the way to the first enemy per second
   std::vector<SceneObject*> EnemiesArray;
   void FixedUpdate() override;
 };
