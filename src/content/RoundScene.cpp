@@ -5,6 +5,7 @@
 #include "content/RoundHud.h"
 #include "content/RoundPanels.h"
 #include "content/RoundPowerUps.h"
+#include "content/RoundShip.h"
 #include "content/Ui.h"
 
 void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
@@ -15,6 +16,7 @@ void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
   BuildEnemiesManager(scene);
   const ShipSticks sticks = BuildShipSticks(scene);
   BuildShip(scene, sticks, recipe.ship);
+  AddRoundMoments(scene, recipe.kind);
   SpriteRenderer* black = BuildBlackPhoto(scene);
 
   SceneObject* canvas = ui::Canvas(scene, "Canvas");

@@ -153,13 +153,19 @@ void BuildStartScene(Scene& scene) {
   constexpr float kSchemeX = 330;
   auto scheme = [&](const char* name, float x, const char* picture, const char* caption, const char* hint,
                     void (OptionsScript::*fn)()) {
-    ui::AddImage(ui::Child(scene, options, std::string(name) + "Picture", {x, 60}), picture, {420, 280},
+    ui::AddImage(ui::Child(scene, options, std::string(name) + "Picture", {x, 90}), picture, {360, 240},
                  Color::White(), 6);
-    menu::WideButton(scene, options, name, {x, -170}, caption, "button_plain", Bound(opts, fn));
-    Line(scene, options, std::string(name) + "Hint", {x, -276}, hint, style::kCaptionPx, style::kTextSoft);
+    menu::WideButton(scene, options, name, {x, -120}, caption, "button_plain", Bound(opts, fn));
+    Line(scene, options, std::string(name) + "Hint", {x, -222}, hint, style::kCaptionPx, style::kTextSoft);
   };
-  scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer", &OptionsScript::FirstControllsFunction);
-  scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right", &OptionsScript::SecondControllsFunction);
+  scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
+         &OptionsScript::FirstControllsFunction);
+  scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right",
+         &OptionsScript::SecondControllsFunction);
+  SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -340}, "Screen shake: On",
+                                        "button_plain", Bound(opts, &OptionsScript::ScreenShakeButton),
+                                        {560, style::kMinTargetPx});
+  opts->screenShakeText = shake->GetComponentInChildren<TextLabel>();
   opts->backButton = back(options, "OptionsBackButton");
 
   // Endless difficulty.

@@ -34,6 +34,9 @@ class Camera {
  public:
   static inline Vec3 position{0, 0, -10};
   static inline float orthographicSize = 5;  // half the frame's height in world units
+  // A screen shake: how far the world is drawn off its place (world units). Widgets stay put, and
+  // pointer and touch positions keep meaning the unshaken world.
+  static inline Vec2 shake{};
   static constexpr float kPlayAspect = 16.f / 9.f;     // the widest play view
   static constexpr float kNarrowestFrame = 4.f / 3.f;  // narrower windows are letterboxed
 
