@@ -95,12 +95,21 @@ void Flame(Pen& pen, float x, float y, float len, float halfW, Rgba c) {
   pen.Fill(f, HGrad(x, kWhite, x - len, Clear(c)));
 }
 
-PixelImage Cursor1() {  // plain: a grey arrowhead with a notched back
+PixelImage Cursor1() {  // plain: a steel arrowhead with a notched back, a canopy and one engine
   Pen pen(kShip, kShip, kShipMargin);
   Shape body = Mirrored({{150, kAxis}, {26, 28}, {56, kAxis}}, kAxis);
-  pen.Glow(body, WithAlpha(kWhite, 0.5f), 6, 1);
-  pen.Part(body, VGrad(28, Hex(0xe6eaf2), 132, Hex(0x8a93a6)), kWhite, 4);
-  pen.Strokes({{66, kAxis}, {132, kAxis}}, 3, Hex(0xffffff, 0.55f));
+  const Rgba steel = Hex(0xcfe0ff);
+  pen.Glow(body, steel, 6, 1.3f);
+  Flame(pen, 58, kAxis, 18, 7, kCyan);
+  pen.Part(body, VGrad(28, Hex(0xeef2fa), 132, Hex(0x7d879c)), kWhite, 3.5f);
+  // The lower wing in shade, so the hull reads as folded along its spine.
+  pen.Fill(Polygon({{150, kAxis}, {56, kAxis}, {26, 132}}), Hex(0x3a4256, 0.35f));
+  pen.Strokes({{62, kAxis}, {140, kAxis}}, 2.5f, Hex(0xffffff, 0.7f));
+  pen.Strokes({{44, 44}, {72, 70}}, 2, Hex(0xffffff, 0.45f));
+  pen.Strokes({{44, 116}, {72, 90}}, 2, Hex(0x1a2030, 0.45f));
+  Shape canopy = Mirrored({{124, kAxis}, {98, 74}, {84, kAxis}}, kAxis);
+  pen.Fill(canopy, HGrad(84, Hex(0x2a6a9a), 124, Hex(0x9ff0ff)));
+  pen.Line(canopy, Hex(0xffffff, 0.8f), 1.5f);
   return pen.Image();
 }
 
