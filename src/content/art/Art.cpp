@@ -1,9 +1,11 @@
 #include "content/art/Art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/art/Raster.h"
 #include "platform/Assets.h"
@@ -318,13 +320,33 @@ PixelImage EnemySuicide() {  // yellow spiked mine with a red eye and crawler fe
 
 // ---- shots and pick-ups -----------------------------------------------------------------------
 
-PixelImage ShotPlayer() {  // cyan bolt with a white core, nose at +x
-  Pen pen(64, 20, 12);
-  Shape bolt = RoundRect(0, 2, 64, 18, 8);
-  pen.Glow(bolt, kCyan, 5, 1.5f);
-  pen.Fill(bolt, HGrad(0, Hex(0x3ef2ff, 0.2f), 64, kCyan));
-  pen.Fill(RoundRect(14, 6, 62, 14, 4), HGrad(14, Hex(0xffffff, 0.3f), 62, kWhite));
+PixelImage ShotPlayer() {  // thick cyan bolt in a wide glow, a white-hot core, nose at +x
+  Pen pen(64, 28, 16);
+  Shape bolt = RoundRect(4, 2, 64, 26, 12);
+  pen.Glow(bolt, kCyan, 9, 2.2f);
+  pen.Glow(bolt, Hex(0xb8fbff), 3, 1.2f);
+  pen.Fill(bolt, HGrad(4, Hex(0x3ef2ff, 0.55f), 64, kCyan));
+  pen.Fill(RoundRect(16, 8, 62, 20, 6), HGrad(16, Hex(0xffffff, 0.5f), 62, kWhite));
   return pen.Image();
+}
+
+PixelImage ShotTrail() {  // the streak a shot leaves: bright at its head (+x), gone at its tail
+  Pen pen(128, 24, 8);
+  Shape streak = Polygon({{0, 12}, {110, 3}, {128, 12}, {110, 21}});
+  pen.Glow(streak, kCyan, 5, 1.2f);
+  pen.Fill(streak, HGrad(0, Hex(0x3ef2ff, 0), 128, Hex(0xd8fdff, 0.9f)));
+  return pen.Image();
+}
+
+PixelImage HitVignette() {  // clear in the middle, red toward the edges of the view
+  Canvas cv(320, 180);
+  cv.Shade([](float x, float y) {
+    const float dx = (x / 160.f - 1), dy = (y / 90.f - 1);
+    const float d = std::sqrt(dx * dx * 0.8f + dy * dy);
+    const float t = std::clamp((d - 0.55f) / 0.6f, 0.f, 1.f);
+    return Hex(0xff1a30, t * t * 0.9f);
+  });
+  return cv.Image();
 }
 
 PixelImage ShotEnemy() {  // pink-red orb
@@ -419,6 +441,14 @@ PixelImage FxExplosion() {
   return cv.Image();
 }
 
+PixelImage FxShockRing() {  // a thin hot ring in a wide soft glow
+  Canvas cv(512, 512);
+  P c{256, 256};
+  cv.Glow(Ring(c, 228, 196), Hex(0xff9a40), 18, 1.2f);
+  cv.Fill(Ring(c, 224, 206), Radial(c, 226, {{0.9f, Hex(0xffd080, 0)}, {0.97f, Hex(0xfff4d0, 0.85f)}, {1, Hex(0xffd080, 0)}}));
+  return cv.Image();
+}
+
 PixelImage FxDamage() { return Burst(192, 9, Hex(0xff8a8a), Hex(0xff1a3a), 0.9f, 1.0f); }
 PixelImage FxSmallDamage() { return Burst(96, 6, Hex(0xffc080), Hex(0xff3a1a), 0.85f, 2.0f); }
 
@@ -452,27 +482,43 @@ PixelImage ArenaBackground() {
   const int w = 960, h = 540;
   Canvas cv(w, h);
   const float cell = 40;  // 24 x 13.5 cells across the view
-  cv.Shade([&](float x, float y) {
-    float u = x / w - 0.5f, v = y / h - 0.5f;
-    float d2 = u * u * 1.1f + v * v * 1.6f;
-    // Base: deep blue, slightly lighter in the middle.
-    Rgba base = Mix(Hex(0x121a33), Hex(0x05070f), std::min(1.f, d2 * 2.2f));
-    // Grid lines (1 px, anti-aliased) with brighter major lines every 4 cells.
-    auto lineAlpha = [&](float coord, float span, float width) {
-      float f = std::fmod(coord - w * 0.5f + span * 1000, span);
-      float dist = std::min(f, span - f);
-      return std::max(0.f, 1.f - dist / width);
-    };
-    float gx = lineAlpha(x, cell, 1.0f), gy = lineAlpha(y - h * 0.5f + w * 0.5f, cell, 1.0f);
-    float Mx = lineAlpha(x, cell * 4, 1.4f), My = lineAlpha(y - h * 0.5f + w * 0.5f, cell * 4, 1.4f);
-    float minor = std::max(gx, gy) * 0.07f, major = std::max(Mx, My) * 0.13f;
-    float fade = 1.f - std::min(1.f, d2 * 1.4f);
-    Rgba grid = Hex(0x3ef2ff);
-    float g = (minor + major) * (0.35f + 0.65f * fade);
-    Rgba c = Mix(base, grid, g);
-    // Vignette toward the corners.
-    float vig = 1.f - std::min(0.65f, d2 * 1.1f);
-    return Rgba{c.r * vig, c.g * vig, c.b * vig, 1};
+  // Grid lines (1 px, anti-aliased) with brighter major lines every 4 cells: how strongly a pixel
+  // centre at `coord` lies on a line of spacing `span`.
+  auto lineAlpha = [&](float coord, float span, float width) {
+    float f = std::fmod(coord - w * 0.5f + span * 1000, span);
+    float dist = std::min(f, span - f);
+    return std::max(0.f, 1.f - dist / width);
+  };
+  // Everything but the mix depends on x alone or on y alone: worked out once per column and row.
+  struct Line {
+    float square, minor, major;
+  };
+  std::vector<Line> cols(w), rows(h);
+  for (int i = 0; i < w; ++i) {
+    const float x = static_cast<float>(i) + 0.5f, u = x / w - 0.5f;
+    cols[i] = {u * u * 1.1f, lineAlpha(x, cell, 1.0f), lineAlpha(x, cell * 4, 1.4f)};
+  }
+  for (int i = 0; i < h; ++i) {
+    const float y = static_cast<float>(i) + 0.5f, v = y / h - 0.5f;
+    const float along = y - h * 0.5f + w * 0.5f;
+    rows[i] = {v * v * 1.6f, lineAlpha(along, cell, 1.0f), lineAlpha(along, cell * 4, 1.4f)};
+  }
+  const Rgba inner = Hex(0x121a33), outer = Hex(0x05070f), grid = Hex(0x3ef2ff);
+  cv.ShadeRows([&](int y, std::vector<Rgba>& out) {
+    const Line& r = rows[y];
+    for (int x = 0; x < w; ++x) {
+      const Line& c = cols[x];
+      float d2 = c.square + r.square;
+      // Base: deep blue, slightly lighter in the middle.
+      Rgba base = Mix(inner, outer, std::min(1.f, d2 * 2.2f));
+      float minor = std::max(c.minor, r.minor) * 0.07f, major = std::max(c.major, r.major) * 0.13f;
+      float fade = 1.f - std::min(1.f, d2 * 1.4f);
+      float g = (minor + major) * (0.35f + 0.65f * fade);
+      Rgba m = Mix(base, grid, g);
+      // Vignette toward the corners.
+      float vig = 1.f - std::min(0.65f, d2 * 1.1f);
+      out[x] = Rgba{m.r * vig, m.g * vig, m.b * vig, 1};
+    }
   });
   return cv.Image();
 }
@@ -707,12 +753,16 @@ const std::vector<Entry>& Entries() {
       {"enemy_suicide", EnemySuicide},
       {"shot_player", ShotPlayer},
       {"shot_enemy", ShotEnemy},
+      {"shot_trail", ShotTrail},
+      {"hit_vignette", HitVignette},
+      {"ship_glow", [] { return SoftDot(128, Hex(0xffffff, 0.55f), Hex(0xffffff, 0.22f), 0.3f); }},
       {"flame_particle", [] { return SoftDot(64, kWhite, Hex(0xfff4e0, 0.8f), 0.25f); }},
       {"rocket", Rocket},
       {"medkit", Medkit},
       {"shield", ShieldBubble},
       {"fx_explosion", FxExplosion},
       {"fx_damage", FxDamage},
+      {"fx_shock_ring", FxShockRing},
       {"fx_small_damage", FxSmallDamage},
       {"fx_suicide_blast", FxSuicideBlast},
       {"spark", [] { return SoftDot(32, kWhite, Hex(0xffffff, 0.7f), 0.2f); }},
