@@ -26,8 +26,13 @@ void KillBookkeeping(SceneObject& enemy, const KillKind& kind, const KillRoute& 
   if (alsoDestroyed) Destroy(alsoDestroyed);
 }
 
+Animator* ScoreTextAnimator() {
+  SceneObject* text = FindObject("ScoreText");
+  return text ? text->GetComponent<Animator>() : nullptr;
+}
+
 void RuningEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
   enemyManager = EnemyManager::Find();
   ScoresMessages = PopUpScores::Find();
   playerDamageSound = FindObject("PlayerDamageSound");

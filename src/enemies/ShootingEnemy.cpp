@@ -29,7 +29,7 @@ float Phase(double start, float length) { return mathf::Clamp01(static_cast<floa
 }  // namespace
 
 void ShootingEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
   enemyManager = EnemyManager::Find();
   ScoresMessages = PopUpScores::Find();
   shootingPoint = Object().FindChild("ShootingPoint");
