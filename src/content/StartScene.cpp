@@ -3,6 +3,7 @@
 // picture and the decorative sparks.
 #include "content/MenuWidgets.h"
 #include "content/Scenes.h"
+#include "content/ShopPages.h"
 #include "content/Ui.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
@@ -128,9 +129,7 @@ void BuildStartScene(Scene& scene) {
   SceneObject* shop = menu::Panel(scene, panels, "ShopPanel", "Shop");
   back(shop, "ShopBackButton");
   // The shop's pages sit inside its panel, so closing the panel takes them along.
-  SceneObject* shopPages = ui::Child(scene, shop, "ShopPanelObjects", {0, -40});
-  Line(scene, shopPages, "ShopPagesText", {0, 0}, "Ships and upgrades", 56);
-  shopPages->SetActive(false);
+  SceneObject* shopPages = BuildShop(scene, shop);
 
   // Options.
   SceneObject* options = menu::Panel(scene, panels, "OptionsPanel", "Options");

@@ -45,8 +45,8 @@ void FiringEnemyScript::FixedUpdate() {
   triangleRenderer = Object().GetComponentInChildren<SpriteRenderer>();
   pos = Object().Position();
   // Two physics steps can fall in the frame of its death; the kill is counted once.
-  if (myHealth <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
+  if (myHealth <= 0 && !killPaid) {
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
   }
 }
 
@@ -63,8 +63,8 @@ void FiringEnemyScript::OnTriggerEnter(SceneObject& other) {
     HealthScriptStatics::currentHelth -= kContactDamage;
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
   }
 }

@@ -26,6 +26,7 @@ class FiringEnemyScript : public Behaviour {
   EnemyManager* enemyManager = nullptr;
   PopUpScores* popUpScores = nullptr;
   float myHealth = 100;
+  bool killPaid = false;
   Vec3 pos{};
   SceneObject* shootingPlace1 = nullptr;
   SceneObject* shootingPlace3 = nullptr;

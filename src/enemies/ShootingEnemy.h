@@ -36,6 +36,7 @@ class ShootingEnemy : public Behaviour {
   SceneObject* bulletEffecttransform = nullptr;
   std::vector<SpriteRenderer*> spriteRenderers;
   float Health = 20;
+  bool killPaid = false;
   Rigidbody* rb = nullptr;
   SceneObject* playerDamageSound = nullptr;
   SceneObject* destroyEnemySound = nullptr;

@@ -48,8 +48,8 @@ void SuisideEnemy::Update() {
   pos = Object().Position();
   damagePos = player->Position();
   // A shield or rocket end earlier in this frame already counted the kill and never blasts.
-  if (Health <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
+  if (Health <= 0 && !killPaid) {
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
     Killed = true;
   } else if (!Killed) {
     return;
@@ -99,8 +99,8 @@ void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
     PlaySoundOf(playerDamageSound);
     HealthScriptStatics::currentHelth -= kContactDamage;
   } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
   }
 }

@@ -26,6 +26,7 @@ class SuisideEnemy : public Behaviour {
   Rigidbody* rb = nullptr;
   SceneObject* player = nullptr;
   float Health = 50;
+  bool killPaid = false;
   SpriteRenderer* myRenderer = nullptr;
   Color orange{};
   EnemyManager* enemyManager = nullptr;

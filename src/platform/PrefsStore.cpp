@@ -214,9 +214,13 @@ void PrefsStore::DeliverMessages() {
 
 void PrefsStore::Tick(double now) {
   if (writer_->HasMessages()) DeliverMessages();
+  const bool soon = std::exchange(soon_, false);
   if (path_.empty() || blocked_ || !Dirty()) return;
-  if (committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
-  if (!EnsureLock(true)) return;
+  if (!soon && committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  if (!EnsureLock(true)) {
+    soon_ = soon;  // still wanted at the next chance
+    return;
+  }
   committedOnce_ = true;
   lastCommitAt_ = now;
   Submit();
@@ -245,6 +249,7 @@ void PrefsStore::Reset() {
   values_.clear();
   changes_ = submitted_ = 0;
   committedOnce_ = false;
+  soon_ = false;
   blocked_ = false;
   path_.clear();
   prefs_file::ReleaseLock(lock_);

@@ -41,6 +41,9 @@ class PrefsStore {
   // the engine log.
   void Open(const std::string& path);
   void Tick(double unscaledNow);
+  // The next Tick commits what changed without waiting out the interval: for progress the player
+  // has just paid for.
+  void CommitSoon() { soon_ = true; }
   void Flush();
   // Forgets the values and the file.
   void Reset();
@@ -77,6 +80,7 @@ class PrefsStore {
   uint64_t submitted_ = 0;  // value of changes_ at the last hand-off to the writer
   uint64_t lastSeq_ = 0;    // the writer's number for that hand-off
   bool committedOnce_ = false;
+  bool soon_ = false;
   double lastCommitAt_ = 0;
   bool blocked_ = false;
   std::string path_;

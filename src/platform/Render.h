@@ -86,6 +86,8 @@ class Button : public Component {
     onClick = std::move(b.call);
   }
   Vec2 HitSize() const;
+  // Changes the face, on the object's Image too when it has one.
+  void SetPicture(PictureId face);
 };
 
 // Cross-fades into a named state; presentation behaviours read the state and its start time.

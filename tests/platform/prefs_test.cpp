@@ -272,6 +272,8 @@ struct Damage {
   // Turns a good file's text into the damaged one; writes it at `path` itself.
   void (*make)(const std::string& path, const std::string& good);
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 const std::string kGoodBody = "i 2 gen\nf 40400000 speed\n";
 
@@ -548,6 +550,8 @@ struct FsCase {
   // What must hold on disk after a value was changed and flushed.
   void (*after)(const std::string& dir, const std::string& path);
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const FsCase& c, std::ostream* os) { *os << c.name; }
 
 std::string GenFile(int gen) { return WithHeader("i " + std::to_string(gen) + " gen\n", 1); }
 

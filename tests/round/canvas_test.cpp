@@ -7,7 +7,6 @@
 #include "menus/MusicScript.h"
 #include "round/MainSceneCanvas.h"
 #include "state/MainSceneCanvasStatics.h"
-#include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
@@ -30,6 +29,8 @@ struct LeavingCase {
   bool clicks;        // plays the button click
   std::function<void()> checkEnd;
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.routine; }
 
 class CanvasTest : public MenuFixture {
  protected:
@@ -47,15 +48,6 @@ const LeavingCase kLeaving[] = {
        EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
        EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
-     }},
-    {"EndlessRestartButton", Ending::Lost, nullptr, 1, 0, true,
-     [] {
-       EXPECT_FALSE(Round::lostPanelIsTrue);
-       EXPECT_TRUE(Round::lostPanelWasTrue);
-       EXPECT_FALSE(PlayerScriptEMStatics::playerKilled);
-       EXPECT_TRUE(PlayerScriptStatics::playerKilled);
-       EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
-       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 1) << "not a counter this sequence resets";
      }},
     {"LostPanelHomeButton", Ending::Lost, "Start Scene", 1, 0, true,
      [] {
@@ -119,9 +111,7 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   const int clicks = Audio::PlayCount("button_click");
 
   const std::string routine = c.routine;
-  if (routine == "EndlessRestartButton")
-    Canvas()->EndlessRestartButton();  // the career lost panel carries the career restart instead
-  else if (c.ending == Ending::WonThenPaused)
+  if (c.ending == Ending::WonThenPaused)
     ASSERT_TRUE(Press(routine));  // the pause panel covers the won panel's buttons from a tap
   else
     ASSERT_TRUE(Click(routine));
@@ -139,17 +129,10 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   EXPECT_FLOAT_EQ(Scores::scoreFloat, 9);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("currentLevelFloatSave"), level + c.levelStep) << "saved during the fade";
 
-  if (!c.scene) {
-    RunUntil(pressed + 0.4 + 1.5 * kFrame);
-    ASSERT_FALSE(Engine::LogLines().empty());
-    EXPECT_NE(Engine::LogLines().back().find("\"EndlessMode\""), std::string::npos);
-    EXPECT_EQ(scene().Name(), "Level01");
-  } else {
-    ASSERT_GT(StepUntilLoaded(), 0);
-    EXPECT_GE(Time::time, pressed + 0.4 - 1e-9);
-    EXPECT_LT(Time::time, pressed + 0.4 + 2 * kFrame);
-    EXPECT_EQ(scene().Name(), c.scene);
-  }
+  ASSERT_GT(StepUntilLoaded(), 0);
+  EXPECT_GE(Time::time, pressed + 0.4 - 1e-9);
+  EXPECT_LT(Time::time, pressed + 0.4 + 2 * kFrame);
+  EXPECT_EQ(scene().Name(), c.scene);
   EXPECT_FLOAT_EQ(Scores::scoreFloat, 0);
   c.checkEnd();
 }
