@@ -9,8 +9,6 @@ namespace {
 
 using Menu = StartSceneCanvasStatics;
 
-bool Held() { return PlayerScriptEMStatics::playerKilled || PowerUpsStatics::freezingBool; }
-
 // The statics of each kind, in the order of the kinds.
 float* const kRates[] = {&GameManagerEMStatics::runningEnemyRate, &GameManagerEMStatics::shootingEnemyRate,
                          &GameManagerEMStatics::firirngEnemyRate, &GameManagerEMStatics::suisideEnemyRate};
@@ -35,11 +33,7 @@ void GameManagerEM::Start() {
   StartSequence(Hardnesstimer());
   Menu::EndlessModeIsOn = true;
   FadeInIfEntered();
-  InvokeRepeating("RunningEnemy", &GameManagerEM::RunningEnemy, runningEnemyTime, runningEnemyRate);
-  InvokeRepeating("ShootingEnemy", &GameManagerEM::ShootingEnemy, shootingEnemyTime, shootingEnemyRate);
-  InvokeRepeating("FiringEnemy", &GameManagerEM::FiringEnemy, firingEnemyTime, firirngEnemyRate);
-  InvokeRepeating("MedKit", &GameManagerEM::MedKit, kMedkitDelay, kMedkitPeriod);
-  InvokeRepeating("SuisideEnemy", &GameManagerEM::SuisideEnemy, suisideEnemyTime, suisideEnemyRate);
+  BeginWithTimings(true);
 }
 
 Sequence GameManagerEM::Hardnesstimer() {
@@ -55,7 +49,7 @@ void GameManagerEM::Update() {
   if (Menu::medium) Medium();
   if (Menu::easy) Easy();
   if (timePassed) {
-    BeginEnemyCalls();
+    BeginWithTimings(false);
     timePassed = false;
   }
 }
@@ -76,22 +70,9 @@ void GameManagerEM::Harden(const Hardening& h) {
   }
 }
 
-void GameManagerEM::BeginEnemyCalls() {
-  InvokeRepeating("RunningEnemy", &GameManagerEM::RunningEnemy, runningEnemyTime, runningEnemyRate);
-  InvokeRepeating("ShootingEnemy", &GameManagerEM::ShootingEnemy, shootingEnemyTime, shootingEnemyRate);
-  InvokeRepeating("FiringEnemy", &GameManagerEM::FiringEnemy, firingEnemyTime, firirngEnemyRate);
-  InvokeRepeating("SuisideEnemy", &GameManagerEM::SuisideEnemy, suisideEnemyTime, suisideEnemyRate);
-}
+bool GameManagerEM::Held() const { return PlayerScriptEMStatics::playerKilled || PowerUpsStatics::freezingBool; }
 
-void GameManagerEM::Spawn(const Template& tpl, const SpawnEdges& edges) {
-  if (!Held()) SpawnAt(tpl, edges);
-}
-
-void GameManagerEM::RunningEnemy() { Spawn(runningEnemy, kRunningEdges); }
-void GameManagerEM::ShootingEnemy() { Spawn(shootingEnemy, kShootingEdges); }
-void GameManagerEM::FiringEnemy() { Spawn(firingEnemy, kFiringEdges); }
-void GameManagerEM::SuisideEnemy() { Spawn(suisideEnemy, kSuisideEdges); }
-
-void GameManagerEM::MedKit() {
-  if (!Held()) PlaceMedkit();
+void GameManagerEM::BeginWithTimings(bool withMedkit) {
+  BeginCalls({runningEnemyRate, shootingEnemyRate, firirngEnemyRate, suisideEnemyRate},
+             {runningEnemyTime, shootingEnemyTime, firingEnemyTime, suisideEnemyTime}, withMedkit);
 }

@@ -49,12 +49,10 @@ class GameManagerEM : public SpawnerBase, public GameManagerEMStatics {
   void Start() override;
   void Update() override;
 
-  void RunningEnemy();
-  void ShootingEnemy();
-  void FiringEnemy();
-  void SuisideEnemy();
-  void MedKit();
   Sequence Hardnesstimer();
+
+ protected:
+  bool Held() const override;
 
  private:
   void HardnessStart();
@@ -63,6 +61,6 @@ class GameManagerEM : public SpawnerBase, public GameManagerEMStatics {
   void Medium();
   void Easy();
   void Harden(const Hardening& h);
-  void BeginEnemyCalls();
-  void Spawn(const Template& tpl, const SpawnEdges& edges);
+  // Begins the calls with the timings as they are now.
+  void BeginWithTimings(bool withMedkit);
 };
