@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -39,6 +40,39 @@ std::string FirstScene(const Engine& engine) {
   auto names = engine.SceneNames();
   return names.empty() ? "" : names.front();
 }
+
+// SIGINT, SIGTERM and SIGHUP ask the game to quit at the end of the frame, which commits the saved
+// progress; a second one ends the program at once. Installed after the window, so that these
+// replace whatever handlers the window layer set.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = &QuitSignals::OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kSignals) sigaction(sig, &sa, nullptr);
+  }
+  ~QuitSignals() {
+    for (int sig : kSignals) std::signal(sig, SIG_DFL);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  // The first signal received, or 0.
+  int Received() const { return received_; }
+
+ private:
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  static void OnSignal(int sig) {
+    if (received_ != 0) {
+      std::signal(sig, SIG_DFL);
+      std::raise(sig);
+      return;
+    }
+    received_ = sig;
+  }
+  static inline volatile std::sig_atomic_t received_ = 0;
+};
 
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
@@ -96,10 +130,7 @@ int Run(int argc, char** argv) {
     }
   }
 
-  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
-  RegisterGameStatics();
-  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
-
+  // The scene is checked before the preferences are opened: a refused start touches no file.
   CheckRoutineTables();
   Engine engine;
   RegisterContent(engine);
@@ -110,6 +141,11 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "\n");
     return 2;
   }
+
+  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+  RegisterGameStatics();
+  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  QuitSignals quitSignals;
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
   engine.LoadNow(first);
@@ -122,6 +158,7 @@ int Run(int argc, char** argv) {
     if (front && !opt.headless) dt = std::min(0.1, std::max(0.0, front->FrameSeconds()));
     Input::State().BeginFrame();
     if (front && !front->PollEvents()) engine.RequestQuit();
+    if (quitSignals.Received()) engine.RequestQuit();
     script.ApplyDue(Time::unscaledTime + dt, Input::State());
     if (opt.autoplay) autoplay.Drive(engine.GetScene(), Input::State());
     // A quit asked for by this frame's input still lets the frame's routines run first.
@@ -149,6 +186,7 @@ int Run(int argc, char** argv) {
   }
   engine.renderer = nullptr;
   Audio::SetDevice(nullptr);
+  if (int sig = quitSignals.Received(); sig != 0 && status == 0) status = 128 + sig;
   return status;
 }
 }  // namespace

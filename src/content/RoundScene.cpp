@@ -4,6 +4,7 @@
 #include "content/RoundHud.h"
 #include "content/RoundPanels.h"
 #include "content/RoundPowerUps.h"
+#include "content/RoundShip.h"
 #include "content/Ui.h"
 
 void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
@@ -12,6 +13,7 @@ void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
   BuildEnemiesManager(scene);
   const ShipSticks sticks = BuildShipSticks(scene);
   BuildShip(scene, sticks, recipe.ship);
+  AddRoundMoments(scene, recipe.kind);
   SpriteRenderer* black = BuildBlackPhoto(scene);
 
   SceneObject* canvas = ui::Canvas(scene, "Canvas");

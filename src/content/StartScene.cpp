@@ -142,6 +142,9 @@ void BuildStartScene(Scene& scene) {
                    Bound(opts, &OptionsScript::SecondControllsFunction));
   Line(scene, options, "FirstControllsHint", {-300, -130}, "aim at the pointer", 36);
   Line(scene, options, "SecondControllsHint", {300, -130}, "two on-screen sticks", 36);
+  SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -250}, "Screen shake: On",
+                                        "button_plain", Bound(opts, &OptionsScript::ScreenShakeButton), {560, 100});
+  opts->screenShakeText = shake->GetComponentInChildren<TextLabel>();
   opts->backButton = back(options, "OptionsBackButton");
 
   // Endless difficulty.

@@ -12,6 +12,9 @@ class Camera {
  public:
   static inline Vec3 position{0, 0, -10};
   static inline float orthographicSize = 5;  // half the view height in world units
+  // A screen shake: how far the world is drawn off its place (world units). Widgets stay put, and
+  // pointer and touch positions keep meaning the unshaken world.
+  static inline Vec2 shake{};
 
   static float ViewHeight() { return orthographicSize * 2; }
   static float ViewWidth() { return ViewHeight() * static_cast<float>(Screen::width) / static_cast<float>(Screen::height); }

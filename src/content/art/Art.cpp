@@ -1,5 +1,6 @@
 #include "content/art/Art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -318,13 +319,33 @@ PixelImage EnemySuicide() {  // yellow spiked mine with a red eye and crawler fe
 
 // ---- shots and pick-ups -----------------------------------------------------------------------
 
-PixelImage ShotPlayer() {  // cyan bolt with a white core, nose at +x
-  Pen pen(64, 20, 12);
-  Shape bolt = RoundRect(0, 2, 64, 18, 8);
-  pen.Glow(bolt, kCyan, 5, 1.5f);
-  pen.Fill(bolt, HGrad(0, Hex(0x3ef2ff, 0.2f), 64, kCyan));
-  pen.Fill(RoundRect(14, 6, 62, 14, 4), HGrad(14, Hex(0xffffff, 0.3f), 62, kWhite));
+PixelImage ShotPlayer() {  // thick cyan bolt in a wide glow, a white-hot core, nose at +x
+  Pen pen(64, 28, 16);
+  Shape bolt = RoundRect(4, 2, 64, 26, 12);
+  pen.Glow(bolt, kCyan, 9, 2.2f);
+  pen.Glow(bolt, Hex(0xb8fbff), 3, 1.2f);
+  pen.Fill(bolt, HGrad(4, Hex(0x3ef2ff, 0.55f), 64, kCyan));
+  pen.Fill(RoundRect(16, 8, 62, 20, 6), HGrad(16, Hex(0xffffff, 0.5f), 62, kWhite));
   return pen.Image();
+}
+
+PixelImage ShotTrail() {  // the streak a shot leaves: bright at its head (+x), gone at its tail
+  Pen pen(128, 24, 8);
+  Shape streak = Polygon({{0, 12}, {110, 3}, {128, 12}, {110, 21}});
+  pen.Glow(streak, kCyan, 5, 1.2f);
+  pen.Fill(streak, HGrad(0, Hex(0x3ef2ff, 0), 128, Hex(0xd8fdff, 0.9f)));
+  return pen.Image();
+}
+
+PixelImage HitVignette() {  // clear in the middle, red toward the edges of the view
+  Canvas cv(320, 180);
+  cv.Shade([](float x, float y) {
+    const float dx = (x / 160.f - 1), dy = (y / 90.f - 1);
+    const float d = std::sqrt(dx * dx * 0.8f + dy * dy);
+    const float t = std::clamp((d - 0.55f) / 0.6f, 0.f, 1.f);
+    return Hex(0xff1a30, t * t * 0.9f);
+  });
+  return cv.Image();
 }
 
 PixelImage ShotEnemy() {  // pink-red orb
@@ -416,6 +437,14 @@ PixelImage FxExplosion() {
     float r = 70 + (i % 3) * 14;
     cv.Fill(Circle({c.x + r * std::cos(a), c.y + r * std::sin(a)}, 4.f - (i % 3)), Hex(0xfff0c0));
   }
+  return cv.Image();
+}
+
+PixelImage FxShockRing() {  // a thin hot ring in a wide soft glow
+  Canvas cv(512, 512);
+  P c{256, 256};
+  cv.Glow(Ring(c, 228, 196), Hex(0xff9a40), 18, 1.2f);
+  cv.Fill(Ring(c, 224, 206), Radial(c, 226, {{0.9f, Hex(0xffd080, 0)}, {0.97f, Hex(0xfff4d0, 0.85f)}, {1, Hex(0xffd080, 0)}}));
   return cv.Image();
 }
 
@@ -707,12 +736,16 @@ const std::vector<Entry>& Entries() {
       {"enemy_suicide", EnemySuicide},
       {"shot_player", ShotPlayer},
       {"shot_enemy", ShotEnemy},
+      {"shot_trail", ShotTrail},
+      {"hit_vignette", HitVignette},
+      {"ship_glow", [] { return SoftDot(128, Hex(0xffffff, 0.55f), Hex(0xffffff, 0.22f), 0.3f); }},
       {"flame_particle", [] { return SoftDot(64, kWhite, Hex(0xfff4e0, 0.8f), 0.25f); }},
       {"rocket", Rocket},
       {"medkit", Medkit},
       {"shield", ShieldBubble},
       {"fx_explosion", FxExplosion},
       {"fx_damage", FxDamage},
+      {"fx_shock_ring", FxShockRing},
       {"fx_small_damage", FxSmallDamage},
       {"fx_suicide_blast", FxSuicideBlast},
       {"spark", [] { return SoftDot(32, kWhite, Hex(0xffffff, 0.7f), 0.2f); }},

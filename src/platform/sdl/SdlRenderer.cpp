@@ -173,7 +173,7 @@ SdlRenderer::Region SdlRenderer::TextureFor(PictureId id, float across, float up
 }
 
 SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool flipX, bool flipY) const {
-  Vec3 s = Camera::WorldToScreenPoint({c.x, c.y, 0});
+  Vec3 s = Camera::WorldToScreenPoint({c.x + shift_.x, c.y + shift_.y, 0});
   float r = degrees * mathf::Deg2Rad;
   float cs = std::cos(r), sn = std::sin(r);
   Placement p;
@@ -371,6 +371,7 @@ void SdlRenderer::DrawLabel(const TextLabel& label) {
 }
 
 void SdlRenderer::DrawItem(const Item& item) {
+  shift_ = item.layer == kWorldLayer ? Camera::shake : Vec2{};
   switch (item.kind) {
     case kSprite: {
       auto& s = *static_cast<const SpriteRenderer*>(item.what);
@@ -448,6 +449,7 @@ void SdlRenderer::Compose(Scene& scene) {
     return a.serial < b.serial;
   });
   for (const Item& item : items_) DrawItem(item);
+  shift_ = {};
   Flush();
   batchTexture_ = nullptr;
   text_.EndFrame();

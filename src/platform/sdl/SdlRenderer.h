@@ -116,6 +116,7 @@ class SdlRenderer : public Renderer {
   std::vector<Item> items_;
 
   float height_ = 0, ppu_ = 1;
+  Vec2 shift_{};  // added to world positions of the item being drawn (the screen shake)
 
   std::vector<Particle> particles_;
   std::unordered_map<const ParticleEffect*, EffectSeen> effects_;
