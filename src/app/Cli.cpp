@@ -1,7 +1,11 @@
 #include "app/Cli.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -40,7 +44,51 @@ std::string FirstScene(const Engine& engine) {
   return names.empty() ? "" : names.front();
 }
 
+// SIGINT, SIGTERM and SIGHUP ask the game to quit at the end of the frame, which commits the saved
+// progress; a second one ends the program at once. Installed after the window, so that these
+// replace whatever handlers the window layer set.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = &QuitSignals::OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kSignals) sigaction(sig, &sa, nullptr);
+  }
+  ~QuitSignals() {
+    for (int sig : kSignals) std::signal(sig, SIG_DFL);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  // The first signal received, or 0.
+  int Received() const { return received_; }
+
+ private:
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  static void OnSignal(int sig) {
+    if (received_ != 0) {
+      std::signal(sig, SIG_DFL);
+      std::raise(sig);
+      return;
+    }
+    received_ = sig;
+  }
+  static inline volatile std::sig_atomic_t received_ = 0;
+};
+
+// False for a FIFO that nobody reads: opening it to write would wait for a reader forever.
+bool WritableWithoutWaiting(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return true;
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
+  if (!WritableWithoutWaiting(path)) return false;
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f << text;
   return static_cast<bool>(f);
@@ -96,10 +144,7 @@ int Run(int argc, char** argv) {
     }
   }
 
-  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
-  RegisterGameStatics();
-  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
-
+  // The scene is checked before the preferences are opened: a refused start touches no file.
   CheckRoutineTables();
   Engine engine;
   RegisterContent(engine);
@@ -110,6 +155,11 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "\n");
     return 2;
   }
+
+  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+  RegisterGameStatics();
+  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  QuitSignals quitSignals;
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
   engine.LoadNow(first);
@@ -122,6 +172,7 @@ int Run(int argc, char** argv) {
     if (front && !opt.headless) dt = std::min(0.1, std::max(0.0, front->FrameSeconds()));
     Input::State().BeginFrame();
     if (front && !front->PollEvents()) engine.RequestQuit();
+    if (quitSignals.Received()) engine.RequestQuit();
     script.ApplyDue(Time::unscaledTime + dt, Input::State());
     if (opt.autoplay) autoplay.Drive(engine.GetScene(), Input::State());
     // A quit asked for by this frame's input still lets the frame's routines run first.
@@ -142,13 +193,14 @@ int Run(int argc, char** argv) {
   if (!opt.screenshot.empty() && front) {
     Renderer* r = front->GetRenderer();
     if (opt.headless) r->Draw(engine.GetScene());
-    if (!r->Screenshot(opt.screenshot)) {
+    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
       std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
       status = 1;
     }
   }
   engine.renderer = nullptr;
   Audio::SetDevice(nullptr);
+  if (int sig = quitSignals.Received(); sig != 0 && status == 0) status = 128 + sig;
   return status;
 }
 }  // namespace

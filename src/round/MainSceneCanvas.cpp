@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/AdsManagerStatics.h"
@@ -33,7 +34,7 @@ using Stats = StatsPanelStatics;
 using Scores = ScoresScriptStatics;
 }  // namespace
 
-void MainSceneCanvas::Awake() { Stats::gamesPlayed += 1; }
+void MainSceneCanvas::Awake() { SaturatingIncrement(Stats::gamesPlayed); }
 
 void MainSceneCanvas::Update() {
   if (AdsManagerStatics::rewardedAdIsRunning && lostPanel) lostPanel->SetActive(false);
@@ -77,7 +78,7 @@ bool MainSceneCanvas::Leave(const std::function<void()>& first, std::function<vo
 }
 
 Sequence MainSceneCanvas::FadeToBlack(std::function<void()> end) {
-  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
   end();
 }
 
@@ -105,7 +106,7 @@ void MainSceneCanvas::CareerRestartButton() {
   PlayClick();
   Leave(
       [] {
-        Stats::totalLostsInt += 1;
+        SaturatingIncrement(Stats::totalLostsInt);
         Time::timeScale = 1;
       },
       [] {
@@ -123,7 +124,7 @@ void MainSceneCanvas::EndlessRestartButton() {
   PlayClick();
   Leave(
       [] {
-        Stats::totalLostsInt += 1;
+        SaturatingIncrement(Stats::totalLostsInt);
         Time::timeScale = 1;
       },
       [] {
@@ -139,7 +140,7 @@ void MainSceneCanvas::EndlessRestartButton() {
 void MainSceneCanvas::LostPanelHomeButton() {
   if (leaving_) return;
   PlayClick();
-  Leave([] { Stats::totalLostsInt += 1; },
+  Leave([] { SaturatingIncrement(Stats::totalLostsInt); },
         [] {
           ClearRoundCounters();
           lostPanelWasTrue = true;
@@ -183,6 +184,6 @@ void MainSceneCanvas::WonPanelHomeButton() {
 }
 
 void MainSceneCanvas::ExitButton() {
-  Stats::totalLostsInt += 1;
+  SaturatingIncrement(Stats::totalLostsInt);
   Application::Quit();
 }
