@@ -11,4 +11,5 @@ void RegisterContent(Engine& engine) {
   RegisterLevel01(engine);
   RegisterEndlessMode(engine);
   RegisterStartScene(engine);
+  RegisterSplash(engine);
 }
