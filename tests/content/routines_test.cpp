@@ -126,7 +126,9 @@ TEST_F(SceneRoutines, EveryButtonOfEveryRegisteredSceneAnswersToAListedRoutine) 
                                                               << b->routine;
     }
     // The splash has none: a tap anywhere on it plays the reload.
-    if (scene != "Splash") EXPECT_GT(buttons, 0);
+    if (scene != "Splash") {
+      EXPECT_GT(buttons, 0);
+    }
   }
 }
 
