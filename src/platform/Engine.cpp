@@ -176,6 +176,8 @@ void Engine::Frame(double unscaledSeconds) {
   Time::deltaTime = static_cast<float>(scaled);
   Time::time += scaled;
 
+  // A finger on the window makes it a touch screen for the rest of the run.
+  if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
   HandlePointerClicks();
   scene_->RunStarts();
