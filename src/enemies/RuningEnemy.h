@@ -3,6 +3,7 @@
 #pragma once
 #include "enemies/EnemyManager.h"
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
@@ -57,14 +58,14 @@ class RuningEnemy : public Behaviour {
   void OnTriggerEnter(SceneObject& other) override;
 
  private:
-  SceneObject* target = nullptr;
+  Handle<SceneObject> target;
   Rigidbody* rb = nullptr;
   bool killPaid = false;
-  EnemyManager* enemyManager = nullptr;
-  PopUpScores* ScoresMessages = nullptr;
-  SceneObject* playerDamageSound = nullptr;
-  SceneObject* destroyEnemySound = nullptr;
-  Animator* anim = nullptr;
+  Handle<EnemyManager> enemyManager;
+  Handle<PopUpScores> ScoresMessages;
+  Handle<SceneObject> playerDamageSound;
+  Handle<SceneObject> destroyEnemySound;
+  Handle<Animator> anim;
 
   KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }
 };

@@ -3,12 +3,13 @@
 // moves its object and turns another toward the stick direction.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 class JoyStick : public Behaviour {
  public:
-  SceneObject* circle = nullptr;     // the knob
-  SceneObject* bigCircle = nullptr;  // the base
+  Handle<SceneObject> circle;     // the knob
+  Handle<SceneObject> bigCircle;  // the base
   Vec2 pointA{}, pointB{};
   float speed = 5;
   bool touchStart = false;
@@ -33,7 +34,7 @@ class JoyStickAim : public Behaviour {
 
 class PlayerMovement : public Behaviour {
  public:
-  SceneObject* playerRotation = nullptr;
+  Handle<SceneObject> playerRotation;
   float speed = 5;
   SceneObject* circle = nullptr;
   SceneObject* bigCircle = nullptr;
