@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/art/Raster.h"
 #include "platform/Assets.h"
@@ -95,12 +96,21 @@ void Flame(Pen& pen, float x, float y, float len, float halfW, Rgba c) {
   pen.Fill(f, HGrad(x, kWhite, x - len, Clear(c)));
 }
 
-PixelImage Cursor1() {  // plain: a grey arrowhead with a notched back
+PixelImage Cursor1() {  // plain: a steel arrowhead with a notched back, a canopy and one engine
   Pen pen(kShip, kShip, kShipMargin);
   Shape body = Mirrored({{150, kAxis}, {26, 28}, {56, kAxis}}, kAxis);
-  pen.Glow(body, WithAlpha(kWhite, 0.5f), 6, 1);
-  pen.Part(body, VGrad(28, Hex(0xe6eaf2), 132, Hex(0x8a93a6)), kWhite, 4);
-  pen.Strokes({{66, kAxis}, {132, kAxis}}, 3, Hex(0xffffff, 0.55f));
+  const Rgba steel = Hex(0xcfe0ff);
+  pen.Glow(body, steel, 6, 1.3f);
+  Flame(pen, 58, kAxis, 18, 7, kCyan);
+  pen.Part(body, VGrad(28, Hex(0xeef2fa), 132, Hex(0x7d879c)), kWhite, 3.5f);
+  // The lower wing in shade, so the hull reads as folded along its spine.
+  pen.Fill(Polygon({{150, kAxis}, {56, kAxis}, {26, 132}}), Hex(0x3a4256, 0.35f));
+  pen.Strokes({{62, kAxis}, {140, kAxis}}, 2.5f, Hex(0xffffff, 0.7f));
+  pen.Strokes({{44, 44}, {72, 70}}, 2, Hex(0xffffff, 0.45f));
+  pen.Strokes({{44, 116}, {72, 90}}, 2, Hex(0x1a2030, 0.45f));
+  Shape canopy = Mirrored({{124, kAxis}, {98, 74}, {84, kAxis}}, kAxis);
+  pen.Fill(canopy, HGrad(84, Hex(0x2a6a9a), 124, Hex(0x9ff0ff)));
+  pen.Line(canopy, Hex(0xffffff, 0.8f), 1.5f);
   return pen.Image();
 }
 
@@ -481,27 +491,43 @@ PixelImage ArenaBackground() {
   const int w = 960, h = 540;
   Canvas cv(w, h);
   const float cell = 40;  // 24 x 13.5 cells across the view
-  cv.Shade([&](float x, float y) {
-    float u = x / w - 0.5f, v = y / h - 0.5f;
-    float d2 = u * u * 1.1f + v * v * 1.6f;
-    // Base: deep blue, slightly lighter in the middle.
-    Rgba base = Mix(Hex(0x121a33), Hex(0x05070f), std::min(1.f, d2 * 2.2f));
-    // Grid lines (1 px, anti-aliased) with brighter major lines every 4 cells.
-    auto lineAlpha = [&](float coord, float span, float width) {
-      float f = std::fmod(coord - w * 0.5f + span * 1000, span);
-      float dist = std::min(f, span - f);
-      return std::max(0.f, 1.f - dist / width);
-    };
-    float gx = lineAlpha(x, cell, 1.0f), gy = lineAlpha(y - h * 0.5f + w * 0.5f, cell, 1.0f);
-    float Mx = lineAlpha(x, cell * 4, 1.4f), My = lineAlpha(y - h * 0.5f + w * 0.5f, cell * 4, 1.4f);
-    float minor = std::max(gx, gy) * 0.07f, major = std::max(Mx, My) * 0.13f;
-    float fade = 1.f - std::min(1.f, d2 * 1.4f);
-    Rgba grid = Hex(0x3ef2ff);
-    float g = (minor + major) * (0.35f + 0.65f * fade);
-    Rgba c = Mix(base, grid, g);
-    // Vignette toward the corners.
-    float vig = 1.f - std::min(0.65f, d2 * 1.1f);
-    return Rgba{c.r * vig, c.g * vig, c.b * vig, 1};
+  // Grid lines (1 px, anti-aliased) with brighter major lines every 4 cells: how strongly a pixel
+  // centre at `coord` lies on a line of spacing `span`.
+  auto lineAlpha = [&](float coord, float span, float width) {
+    float f = std::fmod(coord - w * 0.5f + span * 1000, span);
+    float dist = std::min(f, span - f);
+    return std::max(0.f, 1.f - dist / width);
+  };
+  // Everything but the mix depends on x alone or on y alone: worked out once per column and row.
+  struct Line {
+    float square, minor, major;
+  };
+  std::vector<Line> cols(w), rows(h);
+  for (int i = 0; i < w; ++i) {
+    const float x = static_cast<float>(i) + 0.5f, u = x / w - 0.5f;
+    cols[i] = {u * u * 1.1f, lineAlpha(x, cell, 1.0f), lineAlpha(x, cell * 4, 1.4f)};
+  }
+  for (int i = 0; i < h; ++i) {
+    const float y = static_cast<float>(i) + 0.5f, v = y / h - 0.5f;
+    const float along = y - h * 0.5f + w * 0.5f;
+    rows[i] = {v * v * 1.6f, lineAlpha(along, cell, 1.0f), lineAlpha(along, cell * 4, 1.4f)};
+  }
+  const Rgba inner = Hex(0x121a33), outer = Hex(0x05070f), grid = Hex(0x3ef2ff);
+  cv.ShadeRows([&](int y, std::vector<Rgba>& out) {
+    const Line& r = rows[y];
+    for (int x = 0; x < w; ++x) {
+      const Line& c = cols[x];
+      float d2 = c.square + r.square;
+      // Base: deep blue, slightly lighter in the middle.
+      Rgba base = Mix(inner, outer, std::min(1.f, d2 * 2.2f));
+      float minor = std::max(c.minor, r.minor) * 0.07f, major = std::max(c.major, r.major) * 0.13f;
+      float fade = 1.f - std::min(1.f, d2 * 1.4f);
+      float g = (minor + major) * (0.35f + 0.65f * fade);
+      Rgba m = Mix(base, grid, g);
+      // Vignette toward the corners.
+      float vig = 1.f - std::min(0.65f, d2 * 1.1f);
+      out[x] = Rgba{m.r * vig, m.g * vig, m.b * vig, 1};
+    }
   });
   return cv.Image();
 }
