@@ -13,8 +13,8 @@ class EnemyManager : public Behaviour {
   Template smallDamage;
   Template suisideEnemyExplosion;
   Template shootingEnemyBullet;
-  Handle<SceneObject> shootingEnemySoundGO;
-  Handle<SceneObject> suisideEnemySoundGO;
+  ObjectHandle shootingEnemySoundGO;
+  ObjectHandle suisideEnemySoundGO;
   Template firingEnemyBullet;
 
   void ExplosionEffect(Vec3 pos);

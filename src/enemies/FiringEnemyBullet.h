@@ -19,7 +19,7 @@ class FiringEnemyBullet : public Behaviour {
   Sequence ColoringNumerator();
 
  private:
-  Handle<SceneObject> player;
+  ObjectHandle player;
   SpriteRenderer* myRenderer = nullptr;
   Color orangeColor{};
   Handle<EnemyManager> enemyManager;

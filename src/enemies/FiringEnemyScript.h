@@ -21,7 +21,7 @@ class FiringEnemyScript : public Behaviour {
  private:
   KillWitnesses Witnesses() const { return {enemyManager, popUpScores, destroyEnemySound, anim}; }
 
-  Handle<SceneObject> player;
+  ObjectHandle player;
   Rigidbody* rb = nullptr;
   SpriteRenderer* triangleRenderer = nullptr;
   Handle<EnemyManager> enemyManager;
@@ -32,7 +32,7 @@ class FiringEnemyScript : public Behaviour {
   SceneObject* shootingPlace1 = nullptr;
   SceneObject* shootingPlace3 = nullptr;
   SceneObject* shootingPlace5 = nullptr;
-  Handle<SceneObject> playerDamageSound;
-  Handle<SceneObject> destroyEnemySound;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
   Handle<Animator> anim;
 };

@@ -16,5 +16,5 @@ class MedkitScript : public Behaviour {
 
  private:
   Handle<PopUpScores> popUpScore;
-  Handle<SceneObject> medkitSound;
+  ObjectHandle medkitSound;
 };

@@ -19,9 +19,9 @@ class PowerUps : public Behaviour, public PowerUpsStatics {
   // The routines its buttons are bound to.
   static const RoutineTable<PowerUps> kRoutines;
 
-  Handle<SceneObject> player;
+  ObjectHandle player;
   std::vector<SceneObject*> EnemiesArray;
-  Handle<SceneObject> Shield;
+  ObjectHandle Shield;
   Handle<Button> shieldButton;
   float shieldButtonCounter = 0;
   float shieldTimeCounter = 0;
@@ -33,9 +33,9 @@ class PowerUps : public Behaviour, public PowerUpsStatics {
   float rocketsButtonCounter = 0;
   Handle<Image> rocketsImage;
   Handle<Button> freezingButton;
-  Handle<SceneObject> snowParticles;
+  ObjectHandle snowParticles;
   Handle<Image> freezingImage;
-  Handle<SceneObject> freezingEffectImage;
+  ObjectHandle freezingEffectImage;
   float freezingTimeCounter = 0;
   float freezingButtonCounter = 0;
 

@@ -58,13 +58,13 @@ class RuningEnemy : public Behaviour {
   void OnTriggerEnter(SceneObject& other) override;
 
  private:
-  Handle<SceneObject> target;
+  ObjectHandle target;
   Rigidbody* rb = nullptr;
   bool killPaid = false;
   Handle<EnemyManager> enemyManager;
   Handle<PopUpScores> ScoresMessages;
-  Handle<SceneObject> playerDamageSound;
-  Handle<SceneObject> destroyEnemySound;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
   Handle<Animator> anim;
 
   KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }

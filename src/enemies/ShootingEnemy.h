@@ -28,7 +28,7 @@ class ShootingEnemy : public Behaviour {
  private:
   KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }
 
-  Handle<SceneObject> player;
+  ObjectHandle player;
   Handle<EnemyManager> enemyManager;
   Handle<PopUpScores> ScoresMessages;
   float nextShootTime = 0;
@@ -39,7 +39,7 @@ class ShootingEnemy : public Behaviour {
   float Health = 20;
   bool killPaid = false;
   Rigidbody* rb = nullptr;
-  Handle<SceneObject> playerDamageSound;
-  Handle<SceneObject> destroyEnemySound;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
   Handle<Animator> anim;
 };

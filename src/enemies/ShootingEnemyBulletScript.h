@@ -15,8 +15,8 @@ class ShootingEnemyBulletScript : public Behaviour {
   void OnTriggerEnter(SceneObject& other) override;
 
  private:
-  Handle<SceneObject> player;
+  ObjectHandle player;
   Handle<EnemyManager> enemyManager;
   Vec3 target{};
-  Handle<SceneObject> playerDamageSound;
+  ObjectHandle playerDamageSound;
 };

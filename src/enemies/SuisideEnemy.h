@@ -25,7 +25,7 @@ class SuisideEnemy : public Behaviour {
   void BlastCheck();
 
   Rigidbody* rb = nullptr;
-  Handle<SceneObject> player;
+  ObjectHandle player;
   float Health = 50;
   bool killPaid = false;
   SpriteRenderer* myRenderer = nullptr;
@@ -35,7 +35,7 @@ class SuisideEnemy : public Behaviour {
   bool Killed = false;
   Vec3 pos{};
   Vec3 damagePos{};
-  Handle<SceneObject> playerDamageSound;
-  Handle<SceneObject> destroyEnemySound;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
   Handle<Animator> anim;
 };

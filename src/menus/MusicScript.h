@@ -30,5 +30,5 @@ class MusicScript : public Behaviour, public MusicScriptStatics {
   void ShowButton(PictureId picture);
   AudioSource* myAS = nullptr;
   Handle<Image> myImage;
-  Handle<SceneObject> buttonObject_;
+  ObjectHandle buttonObject_;
 };

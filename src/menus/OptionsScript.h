@@ -16,8 +16,8 @@ class OptionsScript : public Behaviour, public OptionsScriptStatics {
   // The routines its buttons are bound to.
   static const RoutineTable<OptionsScript> kRoutines;
 
-  Handle<SceneObject> backButton;
-  Handle<SceneObject> optionsPanel;
+  ObjectHandle backButton;
+  ObjectHandle optionsPanel;
   Handle<TextLabel> screenShakeText;  // the switch's caption
 
   void Start() override;
@@ -31,5 +31,5 @@ class OptionsScript : public Behaviour, public OptionsScriptStatics {
  private:
   void Choose(int scheme);
   void PlayClick();
-  Handle<SceneObject> buttonsSound;
+  ObjectHandle buttonsSound;
 };

@@ -16,13 +16,13 @@ class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
 
   static constexpr float kFadeSeconds = 0.4f;
 
-  Handle<SceneObject> statsPanel;
-  Handle<SceneObject> infoPanel;
-  Handle<SceneObject> myInfoPanel;
-  Handle<SceneObject> shopPanel;
-  Handle<SceneObject> optionsPanel;
-  Handle<SceneObject> shopPanelObjects;
-  Handle<SceneObject> endlessModePanel;
+  ObjectHandle statsPanel;
+  ObjectHandle infoPanel;
+  ObjectHandle myInfoPanel;
+  ObjectHandle shopPanel;
+  ObjectHandle optionsPanel;
+  ObjectHandle shopPanelObjects;
+  ObjectHandle endlessModePanel;
   Handle<SpriteRenderer> blackPhoto;
   Template firstEffect;
   Template secondEffect;
@@ -60,7 +60,7 @@ class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
   Sequence CareerStart();
   Sequence EndlessStart();
 
-  Handle<SceneObject> buttonsSound;
+  ObjectHandle buttonsSound;
   bool statsPanelIsTrue = false;
   bool myInfoPanelIsTrue = false;
   bool shopPanelIsTrue = false;

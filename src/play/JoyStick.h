@@ -8,8 +8,8 @@
 
 class JoyStick : public Behaviour {
  public:
-  Handle<SceneObject> circle;     // the knob
-  Handle<SceneObject> bigCircle;  // the base
+  ObjectHandle circle;     // the knob
+  ObjectHandle bigCircle;  // the base
   Vec2 pointA{}, pointB{};
   float speed = 5;
   bool touchStart = false;
@@ -23,8 +23,8 @@ class JoyStick : public Behaviour {
 
 class JoyStickAim : public Behaviour {
  public:
-  SceneObject* circle = nullptr;
-  SceneObject* bigCircle = nullptr;
+  ObjectHandle circle;
+  ObjectHandle bigCircle;
   Vec2 pointA{}, pointB{};
   bool touchStart = false;
 
@@ -34,10 +34,10 @@ class JoyStickAim : public Behaviour {
 
 class PlayerMovement : public Behaviour {
  public:
-  Handle<SceneObject> playerRotation;
+  ObjectHandle playerRotation;
   float speed = 5;
-  SceneObject* circle = nullptr;
-  SceneObject* bigCircle = nullptr;
+  ObjectHandle circle;
+  ObjectHandle bigCircle;
   Vec2 startingPoint{};
   int leftTouch = 99;
 

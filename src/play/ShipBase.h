@@ -39,10 +39,10 @@ class ShipBase : public Behaviour {
   float speed = kFollowSpeed;
   std::vector<SceneObject*> EnemiesArray;
   Vec3 bulletDirection{};
-  Handle<SceneObject> outSider1;
-  Handle<SceneObject> outSider2;
-  Handle<SceneObject> insider1;
-  Handle<SceneObject> insider2;
+  ObjectHandle outSider1;
+  ObjectHandle outSider2;
+  ObjectHandle insider1;
+  ObjectHandle insider2;
   Vec2 startingpoint1{}, startingPoint2{};
   Vec2 direction1{}, direction2{};
   float rotationz = 0;

@@ -42,8 +42,8 @@ class HealthKeeper : public Behaviour, public Statics {
   static constexpr int ExecutionOrder = exec_order::kHealth;
 
   Handle<Image> healthFill;
-  Handle<SceneObject> lostPanel;
-  Handle<SceneObject> afterAdPanel;
+  ObjectHandle lostPanel;
+  ObjectHandle afterAdPanel;
 
   std::vector<SceneObject*> Enemies;
   std::vector<SceneObject*> realEnemies;
@@ -88,7 +88,7 @@ class HealthKeeper : public Behaviour, public Statics {
 
 class HealthScript : public HealthKeeper<HealthScriptStatics> {
  public:
-  Handle<SceneObject> wonPanel;
+  ObjectHandle wonPanel;
 
   void Update() override;
   void AfterAdPanelButton();

@@ -16,7 +16,7 @@ class LevelsScript : public Behaviour, public LevelsScriptStatics {
   // After the health check, which must see the kill count before it is reset here.
   static constexpr int ExecutionOrder = exec_order::kLevels;
 
-  Handle<SceneObject> levelSlider;
+  ObjectHandle levelSlider;
   Handle<Image> LevelFill;
   Handle<TextLabel> currentLevelText;
   Handle<TextLabel> nextLevelText;

@@ -21,8 +21,8 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
   static constexpr float kFadeSeconds = 0.4f;
 
   Handle<SpriteRenderer> blackPhoto;
-  Handle<SceneObject> lostPanel;
-  Handle<SceneObject> pausePanel;
+  ObjectHandle lostPanel;
+  ObjectHandle pausePanel;
 
   void Awake() override;
   void Update() override;
@@ -47,6 +47,6 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
   Sequence FadeToBlack(std::function<void()> end);
   static void ClearRoundCounters();
 
-  Handle<SceneObject> buttonsSound;
+  ObjectHandle buttonsSound;
   bool leaving_ = false;
 };

@@ -34,8 +34,8 @@ class RoundMoments : public Behaviour {
   const float* health = nullptr;  // the keeper's current health
   const bool* killed = nullptr;   // the ship's beaten flag
   const bool* won = nullptr;      // the level's passed flag (career only)
-  Handle<SceneObject> ship;
-  Handle<SceneObject> shipPicture;  // hidden while the ship is destroyed
+  ObjectHandle ship;
+  ObjectHandle shipPicture;  // hidden while the ship is destroyed
   Template explosion;                  // the ship's own explosion
   Handle<SpriteRenderer> hitFlash;  // red at the edges of the view, over the world, under the HUD
   ScreenShake* shake = nullptr;

@@ -11,7 +11,7 @@
 
 class ScoresScript : public Behaviour, public ScoresScriptStatics {
  public:
-  Handle<SceneObject> newScoreTextObject;
+  ObjectHandle newScoreTextObject;
   Handle<TextLabel> scoreText;
   Handle<TextLabel> lostPanelScoreText;
   Handle<TextLabel> lostPanelHighScoreText;

@@ -18,15 +18,15 @@ class ShopMovement : public Behaviour {
   static constexpr float kPageWidth = 20;  // world units between pages
   static constexpr float kSlideSeconds = 0.3f;
 
-  std::array<Handle<SceneObject>, cursors::kCount> Cursores{};  // entry k: the picture on page k + 1
+  std::array<ObjectHandle, cursors::kCount> Cursores{};  // entry k: the picture on page k + 1
   // Placed each frame at (panelsXAxis, 0) in its parent's frame, which the scene centres on the
   // view: world units wherever the canvas is at its reference scale.
-  Handle<SceneObject> panelsObject;
+  ObjectHandle panelsObject;
   float currentPanel = 1;
   float panelsXAxis = 0;
   float PositivepanelsXAxis = 0;
-  Handle<SceneObject> nextButtonGO;
-  Handle<SceneObject> backButtonGO;
+  ObjectHandle nextButtonGO;
+  ObjectHandle backButtonGO;
   Handle<Button> nextButton;
   Handle<Button> backButton;
 

@@ -26,11 +26,11 @@ class ShopScript : public Behaviour, public ShopScriptStatics {
   PictureId greenSprite = 0;
   PictureId redSprite = 0;
   std::array<Handle<Button>, 9> ButtonsBuyArray{};        // entry k: cursor k + 2
-  std::array<Handle<SceneObject>, 9> BuyButtonsGOArray{};  // entry k: cursor k + 2
+  std::array<ObjectHandle, 9> BuyButtonsGOArray{};  // entry k: cursor k + 2
   std::array<Handle<Button>, 10> ButtonsUseArray{};        // entry k: cursor k + 1
-  std::array<Handle<SceneObject>, 10> ButtonsUseGOArray{};
+  std::array<ObjectHandle, 10> ButtonsUseGOArray{};
   std::array<Handle<TextLabel>, 10> TextUseArray{};
-  Handle<SceneObject> buttonsSound;
+  ObjectHandle buttonsSound;
 
   void Start() override;
   void Update() override;

@@ -29,12 +29,12 @@ class UpgradeTrack : public Behaviour, public Statics {
   PictureId greenSprite = 0;
   PictureId redSprite = 0;
   std::array<Handle<Button>, cursors::kCount> upgradeButtons{};  // entry i: cursor i + 1
-  std::array<Handle<SceneObject>, cursors::kCount> upgradeButtonsGO{};
+  std::array<ObjectHandle, cursors::kCount> upgradeButtonsGO{};
   std::array<Handle<TextLabel>, cursors::kCount> upgradePriceTexts{};
-  std::array<Handle<SceneObject>, cursors::kCount> PriceTextsGO{};
-  std::array<Handle<SceneObject>, cursors::kCount> MaxText{};
+  std::array<ObjectHandle, cursors::kCount> PriceTextsGO{};
+  std::array<ObjectHandle, cursors::kCount> MaxText{};
   std::array<Handle<Image>, cursors::kCount> UpgradesBar{};
-  std::array<Handle<SceneObject>, cursors::kCount> UpgradesBarGO{};
+  std::array<ObjectHandle, cursors::kCount> UpgradesBarGO{};
 
   void Update() override {
     OpenedOrNot();

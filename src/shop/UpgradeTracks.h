@@ -23,7 +23,7 @@ class FRUpgradesScript : public UpgradeTrack<FRUpgradesScriptStatics, FireRateTr
   static const RoutineTable<FRUpgradesScript> kRoutines;
 
   std::array<Handle<Button>, cursors::kCount>& FRUpgradesButtons = upgradeButtons;
-  std::array<Handle<SceneObject>, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
+  std::array<ObjectHandle, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
   std::array<Handle<TextLabel>, cursors::kCount>& FRUpgradesPriceTexts = upgradePriceTexts;
 
   void Cur1FR() { UpgradeStep(1); }
@@ -43,7 +43,7 @@ class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
   static const RoutineTable<HTUpgrades> kRoutines;
 
   std::array<Handle<Button>, cursors::kCount>& HTUpgradesButtons = upgradeButtons;
-  std::array<Handle<SceneObject>, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
+  std::array<ObjectHandle, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
   std::array<Handle<TextLabel>, cursors::kCount>& HTUpgradesPriceTexts = upgradePriceTexts;
 
   void Cur1HT() { UpgradeStep(1); }
