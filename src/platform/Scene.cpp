@@ -431,6 +431,7 @@ void Scene::Clear(const std::string& newName) {
     if (o->rigidbody || o->GetComponent<CircleCollider>() || o->GetComponent<BoxCollider>()) physics_->RequestBody(o);
   }
   name_ = newName;
+  playView = false;
 }
 
 void handles::Missed(const char* what) {
