@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/Autoplay.h"
 #include "app/DumpState.h"
@@ -43,7 +48,94 @@ bool WriteFile(const std::string& path, const std::string& text) {
   f << text;
   return static_cast<bool>(f);
 }
+// Everything one run of the game holds between frames.
+struct Run {
+  Options opt;
+  InputScript script;
+  std::unique_ptr<FrontEnd> front;
+  Engine engine;
+  Autoplay autoplay;
+  double fixedFrame = 1.0 / 60;
+};
+
+// One frame of the loop; false once the run is over.
+bool StepFrame(Run& run) {
+  Engine& engine = run.engine;
+  const Options& opt = run.opt;
+  double dt = run.fixedFrame;
+  if (run.front && !opt.headless) dt = std::min(0.1, std::max(0.0, run.front->FrameSeconds()));
+  Input::State().BeginFrame();
+  if (run.front && !run.front->PollEvents()) engine.RequestQuit();
+  run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
+  if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
+  // A quit asked for by this frame's input still lets the frame's routines run first.
+  engine.Frame(dt);
+  PlayerPrefs::Tick(Time::unscaledTime);
+  if (run.front && run.front->TakeBackgroundEvent()) PlayerPrefs::Flush();
+  if (engine.QuitRequested()) return false;
+  if (opt.frames && Time::frameCount >= *opt.frames) return false;
+  if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) return false;
+  return true;
+}
+
+// After the last frame: the final commit, the state dump and the screenshot asked for.
+int FinishRun(Run& run) {
+  Engine& engine = run.engine;
+  const Options& opt = run.opt;
+  PlayerPrefs::Flush();
+  int status = 0;
+  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
+    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
+    status = 1;
+  }
+  if (!opt.screenshot.empty() && run.front) {
+    Renderer* r = run.front->GetRenderer();
+    if (opt.headless) r->Draw(engine.GetScene());
+    if (!r->Screenshot(opt.screenshot)) {
+      std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
+      status = 1;
+    }
+  }
+  engine.renderer = nullptr;
+  Audio::SetDevice(nullptr);
+  return status;
+}
+
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<Run> browserRun;
+std::string browserState;
+
+void BrowserFrame() {
+  if (!browserRun) return;
+  if (!StepFrame(*browserRun)) {
+    FinishRun(*browserRun);
+    emscripten_cancel_main_loop();
+    browserRun.reset();
+  }
+}
+
+void RunInBrowser(std::unique_ptr<Run> run) {
+  browserRun = std::move(run);
+  emscripten_set_main_loop(BrowserFrame, 0, false);
+}
+#endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Called by the page: the game's state as the --dump-state JSON (for the browser tests), and the
+// page going out of sight (commit now: a hidden page may never run another frame).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebState() {
+  browserState = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
+  return browserState.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
+  PlayerPrefs::Flush();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+}
+#endif
 
 int RunArena(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -69,6 +161,11 @@ int RunArena(int argc, char** argv) {
     }
   }
 
+#ifdef __EMSCRIPTEN__
+  // The window is the page: open it at the page's size (the canvas then follows the page).
+  opt.width = std::max(320, EM_ASM_INT(return window.innerWidth));
+  opt.height = std::max(180, EM_ASM_INT(return window.innerHeight));
+#endif
   Screen::width = opt.width;
   Screen::height = opt.height;
   std::unique_ptr<FrontEnd> front;
@@ -97,53 +194,32 @@ int RunArena(int argc, char** argv) {
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
 
-  Engine engine;
+  auto run = std::make_unique<Run>();
+  run->opt = std::move(opt);
+  run->script = std::move(script);
+  run->front = std::move(front);
+  Engine& engine = run->engine;
   RegisterContent(engine);
-  std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
+  std::string first = run->opt.scene.empty() ? FirstScene(engine) : run->opt.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "arena: there is no scene \"%s\"; the scenes are:", first.c_str());
     for (auto& n : engine.SceneNames()) std::fprintf(stderr, " \"%s\"", n.c_str());
     std::fprintf(stderr, "\n");
     return 2;
   }
-  if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
-  if (front && !opt.headless) engine.renderer = front->GetRenderer();
+  if (!run->opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
+  if (run->front && !run->opt.headless) engine.renderer = run->front->GetRenderer();
   engine.LoadNow(first);
 
-  Autoplay autoplay;
-  const double fixedFrame = 1.0 / opt.fps;
-  if (front) front->FrameSeconds();
-  for (;;) {
-    double dt = fixedFrame;
-    if (front && !opt.headless) dt = std::min(0.1, std::max(0.0, front->FrameSeconds()));
-    Input::State().BeginFrame();
-    if (front && !front->PollEvents()) engine.RequestQuit();
-    script.ApplyDue(Time::unscaledTime + dt, Input::State());
-    if (opt.autoplay) autoplay.Drive(engine.GetScene(), Input::State());
-    // A quit asked for by this frame's input still lets the frame's routines run first.
-    engine.Frame(dt);
-    PlayerPrefs::Tick(Time::unscaledTime);
-    if (front && front->TakeBackgroundEvent()) PlayerPrefs::Flush();
-    if (engine.QuitRequested()) break;
-    if (opt.frames && Time::frameCount >= *opt.frames) break;
-    if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) break;
+  run->fixedFrame = 1.0 / run->opt.fps;
+  if (run->front) run->front->FrameSeconds();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one frame per animation frame, and the page lives on after main().
+  RunInBrowser(std::move(run));
+  return 0;
+#else
+  while (StepFrame(*run)) {
   }
-  PlayerPrefs::Flush();
-
-  int status = 0;
-  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
-    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
-    status = 1;
-  }
-  if (!opt.screenshot.empty() && front) {
-    Renderer* r = front->GetRenderer();
-    if (opt.headless) r->Draw(engine.GetScene());
-    if (!r->Screenshot(opt.screenshot)) {
-      std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
-      status = 1;
-    }
-  }
-  engine.renderer = nullptr;
-  Audio::SetDevice(nullptr);
-  return status;
+  return FinishRun(*run);
+#endif
 }

@@ -1,6 +1,6 @@
 // Timed sequences: C++20 coroutines owned by a behaviour that wait seconds of game time or one frame.
 #pragma once
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <exception>
 #include <utility>
 
