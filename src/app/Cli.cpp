@@ -23,6 +23,7 @@
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Render.h"
 #include "platform/Time.h"
 #include "state/StateRegistry.h"
 
@@ -126,6 +127,21 @@ void RunInBrowser(std::unique_ptr<Run> run) {
 // page going out of sight (commit now: a hidden page may never run another frame).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebState() {
   browserState = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
+  return browserState.c_str();
+}
+// Where the showing, clickable button bound to `routine` is: "[x, y]" in CSS pixels from the
+// page's top left, or "" when there is none (the browser tests tap it as a finger would).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButton(const char* routine) {
+  browserState.clear();
+  if (!browserRun) return "";
+  for (Button* b : browserRun->engine.FindButtons(routine)) {
+    if (!b->enabled || !b->interactable) continue;
+    Vec3 px = Camera::WorldToScreenPoint(b->Object().Position());
+    double cssWidth = EM_ASM_DOUBLE(return Module["canvas"].clientWidth);
+    double scale = cssWidth > 0 ? Screen::width / cssWidth : 1;
+    browserState = "[" + std::to_string(px.x / scale) + ", " + std::to_string((Screen::height - px.y) / scale) + "]";
+    break;
+  }
   return browserState.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
