@@ -1,8 +1,6 @@
 // Engine costs one at a time: tag lookups against scene size, spawning and destroying a small
-// template, one frame of a busy scene, a physics step among many bodyless colliders, and Box2D's
-// own cost for bodies created and destroyed between two steps.
+// template, one frame of a busy scene, and a physics step among many bodyless colliders.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <memory>
@@ -214,68 +212,5 @@ void BM_BodylessColliderCloud(benchmark::State& state) {
 }
 // A fixed number of steps, so that two builds' contact counts can be compared.
 BENCHMARK(BM_BodylessColliderCloud)->Arg(700)->Arg(2800)->Unit(benchmark::kMicrosecond)->Iterations(100);
-
-// A bare Box2D world making small sensor bodies on a grid, one per index.
-struct SensorWorld {
-  b2World world{b2Vec2(0, 0)};
-  b2CircleShape shape;
-  b2FixtureDef fd;
-  SensorWorld() {
-    shape.m_radius = 0.1f;
-    fd.shape = &shape;
-    fd.isSensor = true;
-  }
-  b2Body* Make(int i) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(static_cast<float>(i % 100), static_cast<float>(i / 100));
-    b2Body* b = world.CreateBody(&def);
-    b->CreateFixture(&fd);
-    return b;
-  }
-};
-
-// Box2D alone, for reference: range(0) sensor bodies created, then as many older ones destroyed,
-// between two steps. Each destruction scans the move buffer that the creations filled, so the
-// cost per body grows with the batch; the engine creates bodies just before its step and destroys
-// them after it, when that buffer is empty.
-void BM_Box2dCreateThenDestroyBetweenSteps(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  SensorWorld w;
-  b2World& world = w.world;
-  auto make = [&w](int i) { return w.Make(i); };
-  std::vector<b2Body*> old, fresh;
-  for (int i = 0; i < n; ++i) old.push_back(make(i));
-  world.Step(0, 1, 1);
-  for (auto _ : state) {
-    fresh.clear();
-    for (int i = 0; i < n; ++i) fresh.push_back(make(i));
-    for (auto* b : old) world.DestroyBody(b);
-    old.swap(fresh);
-    world.Step(0, 1, 1);
-  }
-  state.counters["per_body"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_Box2dCreateThenDestroyBetweenSteps)->Arg(100)->Arg(1000)->Arg(10000);
-
-// The same bodies with the destructions first, as the engine orders them.
-void BM_Box2dDestroyThenCreateBetweenSteps(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  SensorWorld w;
-  b2World& world = w.world;
-  auto make = [&w](int i) { return w.Make(i); };
-  std::vector<b2Body*> bodies;
-  for (int i = 0; i < n; ++i) bodies.push_back(make(i));
-  world.Step(0, 1, 1);
-  for (auto _ : state) {
-    for (auto* b : bodies) world.DestroyBody(b);
-    for (int i = 0; i < n; ++i) bodies[i] = make(i);
-    world.Step(0, 1, 1);
-  }
-  state.counters["per_body"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_Box2dDestroyThenCreateBetweenSteps)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

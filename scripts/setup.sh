@@ -13,7 +13,7 @@ web=0
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libbox2d-dev fonts-dejavu-core
+  fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth
 )

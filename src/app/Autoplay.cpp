@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "enemies/PowerUps.h"
+#include "menus/OptionsScript.h"
+#include "menus/StartSceneCanvas.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "round/MainSceneCanvas.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace {
@@ -49,10 +53,12 @@ void Autoplay::UsePowerUps(const std::vector<SceneObject*>& enemies, Vec3 ship) 
   if (Time::unscaledTime < nextPowerUp_ || Time::timeScale == 0) return;
   bool close = false;
   for (auto* e : enemies) close = close || (e->Position() - ship).XY().SqrMagnitude() < 2.25f;
-  const std::pair<const char*, bool> wishes[] = {{"ShieldButton", close},
-                                                 {"RocketsPowerUpButton", enemies.size() >= 3},
-                                                 {"FreezingButton", enemies.size() >= 5}};
-  for (auto [routine, wanted] : wishes) {
+  static const std::string kShield = RoutineName(&PowerUps::ShieldButton),
+                           kRockets = RoutineName(&PowerUps::RocketsPowerUpButton),
+                           kFreeze = RoutineName(&PowerUps::FreezingButton);
+  const std::pair<const std::string&, bool> wishes[] = {
+      {kShield, close}, {kRockets, enemies.size() >= 3}, {kFreeze, enemies.size() >= 5}};
+  for (const auto& [routine, wanted] : wishes) {
     Button* b = wanted ? Engine::Get().FindButton(routine) : nullptr;
     if (b && b->interactable && b->enabled && Engine::Get().ClickRoutine(routine)) {
       nextPowerUp_ = Time::unscaledTime + 1.0;
@@ -63,10 +69,12 @@ void Autoplay::UsePowerUps(const std::vector<SceneObject*>& enemies, Vec3 ship) 
 
 void Autoplay::Drive(Scene& scene, InputState& in) {
   // Panels first: a round that ended is started again, a menu starts the career.
-  static const char* kPresses[] = {"NextLevelButton", "CareerRestartButton", "EndlessRestartButton",
-                                   "FirstControllsFunction", "StartButton"};
+  static const std::string kPresses[] = {
+      RoutineName(&MainSceneCanvas::NextLevelButton), RoutineName(&MainSceneCanvas::CareerRestartButton),
+      RoutineName(&MainSceneCanvas::EndlessRestartButton), RoutineName(&OptionsScript::FirstControllsFunction),
+      RoutineName(&StartSceneCanvas::StartButton)};
   if (Time::unscaledTime >= nextClick_) {
-    for (const char* routine : kPresses) {
+    for (const std::string& routine : kPresses) {
       if (Button* b = Engine::Get().FindButton(routine); b && b->interactable && b->enabled) {
         Engine::Get().ClickRoutine(routine);
         nextClick_ = Time::unscaledTime + 1.5;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -24,6 +26,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/Time.h"
 #include "state/StateRegistry.h"
 
@@ -44,29 +47,64 @@ std::string FirstScene(const Engine& engine) {
   return names.empty() ? "" : names.front();
 }
 
+// SIGINT, SIGTERM and SIGHUP ask the game to quit at the end of the frame, which commits the saved
+// progress; a second one ends the program at once. Installed after the window, so that these
+// replace whatever handlers the window layer set.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = &QuitSignals::OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : kSignals) sigaction(sig, &sa, nullptr);
+  }
+  ~QuitSignals() {
+    for (int sig : kSignals) std::signal(sig, SIG_DFL);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  // The first signal received, or 0.
+  int Received() const { return received_; }
+
+ private:
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  static void OnSignal(int sig) {
+    if (received_ != 0) {
+      std::signal(sig, SIG_DFL);
+      std::raise(sig);
+      return;
+    }
+    received_ = sig;
+  }
+  static inline volatile std::sig_atomic_t received_ = 0;
+};
+
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f << text;
   return static_cast<bool>(f);
 }
 // Everything one run of the game holds between frames.
-struct Run {
+struct GameRun {
   Options opt;
   InputScript script;
   std::unique_ptr<FrontEnd> front;
   Engine engine;
+  std::unique_ptr<QuitSignals> quitSignals;
   Autoplay autoplay;
   double fixedFrame = 1.0 / 60;
 };
 
 // One frame of the loop; false once the run is over.
-bool StepFrame(Run& run) {
+bool StepFrame(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   double dt = run.fixedFrame;
   if (run.front && !opt.headless) dt = std::min(0.1, std::max(0.0, run.front->FrameSeconds()));
   Input::State().BeginFrame();
   if (run.front && !run.front->PollEvents()) engine.RequestQuit();
+  if (run.quitSignals->Received()) engine.RequestQuit();
   run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
   if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
   // A quit asked for by this frame's input still lets the frame's routines run first.
@@ -80,7 +118,7 @@ bool StepFrame(Run& run) {
 }
 
 // After the last frame: the final commit, the state dump and the screenshot asked for.
-int FinishRun(Run& run) {
+int FinishRun(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   PlayerPrefs::Flush();
@@ -99,12 +137,13 @@ int FinishRun(Run& run) {
   }
   engine.renderer = nullptr;
   Audio::SetDevice(nullptr);
+  if (int sig = run.quitSignals->Received(); sig != 0 && status == 0) status = 128 + sig;
   return status;
 }
 
 #ifdef __EMSCRIPTEN__
-std::unique_ptr<Run> browserRun;
-std::string browserState;
+std::unique_ptr<GameRun> browserRun;
+std::string browserAnswer;
 
 void BrowserFrame() {
   if (!browserRun) return;
@@ -114,11 +153,6 @@ void BrowserFrame() {
     browserRun.reset();
   }
 }
-
-void RunInBrowser(std::unique_ptr<Run> run) {
-  browserRun = std::move(run);
-  emscripten_set_main_loop(BrowserFrame, 0, false);
-}
 #endif
 }  // namespace
 
@@ -126,23 +160,23 @@ void RunInBrowser(std::unique_ptr<Run> run) {
 // Called by the page: the game's state as the --dump-state JSON (for the browser tests), and the
 // page going out of sight (commit now: a hidden page may never run another frame).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebState() {
-  browserState = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
-  return browserState.c_str();
+  browserAnswer = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
+  return browserAnswer.c_str();
 }
 // Where the showing, clickable button bound to `routine` is: "[x, y]" in CSS pixels from the
 // page's top left, or "" when there is none (the browser tests tap it as a finger would).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButton(const char* routine) {
-  browserState.clear();
+  browserAnswer.clear();
   if (!browserRun) return "";
   for (Button* b : browserRun->engine.FindButtons(routine)) {
     if (!b->enabled || !b->interactable) continue;
     Vec3 px = Camera::WorldToScreenPoint(b->Object().Position());
     double cssWidth = EM_ASM_DOUBLE(return Module["canvas"].clientWidth);
     double scale = cssWidth > 0 ? Screen::width / cssWidth : 1;
-    browserState = "[" + std::to_string(px.x / scale) + ", " + std::to_string((Screen::height - px.y) / scale) + "]";
+    browserAnswer = "[" + std::to_string(px.x / scale) + ", " + std::to_string((Screen::height - px.y) / scale) + "]";
     break;
   }
-  return browserState.c_str();
+  return browserAnswer.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
   PlayerPrefs::Flush();
@@ -153,7 +187,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
 }
 #endif
 
-int RunArena(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);
@@ -206,36 +241,52 @@ int RunArena(int argc, char** argv) {
     }
   }
 
-  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
-  RegisterGameStatics();
-  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
-
-  auto run = std::make_unique<Run>();
-  run->opt = std::move(opt);
-  run->script = std::move(script);
-  run->front = std::move(front);
+  // The scene is checked before the preferences are opened: a refused start touches no file.
+  CheckRoutineTables();
+  auto run = std::make_unique<GameRun>();
   Engine& engine = run->engine;
   RegisterContent(engine);
-  std::string first = run->opt.scene.empty() ? FirstScene(engine) : run->opt.scene;
+  std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "arena: there is no scene \"%s\"; the scenes are:", first.c_str());
     for (auto& n : engine.SceneNames()) std::fprintf(stderr, " \"%s\"", n.c_str());
     std::fprintf(stderr, "\n");
     return 2;
   }
-  if (!run->opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
-  if (run->front && !run->opt.headless) engine.renderer = run->front->GetRenderer();
+
+  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+  RegisterGameStatics();
+  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  run->quitSignals = std::make_unique<QuitSignals>();
+  if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
+  if (front && !opt.headless) engine.renderer = front->GetRenderer();
   engine.LoadNow(first);
 
-  run->fixedFrame = 1.0 / run->opt.fps;
-  if (run->front) run->front->FrameSeconds();
+  run->fixedFrame = 1.0 / opt.fps;
+  if (front) front->FrameSeconds();
+  run->opt = std::move(opt);
+  run->script = std::move(script);
+  run->front = std::move(front);
 #ifdef __EMSCRIPTEN__
   // The browser owns the loop: one frame per animation frame, and the page lives on after main().
-  RunInBrowser(std::move(run));
+  browserRun = std::move(run);
+  emscripten_set_main_loop(BrowserFrame, 0, false);
   return 0;
 #else
   while (StepFrame(*run)) {
   }
   return FinishRun(*run);
 #endif
+}
+}  // namespace
+
+int RunArena(int argc, char** argv) {
+  // A fault of the game's own tables or scenes (a routine listed twice, a button bound to a routine
+  // its table does not list) stops the program with the reason.
+  try {
+    return Run(argc, argv);
+  } catch (const std::logic_error& e) {
+    std::fprintf(stderr, "arena: %s\n", e.what());
+    return 1;
+  }
 }

@@ -1,8 +1,13 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -40,8 +45,9 @@ const std::map<std::string, TouchPhase>& PhaseNames() {
   return names;
 }
 
-// Returns an empty string when the line is good.
-std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
+// Returns an empty string when the line is good. Pixel positions must lie within `reach` pixels
+// of the window's origin on each axis.
+std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 reach) {
   double t;
   if (!ParseNumber(w[0], t)) return "the time \"" + w[0] + "\" is not a number";
   if (t < 0) return "the time " + w[0] + " is negative";
@@ -51,9 +57,12 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
   auto want = [&](size_t n, const char* form) -> std::string {
     return w.size() == n ? "" : std::string("expected \"") + form + "\"";
   };
-  auto pixel = [&](size_t i, float& out) -> std::string {
+  auto pixel = [&](size_t i, float& out, float limit) -> std::string {
     double v;
     if (!ParseNumber(w[i], v)) return "\"" + w[i] + "\" is not a pixel position";
+    if (std::fabs(v) > limit)
+      return "the pixel position " + w[i] + " is too far outside the window (at most " +
+             std::to_string(static_cast<long>(limit)) + " either way)";
     out = static_cast<float>(v);
     return "";
   };
@@ -61,7 +70,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
   if (verb == "pointer") {
     if (!(err = want(4, "<time> pointer <x> <y>")).empty()) return err;
     e.kind = ScriptEvent::Kind::Pointer;
-    if (!(err = pixel(2, e.position.x)).empty() || !(err = pixel(3, e.position.y)).empty()) return err;
+    if (!(err = pixel(2, e.position.x, reach.x)).empty() || !(err = pixel(3, e.position.y, reach.y)).empty())
+      return err;
   } else if (verb == "press" || verb == "release") {
     if (!(err = want(2, verb == "press" ? "<time> press" : "<time> release")).empty()) return err;
     e.kind = verb == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Release;
@@ -72,7 +82,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
     if (it == PhaseNames().end()) return "unknown touch phase \"" + w[2] + "\" (began, moved, stationary, ended, canceled)";
     e.phase = it->second;
     if (!ParseInt(w[3], e.finger) || e.finger < 0) return "the finger \"" + w[3] + "\" is not a whole number >= 0";
-    if (!(err = pixel(4, e.position.x)).empty() || !(err = pixel(5, e.position.y)).empty()) return err;
+    if (!(err = pixel(4, e.position.x, reach.x)).empty() || !(err = pixel(5, e.position.y, reach.y)).empty())
+      return err;
   } else if (verb == "key") {
     if (!(err = want(4, "<time> key <name> <down|up>")).empty()) return err;
     e.kind = ScriptEvent::Kind::Key;
@@ -96,16 +107,28 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e) {
     if (!(err = want(3, "<time> click <routine>")).empty()) return err;
     e.kind = ScriptEvent::Kind::Click;
     e.routine = w[2];
+  } else if (verb == "focus") {
+    if (!(err = want(3, "<time> focus <lost|gained>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Focus;
+    if (w[2] != "lost" && w[2] != "gained") return "the focus is \"lost\" or \"gained\", not \"" + w[2] + "\"";
+    e.down = w[2] == "gained";
   } else {
-    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, axis, click)";
+    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, axis, click, focus)";
   }
   return "";
 }
 }  // namespace
 
+void InputScript::SetWindow(int width, int height) {
+  width_ = static_cast<float>(width);
+  height_ = static_cast<float>(height);
+}
+
 bool InputScript::Parse(const std::string& text, std::vector<std::string>& errors) {
   events_.clear();
   next_ = 0;
+  const Vec2 reach{width_ * kWindowsOfReach, height_ * kWindowsOfReach};
+  size_t bad = 0;
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -119,28 +142,55 @@ bool InputScript::Parse(const std::string& text, std::vector<std::string>& error
     if (w.empty()) continue;
     ScriptEvent e{};
     e.line = number;
-    std::string err = ParseLine(w, e);
+    std::string err = ParseLine(w, e, reach);
     if (err.empty() && e.time < last) err = "the time goes backwards (events must be in time order)";
     if (!err.empty()) {
-      errors.push_back("line " + std::to_string(number) + ": " + err);
+      if (++bad <= size_t(kMaxReportedLines)) errors.push_back("line " + std::to_string(number) + ": " + err);
       continue;
     }
     last = e.time;
-    events_.push_back(e);
+    if (bad == 0) events_.push_back(std::move(e));
   }
-  if (!errors.empty()) events_.clear();
-  return errors.empty();
+  if (bad > size_t(kMaxReportedLines))
+    errors.push_back("and " + std::to_string(bad - size_t(kMaxReportedLines)) + " more bad lines");
+  if (bad > 0) events_.clear();
+  return bad == 0;
 }
 
 bool InputScript::Load(const std::string& path, std::vector<std::string>& errors) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    errors.push_back("cannot read the input script \"" + path + "\"");
+  auto refuse = [&](const std::string& why) {
+    errors.push_back("it " + why);
     return false;
+  };
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refuse("is not a regular file");
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return Parse(ss.str(), errors);
+  if (size_t(st.st_size) > kMaxBytes) {
+    ::close(fd);
+    return refuse("is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
+  }
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return refuse(std::string("cannot be read: ") + std::strerror(errno));
+    }
+    if (n == 0) break;
+    text.append(buf, size_t(n));
+    if (text.size() > kMaxBytes) {  // it grew while being read
+      ::close(fd);
+      return refuse("is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
+    }
+  }
+  ::close(fd);
+  return Parse(text, errors);
 }
 
 void InputScript::ApplyDue(double now, InputState& s) {
@@ -193,6 +243,16 @@ void InputScript::ApplyDue(double now, InputState& s) {
         break;
       case ScriptEvent::Kind::Click:
         if (Engine::Exists()) Engine::Get().ClickRoutine(e.routine);
+        break;
+      // As a window reports it: a lost focus also lets go of the pointer and every finger.
+      case ScriptEvent::Kind::Focus:
+        if (e.down) {
+          s.focusGained = true;
+        } else {
+          s.focusLost = true;
+          s.pointerHeld = false;
+          for (Touch& t : s.touches) t.phase = TouchPhase::Canceled;
+        }
         break;
     }
   }

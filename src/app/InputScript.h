@@ -4,6 +4,7 @@
 //   <t> key <space|escape|left|right|up|down|w|a|s|d|enter|f11> <down|up>
 //   <t> axis <Horizontal|Vertical> <value in -1..1>
 //   <t> click <Routine | Owner.Routine>
+//   <t> focus <lost|gained>     (the window losing or getting back the focus)
 // '#' starts a comment. Pixel positions have their origin at the bottom left.
 #pragma once
 #include <string>
@@ -12,7 +13,7 @@
 #include "platform/Input.h"
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click } kind;
+  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus } kind;
   double time = 0;
   int line = 0;
   Vec2 position{};
@@ -27,9 +28,16 @@ struct ScriptEvent {
 
 class InputScript {
  public:
+  static constexpr size_t kMaxBytes = 4u << 20;  // a script is typed or generated, never this long
+  static constexpr int kMaxReportedLines = 20;  // bad lines named one by one; the rest are counted
+  static constexpr float kWindowsOfReach = 10;  // pixel positions stay within this many window sizes
+
+  // The window the pixel positions refer to (the default window until told otherwise).
+  void SetWindow(int width, int height);
   // Parses the whole text. On any bad line returns false and fills `errors` with
-  // "line N: reason" for every bad line.
+  // "line N: reason" for the first bad lines, then one line counting the others.
   bool Parse(const std::string& text, std::vector<std::string>& errors);
+  // Reads a regular file of at most kMaxBytes, without blocking on anything else, then parses it.
   bool Load(const std::string& path, std::vector<std::string>& errors);
   // Applies, in file order, every event due at or before `unscaledNow` that was not applied yet.
   void ApplyDue(double unscaledNow, InputState& state);
@@ -39,4 +47,5 @@ class InputScript {
  private:
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
+  float width_ = 1280, height_ = 720;
 };

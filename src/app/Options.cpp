@@ -56,13 +56,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   Options o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // A flag's value never starts with "--": "--prefs --autoplay" lacks its file, it does not
+    // name one.
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        error = a + " needs a value" + (i + 1 < args.size() ? " (\"" + args[i + 1] + "\" is an option)" : "");
         return false;
       }
       out = args[++i];
       return true;
+    };
+    auto path = [&](std::string& out) -> bool {
+      if (!value(out)) return false;
+      if (out.empty()) error = a + " needs a file name, not an empty one";
+      return !out.empty();
     };
     std::string v;
     if (a == "--headless") {
@@ -95,13 +102,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!ToU64(v, n)) return error = "--seed takes a whole number >= 0, not \"" + v + "\"", std::nullopt;
       o.seed = n;
     } else if (a == "--prefs") {
-      if (!value(o.prefs)) return std::nullopt;
+      if (!path(o.prefs)) return std::nullopt;
     } else if (a == "--input") {
-      if (!value(o.input)) return std::nullopt;
+      if (!path(o.input)) return std::nullopt;
     } else if (a == "--dump-state") {
-      if (!value(o.dumpState)) return std::nullopt;
+      if (!path(o.dumpState)) return std::nullopt;
     } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
+      if (!path(o.screenshot)) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');

@@ -1,38 +1,17 @@
 #include "content/EnemyTemplates.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
-#include "content/RoundHud.h"
-#include "content/Ui.h"
+#include "content/Sprites.h"
 #include "content/art/Art.h"
 #include "enemies/FiringEnemyBullet.h"
 #include "enemies/FiringEnemyScript.h"
-#include "enemies/PowerUps.h"
-#include "enemies/RocketsScript.h"
+#include "enemies/RuningEnemy.h"
 #include "enemies/ShootingEnemy.h"
 #include "enemies/ShootingEnemyBulletScript.h"
 #include "enemies/SuisideEnemy.h"
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
 #include "platform/Physics.h"
-#include "platform/Render.h"
-#include "platform/Time.h"
-#include "state/OptionsScriptStatics.h"
+#include "platform/Scene.h"
 
 namespace {
-
-SpriteRenderer* AddSprite(SceneObject& o, const char* picture, Vec2 size, int order, Color color = Color::White()) {
-  auto* s = o.AddComponent<SpriteRenderer>();
-  s->picture = Pictures::Find(picture);
-  s->size = size;
-  s->order = order;
-  s->color = color;
-  return s;
-}
 
 // What every enemy is made of, before its parts and behaviour: the tag the ship, the shots and the
 // power-ups look for, its body sprite (the first sprite, the one the hit flash colours), a physics
@@ -59,135 +38,14 @@ constexpr Color kSuisideRest = Color::Bytes(255, 170, 70);
 // The muzzle glow is a large soft dot drawn at 0 to 0.17 of its size.
 constexpr float kGlowSize = 3.2f;
 
-// Scatter for the snowflakes, kept apart from the game's random draws so that building the scene
-// leaves the spawners' sequence alone.
-struct Scatter {
-  uint32_t state;
-  float Range(float a, float b) {
-    state = state * 1664525u + 1013904223u;
-    return a + (b - a) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-  }
-};
+}  // namespace
 
-// Flakes drifting down over the arena while the freeze runs; each wraps back to the top.
-class SnowFall : public Behaviour {
- public:
-  void Start() override {
-    for (SceneObject* f : Object().Children()) flakes_.push_back({f, scatter_.Range(0.6f, 1.4f), scatter_.Range(0.f, 6.28f)});
-  }
-  void Update() override {
-    const float halfW = Camera::ViewWidth() / 2 + 0.5f, halfH = Camera::ViewHeight() / 2 + 0.5f;
-    for (Flake& f : flakes_) {
-      Vec3 p = f.obj->LocalPosition();
-      f.sway += Time::deltaTime * 1.3f;
-      p.y -= f.fall * Time::deltaTime;
-      p.x += std::sin(f.sway) * 0.3f * Time::deltaTime;
-      if (p.y < -halfH) p = {scatter_.Range(-halfW, halfW), halfH, 0};
-      f.obj->SetLocalPosition(p);
-      f.obj->SetLocalRotation(f.obj->LocalRotation() + 20 * Time::deltaTime);
-    }
-  }
-
- private:
-  struct Flake {
-    SceneObject* obj;
-    float fall;
-    float sway;
-  };
-  std::vector<Flake> flakes_;
-  Scatter scatter_{7};
-};
-
-Template RocketTemplate() {
-  return {"Rocket", [](SceneObject& o) {
-            o.SetTag("Rockets");
-            AddSprite(o, "rocket", {0.7f, 0.36f}, 35);
-            auto* rb = o.AddComponent<Rigidbody>();
-            rb->SetMass(1);
-            rb->drag = 1.5f;
-            o.AddComponent<CircleCollider>(0.2f);
-            o.AddComponent<RocketsScript>();
+Template RunningEnemyTemplate() {
+  return {"RunningEnemy", [](SceneObject& o) {
+            EnemyBody(o, "enemy_running", {0.9f, 0.9f}, Color::White(), 0.4f);
+            o.AddComponent<RuningEnemy>();
           }};
 }
-
-// One power-up button: a dark ring, the charge gauge filling clockwise in the power-up's colour,
-// and its icon, which takes the clicks.
-struct PowerButton {
-  Button* button;
-  Image* gauge;
-  SceneObject* root;
-};
-
-constexpr float kPowerButtonPx = 150;
-
-PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, const char* icon, Color tint,
-                            const char* routine, std::function<void()> onClick) {
-  constexpr float kSize = kPowerButtonPx;
-  SceneObject* root = ui::Anchored(scene, canvas, name, ui::kBottomRight, {});  // placed by PowerButtonsLayout
-  ui::AddImage(root, "gauge_ring", {kSize, kSize}, Color::White(), 4);
-  SceneObject* gaugeObj = ui::Child(scene, root, std::string(name) + " Gauge");
-  Image* gauge = ui::AddImage(gaugeObj, "gauge_fill", {kSize * 0.94f, kSize * 0.94f}, tint, 5);
-  gauge->fill = FillMethod::Radial;
-  gauge->fillAmount = 0;
-  SceneObject* face = ui::Child(scene, root, std::string(name) + " Icon");
-  Image* iconImage = ui::AddImage(face, icon, {kSize * 0.58f, kSize * 0.58f}, Color::White(), 6);
-  Button* button = ui::AddButton(face, "PowerUps", routine, std::move(onClick));
-  // The whole ring is the target, not only the icon.
-  button->hitSize = iconImage->size * (1 / 0.58f);
-  button->interactable = false;
-  return {button, gauge, root};
-}
-
-// Where the three power-up buttons stand, for the control scheme in use and the window's shape.
-// With the pointer: a small column tucked into the bottom right corner, out of the fight's way.
-// With the sticks: full size on an arc over the right stick, clear of its ring and within reach
-// of the right thumb. On narrow windows, where the canvas shrinks, a ring keeps a size a finger
-// can still hit.
-class PowerButtonsLayout : public Behaviour {
- public:
-  SceneObject* roots[3] = {};  // top to bottom (pointer) and right to left (sticks)
-
-  void LateUpdate() override { Arrange(); }
-
-  void Arrange() {
-    const bool sticks = OptionsScriptStatics::AnalogControls == 1;
-    const float canvasScale = Widget::CanvasScale();
-    const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
-    // Ring diameters in world units.
-    const float laidOut = ui::Px(kPowerButtonPx) * canvasScale;
-    const float ring = sticks ? std::max(laidOut, 0.8f) : std::max(laidOut * 0.72f, 0.55f);
-    Vec2 at[3];
-    if (sticks) {
-      const Vec2 stick = StickBasePosition(true) - Camera::position.XY();
-      const float reach = kStickRadius + 0.25f + ring / 2;
-      // From as far right as the view's edge allows, round over the top, a ring and a little apart.
-      const float room = (halfW - 0.05f - ring / 2 - stick.x) / reach;
-      const float first = std::max(45.f, std::acos(std::clamp(room, -1.f, 1.f)) * mathf::Rad2Deg);
-      const float apart = std::min(45.f, 2 * std::asin(std::min(1.f, (ring + 0.2f) / (2 * reach))) * mathf::Rad2Deg);
-      for (int i = 0; i < 3; ++i) {
-        const float a = (first + apart * static_cast<float>(i)) * mathf::Deg2Rad;
-        at[i] = {stick.x + reach * std::cos(a), stick.y + reach * std::sin(a)};
-      }
-    } else {
-      const float margin = ring * 0.28f, gap = ring * 0.22f;
-      for (int i = 0; i < 3; ++i)
-        at[i] = {halfW - margin - ring / 2, -halfH + margin + ring / 2 + static_cast<float>(2 - i) * (ring + gap)};
-    }
-    const float scale = ring / laidOut;
-    for (int i = 0; i < 3; ++i) {
-      if (!roots[i]) continue;
-      if (roots[i]->LocalScale().x != scale) roots[i]->SetLocalScale({scale, scale, 1});
-      auto* w = roots[i]->GetComponent<Widget>();
-      w->anchor = ui::kCenter;
-      // Never past an edge, whatever the shape.
-      const Vec2 edge{halfW - ring / 2, halfH - ring / 2};
-      const Vec2 p{std::clamp(at[i].x, -edge.x, edge.x), std::clamp(at[i].y, -edge.y, edge.y)};
-      w->offset = p * (1 / canvasScale);  // an offset under the canvas is scaled by it
-    }
-  }
-};
-
-}  // namespace
 
 Template ShootingEnemyTemplate() {
   return {"ShootingEnemy", [](SceneObject& o) {
@@ -241,72 +99,3 @@ Template FiringEnemyBulletTemplate() {
           }};
 }
 
-void BuildPowerUps(Scene& scene, SceneObject* canvas) {
-  SceneObject* ship = scene.Find("Player");
-
-  SceneObject* shield = scene.CreateObject("Shield", ship);
-  shield->SetLocalPosition({0, 0, 0});
-  shield->SetTag("Shield");
-  AddSprite(*shield, "shield", {2.1f, 2.1f}, 45);
-  shield->AddComponent<CircleCollider>(1.0f);
-  shield->SetActive(false);
-
-  SceneObject* snow = scene.CreateObject("SnowParticles");
-  constexpr int kFlakes = 46;
-  const float halfW = Camera::ViewWidth() / 2 + 0.5f, halfH = Camera::ViewHeight() / 2;
-  Scatter scatter{1};
-  for (int i = 0; i < kFlakes; ++i) {
-    SceneObject* flake = scene.CreateObject("Snowflake", snow);
-    flake->SetLocalPosition({scatter.Range(-halfW, halfW), scatter.Range(-halfH, halfH), 0});
-    float s = scatter.Range(0.18f, 0.4f);
-    AddSprite(*flake, "snow", {s, s}, 90, {1, 1, 1, scatter.Range(0.5f, 0.9f)});
-  }
-  snow->AddComponent<SnowFall>();
-  snow->SetActive(false);
-
-  // An icy veil over the arena, under the buttons.
-  SceneObject* tint = ui::Anchored(scene, canvas, "FreezingEffectImage", ui::kCenter, {0, 0});
-  ui::AddImage(tint, "white", ui::kCoverPx, {0.45f, 0.8f, 1, 0.16f}, 0);
-  tint->SetActive(false);
-
-  SceneObject* holder = scene.CreateObject("PowerUps");
-  auto* p = holder->AddComponent<PowerUps>();
-  p->player = ship;
-  p->Shield = shield;
-  p->rocketTemplate = RocketTemplate();
-  p->rocketSpeed = 600;
-  p->snowParticles = snow;
-  p->freezingEffectImage = tint;
-
-  // A chime when a press set a power-up off (it empties its gauge; rockets with nothing to fire
-  // at do not).
-  auto* chime = scene.CreateObject("PowerUpSound")->AddComponent<AudioSource>();
-  chime->clip = "power_up";
-  chime->volume = 0.8f;
-  auto pressed = [chime](void (PowerUps::*routine)(), PowerUps* p, float PowerUps::*gauge) {
-    return [=] {
-      (p->*routine)();
-      if (p->*gauge == 0) chime->Play();
-    };
-  };
-  PowerButton shieldB =
-      MakePowerButton(scene, canvas, "ShieldButton", "icon_shield", Color::Bytes(62, 242, 255),
-                      "ShieldButton", pressed(&PowerUps::ShieldButton, p, &PowerUps::shieldButtonCounter));
-  PowerButton rocketsB = MakePowerButton(
-      scene, canvas, "RocketsButton", "icon_rockets", Color::Bytes(255, 140, 40), "RocketsPowerUpButton",
-      pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
-  PowerButton freezeB =
-      MakePowerButton(scene, canvas, "FreezingButton", "icon_freeze", Color::Bytes(150, 220, 255),
-                      "FreezingButton", pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
-  p->shieldButton = shieldB.button;
-  p->shieldImage = shieldB.gauge;
-  p->rocketsButton = rocketsB.button;
-  p->rocketsImage = rocketsB.gauge;
-  p->freezingButton = freezeB.button;
-  p->freezingImage = freezeB.gauge;
-  auto* layout = holder->AddComponent<PowerButtonsLayout>();
-  layout->roots[0] = shieldB.root;
-  layout->roots[1] = rocketsB.root;
-  layout->roots[2] = freezeB.root;
-  layout->Arrange();
-}

@@ -28,18 +28,16 @@ void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx) {
   b->interactable = false;
 }
 
-SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
-                        std::function<void()> onClick, Vec2 panelSizePx) {
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
+                        Vec2 panelSizePx) {
   const Vec2 at{-panelSizePx.x * 0.5f + 110, -panelSizePx.y * 0.5f + 100};
-  return ui::MakeButton(scene, panel, name, at, {120, 120}, "icon_back", "", owner, "BackButton",
-                        std::move(onClick));
+  return ui::MakeButton(scene, panel, name, at, {120, 120}, "icon_back", "", std::move(binding));
 }
 
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& caption, const std::string& picture, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick, Vec2 sizePx) {
-  return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, owner, routine,
-                        std::move(onClick));
+                        const std::string& caption, const std::string& picture, Binding binding,
+                        Vec2 sizePx) {
+  return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, std::move(binding));
 }
 
 SpriteRenderer* FadePicture(Scene& scene) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/Scene.h"
 
 namespace menu {
@@ -24,12 +25,12 @@ SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& na
 // it (made before the panel's own buttons, which stay on top).
 void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx);
 // The panel's back button, in its bottom-left corner.
-SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& owner,
-                        std::function<void()> onClick, Vec2 panelSizePx = {1400, 860});
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
+                        Vec2 panelSizePx = {1400, 860});
 // A wide captioned button.
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& caption, const std::string& picture, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick, Vec2 sizePx = {520, 112});
+                        const std::string& caption, const std::string& picture, Binding binding,
+                        Vec2 sizePx = {520, 112});
 // "BlackPhoto": black over the whole view and every widget, transparent until a fade runs.
 SpriteRenderer* FadePicture(Scene& scene);
 // "ButtonsSound", the click of menu and panel buttons.

@@ -1,94 +1,11 @@
 #include "content/RoundHud.h"
 
-#include <algorithm>
-
-#include "content/EnemyTemplates.h"
-#include "content/RoundTemplates.h"
 #include "content/Ui.h"
-#include "enemies/EnemyManager.h"
 #include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-
-namespace {
-SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float volume = 1) {
-  SceneObject* o = scene.CreateObject(name);
-  auto* a = o->AddComponent<AudioSource>();
-  a->clip = clip;
-  a->volume = volume;
-  return o;
-}
-
-SpriteRenderer* WorldSprite(SceneObject* o, const char* picture, Vec2 size, int order, Color color = Color::White()) {
-  auto* s = o->AddComponent<SpriteRenderer>();
-  s->picture = Pictures::Find(picture);
-  s->size = size;
-  s->order = order;
-  s->color = color;
-  return s;
-}
-// Keeps a 16:9 backdrop covering the whole view, uniformly scaled, whatever the window's shape
-// (a phone wider than 16:9, a 4:3 tablet, a window resized during the round).
-class CoverView : public Behaviour {
- public:
-  SpriteRenderer* sprite = nullptr;
-  void Start() override { Fit(); }
-  void LateUpdate() override { Fit(); }
-
- private:
-  void Fit() {
-    const float margin = 1;  // a world unit to spare on each side
-    float w = Camera::ViewWidth() + 2 * margin, h = Camera::ViewHeight() + 2 * margin;
-    if (w * 9 < h * 16) w = h * 16 / 9;
-    else h = w * 9 / 16;
-    sprite->size = {w, h};
-  }
-};
-
-// Keeps a stick base in its corner of the view when the window changes shape.
-class FollowViewCorner : public Behaviour {
- public:
-  bool right = false;
-  void LateUpdate() override {
-    const Vec2 at = StickBasePosition(right);
-    const Vec3 now = Object().Position();
-    if (now.x != at.x || now.y != at.y) Object().SetPosition({at.x, at.y, now.z});
-  }
-};
-}  // namespace
-
-void BuildSoundPlayers(Scene& scene) {
-  SoundPlayer(scene, "PlayerDamageSound", "player_damage");
-  SoundPlayer(scene, "DestroyEnemySound", "kill", 0.8f);
-  SoundPlayer(scene, "TakeHealthSound", "medkit");
-  SoundPlayer(scene, "ButtonsSound", "button_click");
-  SoundPlayer(scene, "ShootingEnemySound", "enemy_shot", 0.7f);
-  SoundPlayer(scene, "SuisideEnemySound", "suicide_blast");
-}
-
-EnemyManager* BuildEnemiesManager(Scene& scene) {
-  auto* hub = scene.CreateObject("EnemiesManager")->AddComponent<EnemyManager>();
-  hub->explosion = ExplosionTemplate();
-  hub->damage = DamageTemplate();
-  hub->smallDamage = SmallDamageTemplate();
-  hub->suisideEnemyExplosion = SuisideExplosionTemplate();
-  hub->shootingEnemySoundGO = scene.Find("ShootingEnemySound");
-  hub->suisideEnemySoundGO = scene.Find("SuisideEnemySound");
-  hub->shootingEnemyBullet = ShootingEnemyBulletTemplate();
-  hub->firingEnemyBullet = FiringEnemyBulletTemplate();
-  return hub;
-}
-
-void BuildArenaBackground(Scene& scene) {
-  SceneObject* bg = scene.CreateObject("ArenaBackground");
-  bg->AddComponent<CoverView>()->sprite =
-      WorldSprite(bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
-}
-
-SpriteRenderer* BuildBlackPhoto(Scene& scene) {
-  SceneObject* o = scene.CreateObject("BlackPhoto");
-  return WorldSprite(o, "white", {60, 30}, 100000, {0, 0, 0, 0});
-}
+#include "round/HealthScript.h"
+#include "round/MoneyScript.h"
+#include "round/RoundReadouts.h"
+#include "round/ScoresScript.h"
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
@@ -97,6 +14,27 @@ Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
+}
+
+HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full) {
+  SceneObject* bar = healthFill->Object().Parent();
+  Image* over = ui::AddImage(ui::Child(scene, bar, "HealthOverFill"), "bar_fill", {404, 30}, Color::Bytes(120, 240, 255), 4);
+  over->fill = FillMethod::Horizontal;
+  over->fillAmount = 0;
+  // A dark copy under it keeps the number readable on every colour of the fill and on the empty bar.
+  SceneObject* shadowObj = ui::Child(scene, bar, "HealthNumberShadow", {2, -2});
+  TextLabel* shadow = ui::AddText(shadowObj, "", 30, {0, 0, 0, 0.8f}, TextAlign::Center, 11);
+  shadow->bold = true;
+  SceneObject* numberObj = ui::Child(scene, bar, "HealthNumberText");
+  TextLabel* number = ui::AddText(numberObj, "", 30, Color::White(), TextAlign::Center, 12);
+  number->bold = true;
+  auto* readout = bar->AddComponent<HealthReadout>();
+  readout->current = current;
+  readout->full = full;
+  readout->number = number;
+  readout->shadow = shadow;
+  readout->overFill = over;
+  return readout;
 }
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
@@ -126,29 +64,29 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
   return t;
 }
 
-Vec2 StickBasePosition(bool right) {
-  // A ring's width in from the side and up from the bottom on wide views; on narrow ones each
-  // stick stands in the middle of its half, so the two never meet.
-  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
-  const float x = halfW - std::min(2.6f, halfW / 2);
-  return {Camera::position.x + (right ? x : -x), Camera::position.y - halfH + 2};
+RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  RoundHud hud;
+  hud.healthFill = BuildHealthBar(scene, canvas);
+  AddHealthReadout(scene, hud.healthFill, &HealthScriptStatics::currentHelth, &HealthScriptStatics::startingHealth);
+  hud.money = BuildMoneyText(scene, canvas);
+  hud.panels = BuildRoundEndPanels(scene, canvas);
+  hud.scores = BuildScoreTexts(scene, canvas, hud.panels.lostPanel);
+  if (kind == RoundKind::Career) hud.scores.scoreText->Object().SetActive(false);
+  return hud;
 }
 
-ShipSticks BuildShipSticks(Scene& scene) {
-  auto stick = [&](const char* base, const char* knob, bool right) {
-    SceneObject* b = scene.CreateObject(base);
-    const Vec2 at = StickBasePosition(right);
-    b->SetPosition({at.x, at.y, 0});
-    WorldSprite(b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
-    b->AddComponent<FollowViewCorner>()->right = right;
-    SceneObject* k = scene.CreateObject(knob);
-    k->SetPosition({at.x, at.y, 0});
-    WorldSprite(k, "gauge_fill", {0.9f, 0.9f}, 81, {1, 1, 1, 0.7f});
-    // The knob goes with its base when the base is hidden or moved.
-    k->SetParent(b);
-    return std::pair{b, k};
-  };
-  auto [o1, i1] = stick("OutSider1", "Insider1", false);
-  auto [o2, i2] = stick("OutSider2", "Insider2", true);
-  return {o1, i1, o2, i2};
+void BuildRoundKeepers(Scene& scene, const RoundHud& hud) {
+  auto* health = scene.CreateObject("HealthManager")->AddComponent<HealthScript>();
+  health->healthFill = hud.healthFill;
+  health->lostPanel = hud.panels.lostPanel;
+  health->wonPanel = hud.panels.wonPanel;
+  health->afterAdPanel = hud.panels.afterAdPanel;
+
+  auto* scoreKeeper = scene.CreateObject("ScoresManager")->AddComponent<ScoresScript>();
+  scoreKeeper->newScoreTextObject = hud.scores.newScoreTextObject;
+  scoreKeeper->scoreText = hud.scores.scoreText;
+  scoreKeeper->lostPanelScoreText = hud.scores.lostPanelScoreText;
+  scoreKeeper->lostPanelHighScoreText = hud.scores.lostPanelHighScoreText;
+
+  scene.CreateObject("MoneyManager")->AddComponent<MoneyScript>()->homeScreenMoneyText = hud.money;
 }

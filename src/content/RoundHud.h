@@ -1,23 +1,16 @@
-// Pieces that both round scenes are built from: sound players, the effects hub, the fade picture,
-// health bar, money and score texts, the lost / won / after-advert panels and the ship's sticks.
+// The HUD of a round scene and the behaviours that keep what it shows: the health bar, the money
+// and score texts, and the lost / won / after-advert panels the round's end opens.
 #pragma once
+#include "content/RoundKind.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 
-class EnemyManager;
-
-// "PlayerDamageSound", "DestroyEnemySound", "TakeHealthSound", "ButtonsSound",
-// "ShootingEnemySound" and "SuisideEnemySound", each with one sound player.
-void BuildSoundPlayers(Scene& scene);
-// "EnemiesManager" with its effect templates and the two enemy sound players. The enemy shot and
-// flame templates are filled in by whoever builds those enemies.
-EnemyManager* BuildEnemiesManager(Scene& scene);
-void BuildArenaBackground(Scene& scene);
-// "BlackPhoto": black over the whole view, transparent until a fade-in runs.
-SpriteRenderer* BuildBlackPhoto(Scene& scene);
-
 // "HealthBar" with its fill "HealthFill" (returned).
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas);
+// On the health bar: "HealthNumberText" with the health and its full value, and
+// "HealthOverFill", the health above full drawn over the full bar.
+class HealthReadout;
+HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full);
 // "MoneyText".
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas);
 
@@ -37,14 +30,13 @@ struct ScoreTexts {
 };
 ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostPanel);
 
-struct ShipSticks {
-  SceneObject* outSider1;  // left base (move)
-  SceneObject* insider1;
-  SceneObject* outSider2;  // right base (aim and fire)
-  SceneObject* insider2;
+struct RoundHud {
+  Image* healthFill;
+  TextLabel* money;
+  RoundEndPanels panels;
+  ScoreTexts scores;
 };
-// The two stick bases with their knobs, in the bottom corners of the view on every window shape.
-ShipSticks BuildShipSticks(Scene& scene);
-// Where a stick base stands for the present view, and the radius of its ring (world units).
-Vec2 StickBasePosition(bool right);
-inline constexpr float kStickRadius = 1.1f;
+// All of the above under the canvas; the score text shows in endless rounds only.
+RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind);
+// "HealthManager", "ScoresManager" and "MoneyManager", with the HUD's pieces they fill.
+void BuildRoundKeepers(Scene& scene, const RoundHud& hud);

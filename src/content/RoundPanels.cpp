@@ -4,10 +4,10 @@
 #include "content/Ui.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
+#include "round/RoundReadouts.h"
 
 namespace {
 
-constexpr const char* kOwner = "MainSceneCanvas";
 // Round panels draw over the HUD, in the menu's panel layer; the fade over everything.
 using menu::kFadeLayer;
 using menu::kPanelLayer;
@@ -27,9 +27,8 @@ Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, con
 }
 
 SceneObject* PanelButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                         const std::string& caption, const std::string& picture, const std::string& routine,
-                         std::function<void()> fn) {
-  return ui::MakeButton(scene, parent, name, offsetPx, {340, 110}, picture, caption, kOwner, routine, std::move(fn));
+                         const std::string& caption, const std::string& picture, Binding binding) {
+  return ui::MakeButton(scene, parent, name, offsetPx, {340, 110}, picture, caption, std::move(binding));
 }
 
 // Lifts a panel over the HUD (and over the panels of lower layers, texts included) and dims the
@@ -45,8 +44,8 @@ void OverHud(Scene& scene, SceneObject* panel, int layer = kPanelLayer) {
 
 }  // namespace
 
-void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
-  const bool endless = scene.Name() == "EndlessMode";
+void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  const bool endless = kind == RoundKind::Endless;
   SceneObject* lostPanel = canvas->FindChild("LostPanel");
   SceneObject* wonPanel = canvas->FindChild("WonPanel");
   OverHud(scene, lostPanel);
@@ -54,7 +53,6 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   OverHud(scene, canvas->FindChild("AfterAdPanel"));
 
   auto* round = canvas->AddComponent<MainSceneCanvas>();
-  auto bind = [round](void (MainSceneCanvas::*fn)()) { return [round, fn] { (round->*fn)(); }; };
   round->lostPanel = lostPanel;
   if (SceneObject* black = scene.Find("BlackPhoto")) {
     if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
@@ -68,6 +66,8 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
   levels->levelSlider = slider;
   levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 560, &levels->currentLevelText, &levels->nextLevelText);
   if (endless) slider->SetActive(false);
+  SceneObject* kills = ui::Child(scene, slider, "KillCountText", {0, -52});
+  kills->AddComponent<KillCounter>()->text = ui::AddText(kills, "0 / 0", 36, Color::Bytes(200, 235, 255));
 
   if (lostPanel) {
     Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
@@ -82,12 +82,12 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
         Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
     if (endless)
       PanelButton(scene, lostPanel, "EndlessRestartButton", {200, -230}, "Restart", "button_green",
-             "EndlessRestartButton", bind(&MainSceneCanvas::EndlessRestartButton));
+                  Bound(round, &MainSceneCanvas::EndlessRestartButton));
     else
       PanelButton(scene, lostPanel, "CareerRestartButton", {200, -230}, "Restart", "button_green",
-             "CareerRestartButton", bind(&MainSceneCanvas::CareerRestartButton));
-    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-200, -230}, "Home", "button_plain", "LostPanelHomeButton",
-                bind(&MainSceneCanvas::LostPanelHomeButton));
+                  Bound(round, &MainSceneCanvas::CareerRestartButton));
+    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-200, -230}, "Home", "button_plain",
+                Bound(round, &MainSceneCanvas::LostPanelHomeButton));
   }
 
   if (wonPanel) {
@@ -96,23 +96,23 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas) {
     levels->wonEarnedMoneyText =
         Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
     levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
-    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-200, -200}, "Home", "button_plain", "WonPanelHomeButton",
-                bind(&MainSceneCanvas::WonPanelHomeButton));
-    PanelButton(scene, wonPanel, "NextLevelButton", {200, -200}, "Next Level", "button_green", "NextLevelButton",
-                bind(&MainSceneCanvas::NextLevelButton));
+    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-200, -200}, "Home", "button_plain",
+                Bound(round, &MainSceneCanvas::WonPanelHomeButton));
+    PanelButton(scene, wonPanel, "NextLevelButton", {200, -200}, "Next Level", "button_green",
+                Bound(round, &MainSceneCanvas::NextLevelButton));
   }
 
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-90, -170});
   ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
-  ui::AddButton(pauseButton, kOwner, "PauseButton", bind(&MainSceneCanvas::PauseButton));
+  ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton));
   SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 560}, false, "Paused");
   OverHud(scene, pausePanel, kPanelLayer + 1);  // opens over the won panel too
   round->pausePanel = pausePanel;
   PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
-              "PausePanelContinueButton", bind(&MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -140}, "Home", "button_plain", "PausePanelHomeButton",
-              bind(&MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {200, -140}, "Exit", "button_red", "ExitButton",
-              bind(&MainSceneCanvas::ExitButton));
+              Bound(round, &MainSceneCanvas::PausePanelContinueButton));
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -140}, "Home", "button_plain",
+              Bound(round, &MainSceneCanvas::PausePanelHomeButton));
+  PanelButton(scene, pausePanel, "ExitButton", {200, -140}, "Exit", "button_red",
+              Bound(round, &MainSceneCanvas::ExitButton));
 }

@@ -2,85 +2,29 @@
 
 #include <string>
 
+#include "content/Sprites.h"
+#include "enemies/EffectLook.h"
 #include "enemies/MedkitScript.h"
-#include "enemies/RuningEnemy.h"
-#include "platform/Behaviour.h"
 #include "platform/Physics.h"
-#include "platform/Render.h"
 #include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
 #include "play/BulletScript.h"
 
 namespace {
 
-// The look of an effect or pop-up over its one second: it grows (or rises) and fades out.
-class EffectLook : public Behaviour {
- public:
-  float grow = 0;     // added scale per second
-  float rise = 0;     // world units risen over the whole life, fast at first, easing out
-  float popIn = 0;    // seconds to swell from 60 % to full size
-  float fadeAfter = 0.4f;
-  float life = 1;
-
-  void Start() override {
-    sprite_ = Object().GetComponent<SpriteRenderer>();
-    baseAlpha_ = sprite_ ? sprite_->color.a : 1;
-    base_ = Object().LocalPosition();
-    born_ = Time::time;
-  }
-  void Update() override {
-    float age = static_cast<float>(Time::time - born_);
-    float s = 1 + grow * age;
-    if (popIn > 0) s *= 0.6f + 0.4f * mathf::Clamp01(age / popIn);
-    if (grow != 0 || popIn > 0) Object().SetLocalScale({s, s, 1});
-    if (rise != 0) {
-      float left = 1 - mathf::Clamp01(age / life);
-      Object().SetLocalPosition(base_ + Vec3{0, rise * (1 - left * left), 0});
-    }
-    if (sprite_ && age > fadeAfter) sprite_->color.a = baseAlpha_ * mathf::Clamp01(1 - (age - fadeAfter) / (life - fadeAfter));
-  }
-
- private:
-  SpriteRenderer* sprite_ = nullptr;
-  float baseAlpha_ = 1;
-  Vec3 base_{};
-  double born_ = 0;
-};
-
-SpriteRenderer* AddSprite(SceneObject& o, const char* picture, float size, int order) {
-  auto* s = o.AddComponent<SpriteRenderer>();
-  s->picture = Pictures::Find(picture);
-  s->size = {size, size};
-  s->order = order;
-  return s;
-}
-
 Template Effect(const char* name, const char* picture, float size, float grow) {
   return {name, [=](SceneObject& o) {
             // Over the enemies and shots, under the ship, so that a blast at close range never hides it.
-            AddSprite(o, picture, size, 34);
+            AddSprite(o, picture, {size, size}, 34);
             o.AddComponent<EffectLook>()->grow = grow;
           }};
 }
 
 }  // namespace
 
-Template RunningEnemyTemplate() {
-  return {"RunningEnemy", [](SceneObject& o) {
-            o.SetTag("RealEnemy");
-            AddSprite(o, "enemy_running", 0.9f, 30);
-            o.AddComponent<Rigidbody>();
-            o.AddComponent<CircleCollider>(0.4f);
-            o.AddComponent<RuningEnemy>();
-          }};
-}
-
 Template PlayerShotTemplate() {
   return {"PlayerShot", [](SceneObject& o) {
             o.SetTag("Bullet");
-            auto* s = AddSprite(o, "shot_player", 0.45f, 25);
-            s->size = {0.45f, 0.18f};
+            AddSprite(o, "shot_player", {0.45f, 0.18f}, 25);
             o.AddComponent<Rigidbody>();
             o.AddComponent<CircleCollider>(0.15f);
             o.AddComponent<BulletScript>();
@@ -90,7 +34,7 @@ Template PlayerShotTemplate() {
 Template MedkitTemplate() {
   return {"Medkit", [](SceneObject& o) {
             o.SetTag("Medkit");
-            AddSprite(o, "medkit", 0.7f, 15);
+            AddSprite(o, "medkit", {0.7f, 0.7f}, 15);
             // A body of its own, so that a shield without one still touches it.
             o.AddComponent<Rigidbody>();
             o.AddComponent<CircleCollider>(0.35f);
@@ -111,8 +55,7 @@ Template PopUpTemplate(int amount) {
             // the blast's bright core does not swallow it.
             SceneObject* look = o.GetScene().CreateObject("PopUpPicture", &o);
             look->SetLocalPosition({0, 0.75f, 0});
-            auto* s = AddSprite(*look, picture.c_str(), 0.8f, 70);
-            s->size = {0.9f, 0.56f};
+            AddSprite(*look, picture.c_str(), {0.9f, 0.56f}, 70);
             auto* motion = look->AddComponent<EffectLook>();
             motion->rise = 0.6f;
             motion->popIn = 0.12f;

@@ -1,9 +1,8 @@
-// Object templates of a round scene: the running enemy, the ship's shot, the medkit, the hub's
+// Object templates of a round scene besides the enemies: the ship's shot, the medkit, the hub's
 // effects and the score pop-ups.
 #pragma once
 #include "platform/Template.h"
 
-Template RunningEnemyTemplate();
 Template PlayerShotTemplate();
 Template MedkitTemplate();
 

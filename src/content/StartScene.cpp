@@ -3,6 +3,7 @@
 // picture and the decorative sparks.
 #include "content/MenuWidgets.h"
 #include "content/Scenes.h"
+#include "content/ShopPages.h"
 #include "content/Ui.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
@@ -15,8 +16,6 @@
 #include "state/SavingScript.h"
 
 namespace {
-
-constexpr const char* kMenu = "StartSceneCanvas";
 
 // A spark that flashes for its half second: a soft dot and a small burst.
 Template SparkTemplate(const char* name, Color color, float size) {
@@ -66,7 +65,6 @@ void BuildStartScene(Scene& scene) {
   SceneObject* panels = ui::Canvas(scene, "PanelCanvas", menu::kPanelLayer);
   auto* menuObj = scene.CreateObject("StartSceneManager");
   auto* start = menuObj->AddComponent<StartSceneCanvas>();
-  auto bind = [start](void (StartSceneCanvas::*fn)()) { return [start, fn] { (start->*fn)(); }; };
 
   // Title, level and money.
   SceneObject* title = ui::Anchored(scene, canvas, "TitleText", ui::kTop, {0, -150});
@@ -81,31 +79,30 @@ void BuildStartScene(Scene& scene) {
   SceneObject* musicButton = ui::Anchored(scene, canvas, "MusicButton", ui::kTopLeft, {100, -100});
   musicButton->SetTag("MusicButton");
   ui::AddImage(musicButton, "icon_music_on", {120, 120}, Color::White(), 5);
-  ui::AddButton(musicButton, "MusicScript", "MusicButton", [] {
-    if (MusicScript::instance) MusicScript::instance->MusicButton();
-  });
+  // The music object kept from an earlier scene answers, not the one this scene made for itself.
+  ui::AddButton(musicButton, Bound(&MusicScript::instance, &MusicScript::MusicButton));
 
   // The main buttons.
   SceneObject* main = ui::Anchored(scene, canvas, "MainMenu", ui::kCenter, {0, -60});
-  menu::WideButton(scene, main, "StartButton", {-300, 150}, "Career", "button_green", kMenu, "StartButton",
-                   bind(&StartSceneCanvas::StartButton));
-  menu::WideButton(scene, main, "EndlessModeButton", {300, 150}, "Endless", "button_green", kMenu,
-                   "EndlessModeButton", bind(&StartSceneCanvas::EndlessModeButton));
-  menu::WideButton(scene, main, "ShopButton", {-300, 10}, "Shop", "button_plain", kMenu, "ShopButton",
-                   bind(&StartSceneCanvas::ShopButton));
-  menu::WideButton(scene, main, "StatsPanelButton", {300, 10}, "Statistics", "button_plain", kMenu,
-                   "StatsPanelButton", bind(&StartSceneCanvas::StatsPanelButton));
-  menu::WideButton(scene, main, "OptionsButton", {-300, -130}, "Options", "button_plain", kMenu, "OptionsButton",
-                   bind(&StartSceneCanvas::OptionsButton));
-  menu::WideButton(scene, main, "InfoButton", {300, -130}, "How to Play", "button_plain", kMenu, "InfoButton",
-                   bind(&StartSceneCanvas::InfoButton));
-  menu::WideButton(scene, main, "MyInfoButton", {-300, -270}, "About", "button_plain", kMenu, "MyInfoButton",
-                   bind(&StartSceneCanvas::MyInfoButton));
-  menu::WideButton(scene, main, "ExitButton", {300, -270}, "Exit", "button_red", kMenu, "ExitButton",
-                   bind(&StartSceneCanvas::ExitButton));
+  menu::WideButton(scene, main, "StartButton", {-300, 150}, "Career", "button_green",
+                   Bound(start, &StartSceneCanvas::StartButton));
+  menu::WideButton(scene, main, "EndlessModeButton", {300, 150}, "Endless", "button_green",
+                   Bound(start, &StartSceneCanvas::EndlessModeButton));
+  menu::WideButton(scene, main, "ShopButton", {-300, 10}, "Shop", "button_plain",
+                   Bound(start, &StartSceneCanvas::ShopButton));
+  menu::WideButton(scene, main, "StatsPanelButton", {300, 10}, "Statistics", "button_plain",
+                   Bound(start, &StartSceneCanvas::StatsPanelButton));
+  menu::WideButton(scene, main, "OptionsButton", {-300, -130}, "Options", "button_plain",
+                   Bound(start, &StartSceneCanvas::OptionsButton));
+  menu::WideButton(scene, main, "InfoButton", {300, -130}, "How to Play", "button_plain",
+                   Bound(start, &StartSceneCanvas::InfoButton));
+  menu::WideButton(scene, main, "MyInfoButton", {-300, -270}, "About", "button_plain",
+                   Bound(start, &StartSceneCanvas::MyInfoButton));
+  menu::WideButton(scene, main, "ExitButton", {300, -270}, "Exit", "button_red",
+                   Bound(start, &StartSceneCanvas::ExitButton));
 
   auto back = [&](SceneObject* panel, const std::string& name) {
-    return menu::BackButton(scene, panel, name, kMenu, bind(&StartSceneCanvas::BackButton));
+    return menu::BackButton(scene, panel, name, Bound(start, &StartSceneCanvas::BackButton));
   };
 
   // Statistics.
@@ -132,9 +129,7 @@ void BuildStartScene(Scene& scene) {
   SceneObject* shop = menu::Panel(scene, panels, "ShopPanel", "Shop");
   back(shop, "ShopBackButton");
   // The shop's pages sit inside its panel, so closing the panel takes them along.
-  SceneObject* shopPages = ui::Child(scene, shop, "ShopPanelObjects", {0, -40});
-  Line(scene, shopPages, "ShopPagesText", {0, 0}, "Ships and upgrades", 56);
-  shopPages->SetActive(false);
+  SceneObject* shopPages = BuildShop(scene, shop);
 
   // Options.
   SceneObject* options = menu::Panel(scene, panels, "OptionsPanel", "Options");
@@ -142,23 +137,23 @@ void BuildStartScene(Scene& scene) {
   opts->optionsPanel = options;
   Line(scene, options, "OptionsText", {0, 170}, "Choose your controls", 56);
   menu::WideButton(scene, options, "FirstControllsButton", {-300, -20}, "Pointer", "button_plain",
-                   "OptionsScript", "FirstControllsFunction", [opts] { opts->FirstControllsFunction(); });
+                   Bound(opts, &OptionsScript::FirstControllsFunction));
   menu::WideButton(scene, options, "SecondControllsButton", {300, -20}, "Sticks", "button_plain",
-                   "OptionsScript", "SecondControllsFunction", [opts] { opts->SecondControllsFunction(); });
+                   Bound(opts, &OptionsScript::SecondControllsFunction));
   Line(scene, options, "FirstControllsHint", {-300, -130}, "aim at the pointer", 36);
   Line(scene, options, "SecondControllsHint", {300, -130}, "two on-screen sticks", 36);
   opts->backButton = back(options, "OptionsBackButton");
 
   // Endless difficulty.
   SceneObject* endless = menu::Panel(scene, panels, "EndlessModePanel", "Endless Mode");
-  menu::WideButton(scene, endless, "ExtremeButton", {-300, 100}, "Extreme", "button_red", kMenu, "ExtremeButton",
-                   bind(&StartSceneCanvas::ExtremeButton));
-  menu::WideButton(scene, endless, "HardButton", {300, 100}, "Hard", "button_red", kMenu, "HardButton",
-                   bind(&StartSceneCanvas::HardButton));
-  menu::WideButton(scene, endless, "MediumButton", {-300, -60}, "Medium", "button_green", kMenu, "MediumButton",
-                   bind(&StartSceneCanvas::MediumButton));
-  menu::WideButton(scene, endless, "EasyButton", {300, -60}, "Easy", "button_green", kMenu, "EasyButton",
-                   bind(&StartSceneCanvas::EasyButton));
+  menu::WideButton(scene, endless, "ExtremeButton", {-300, 100}, "Extreme", "button_red",
+                   Bound(start, &StartSceneCanvas::ExtremeButton));
+  menu::WideButton(scene, endless, "HardButton", {300, 100}, "Hard", "button_red",
+                   Bound(start, &StartSceneCanvas::HardButton));
+  menu::WideButton(scene, endless, "MediumButton", {-300, -60}, "Medium", "button_green",
+                   Bound(start, &StartSceneCanvas::MediumButton));
+  menu::WideButton(scene, endless, "EasyButton", {300, -60}, "Easy", "button_green",
+                   Bound(start, &StartSceneCanvas::EasyButton));
   back(endless, "EndlessBackButton");
 
   start->statsPanel = stats;

@@ -49,20 +49,18 @@ TextLabel* AddText(SceneObject* obj, const std::string& text, float heightPx, Co
   return t;
 }
 
-Button* AddButton(SceneObject* obj, const std::string& owner, const std::string& routine,
-                  std::function<void()> onClick) {
+Button* AddButton(SceneObject* obj, Binding binding) {
   auto* b = obj->AddComponent<Button>();
-  b->Bind(owner, routine, std::move(onClick));
+  b->Bind(std::move(binding));
   if (auto* img = obj->GetComponent<Image>()) b->picture = img->picture;
   return b;
 }
 
 SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
-                        const std::string& picture, const std::string& caption, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick) {
+                        const std::string& picture, const std::string& caption, Binding binding) {
   SceneObject* o = Child(scene, parent, name, offsetPx);
   AddImage(o, picture, sizePx, Color::White(), 5);
-  AddButton(o, owner, routine, std::move(onClick));
+  AddButton(o, std::move(binding));
   if (!caption.empty()) {
     SceneObject* label = Child(scene, o, name + " Text");
     AddText(label, caption, sizePx.y * 0.42f, Color::White(), TextAlign::Center, 6);

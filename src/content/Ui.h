@@ -8,6 +8,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/Scene.h"
 
 namespace ui {
@@ -35,12 +36,12 @@ SceneObject* Child(Scene& scene, SceneObject* parent, const std::string& name, V
 Image* AddImage(SceneObject* obj, const std::string& picture, Vec2 sizePx, Color color = Color::White(), int order = 0);
 TextLabel* AddText(SceneObject* obj, const std::string& text, float heightPx, Color color = Color::White(),
                    TextAlign align = TextAlign::Center, int order = 10);
-Button* AddButton(SceneObject* obj, const std::string& owner, const std::string& routine, std::function<void()> onClick);
+// A button bound to a behaviour routine, as `Bound(round, &MainSceneCanvas::PauseButton)`.
+Button* AddButton(SceneObject* obj, Binding binding);
 
-// A button with a face picture and an optional caption, bound to owner.routine.
+// A button with a face picture and an optional caption, bound to a behaviour routine.
 SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
-                        const std::string& picture, const std::string& caption, const std::string& owner,
-                        const std::string& routine, std::function<void()> onClick);
+                        const std::string& picture, const std::string& caption, Binding binding);
 
 // A full panel centred on the view, hidden or shown as asked.
 SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 sizePx, bool visible,

@@ -39,7 +39,7 @@ Sequence FiringEnemyBullet::ColoringNumerator() {
 
 void FiringEnemyBullet::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Player")) {
-    HealthScriptStatics::currentHelth -= 0.1f;
+    HealthScriptStatics::currentHelth -= kDamage;
     enemyManager->SmallDamageEffect(pos);
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {

@@ -10,6 +10,7 @@ class SpriteRenderer;
 
 class FiringEnemyBullet : public Behaviour {
  public:
+  static constexpr float kDamage = 0.1f;  // dealt to the ship by each flame particle
   void Awake() override;
   void Update() override;
   void OnTriggerEnter(SceneObject& other) override;

@@ -45,8 +45,8 @@ void FiringEnemyScript::FixedUpdate() {
   triangleRenderer = Object().GetComponentInChildren<SpriteRenderer>();
   pos = Object().Position();
   // Two physics steps can fall in the frame of its death; the kill is counted once.
-  if (myHealth <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
+  if (myHealth <= 0 && !killPaid) {
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
   }
 }
 
@@ -55,16 +55,16 @@ Sequence FiringEnemyScript::TakeDamage() { return RedHitFlash(triangleRenderer);
 void FiringEnemyScript::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Bullet")) {
     StartSequence(TakeDamage());
-    myHealth -= 10;
+    myHealth -= kShotDamage;
     Destroy(&other);
   } else if (other.CompareTag("Player")) {
     enemyManager->DamageEffect(pos);
     PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= 30;
+    HealthScriptStatics::currentHelth -= kContactDamage;
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
   }
 }

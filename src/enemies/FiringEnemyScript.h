@@ -9,6 +9,8 @@
 
 class FiringEnemyScript : public Behaviour {
  public:
+  static constexpr float kShotDamage = 10;     // taken from each of the ship's shots
+  static constexpr float kContactDamage = 30;  // dealt to the ship on contact
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter(SceneObject& other) override;
@@ -24,6 +26,7 @@ class FiringEnemyScript : public Behaviour {
   EnemyManager* enemyManager = nullptr;
   PopUpScores* popUpScores = nullptr;
   float myHealth = 100;
+  bool killPaid = false;
   Vec3 pos{};
   SceneObject* shootingPlace1 = nullptr;
   SceneObject* shootingPlace3 = nullptr;

@@ -5,6 +5,12 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
+const RoutineTable<PowerUps> PowerUps::kRoutines{"PowerUps", {
+    ARENA_ROUTINE(PowerUps, ShieldButton),
+    ARENA_ROUTINE(PowerUps, RocketsPowerUpButton),
+    ARENA_ROUTINE(PowerUps, FreezingButton),
+}};
+
 namespace {
 constexpr float kShieldFull = 10, kRocketsFull = 15, kFreezingFull = 20;
 constexpr float kShieldTime = 5, kFreezingTime = 8;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Routines.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
 #include "state/PowerUpsStatics.h"
@@ -14,6 +15,9 @@ class Image;
 
 class PowerUps : public Behaviour, public PowerUpsStatics {
  public:
+  // The routines its buttons are bound to.
+  static const RoutineTable<PowerUps> kRoutines;
+
   SceneObject* player = nullptr;
   std::vector<SceneObject*> EnemiesArray;
   SceneObject* Shield = nullptr;

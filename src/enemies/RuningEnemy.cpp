@@ -9,8 +9,13 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
 
-void KillBookkeeping(SceneObject& enemy, const KillKind& kind, const KillRoute& route, const KillWitnesses& w,
-                     SceneObject* alsoDestroyed) {
+void KillBookkeeping(SceneObject& enemy, bool& killPaid, const KillKind& kind, const KillRoute& route,
+                     const KillWitnesses& w, SceneObject* alsoDestroyed) {
+  if (killPaid) {
+    if (alsoDestroyed) Destroy(alsoDestroyed);
+    return;
+  }
+  killPaid = true;
   const Vec3 at = enemy.Position();
   (w.enemyManager->*kind.effect)(at);
   (w.ScoresMessages->*kind.popUp)(at);
@@ -46,7 +51,7 @@ void RuningEnemy::FixedUpdate() {
 
 void RuningEnemy::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Bullet")) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), &other);
   } else if (other.CompareTag("Player")) {
     enemyManager->DamageEffect(Object().Position());
     PlaySoundOf(playerDamageSound);
@@ -54,8 +59,8 @@ void RuningEnemy::OnTriggerEnter(SceneObject& other) {
     HealthScriptStatics::currentHelth -= kContactDamage;
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShield, Witnesses(), nullptr);
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShield, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), kKind, kill_routes::kRocket, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kRocket, Witnesses(), &other);
   }
 }

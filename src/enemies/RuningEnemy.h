@@ -40,9 +40,11 @@ struct KillWitnesses {
 };
 
 // Effect, pop-up, score and kills, career target, earnings, money, kill sound, score text bump,
-// then the enemy is destroyed (with `alsoDestroyed`, the shot or rocket, when given).
-void KillBookkeeping(SceneObject& enemy, const KillKind& kind, const KillRoute& route, const KillWitnesses& w,
-                     SceneObject* alsoDestroyed);
+// then the enemy is destroyed (with `alsoDestroyed`, the shot or rocket, when given). An enemy
+// pays once: with `killPaid` already set (a second shot, or a shield and a rocket, in the same
+// frame), only the shot or rocket is spent.
+void KillBookkeeping(SceneObject& enemy, bool& killPaid, const KillKind& kind, const KillRoute& route,
+                     const KillWitnesses& w, SceneObject* alsoDestroyed);
 
 class RuningEnemy : public Behaviour {
  public:
@@ -57,6 +59,7 @@ class RuningEnemy : public Behaviour {
  private:
   SceneObject* target = nullptr;
   Rigidbody* rb = nullptr;
+  bool killPaid = false;
   EnemyManager* enemyManager = nullptr;
   PopUpScores* ScoresMessages = nullptr;
   SceneObject* playerDamageSound = nullptr;

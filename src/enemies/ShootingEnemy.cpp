@@ -57,8 +57,8 @@ void ShootingEnemy::Update() {
     StartSequence(BulletEffectNumerator());
   }
   // A shield or rocket kill earlier in this frame already did the bookkeeping.
-  if (Health <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
+  if (Health <= 0 && !killPaid) {
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
   }
 }
 
@@ -104,16 +104,16 @@ void ShootingEnemy::OnTriggerEnter(SceneObject& other) {
   Vec3 pos = Object().Position();
   if (other.CompareTag("Bullet")) {
     StartSequence(TakeDamage());
-    Health -= 10;
+    Health -= kShotDamage;
     Destroy(&other);
   } else if (other.CompareTag("Player")) {
     enemyManager->DamageEffect(pos);
     PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= 10;
+    HealthScriptStatics::currentHelth -= kContactDamage;
     Destroy(&Object());
   } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
   }
 }

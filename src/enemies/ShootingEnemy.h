@@ -14,6 +14,8 @@ Sequence RedHitFlash(SpriteRenderer* body);
 
 class ShootingEnemy : public Behaviour {
  public:
+  static constexpr float kShotDamage = 10;     // taken from each of the ship's shots
+  static constexpr float kContactDamage = 10;  // dealt to the ship on contact
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
@@ -34,6 +36,7 @@ class ShootingEnemy : public Behaviour {
   SceneObject* bulletEffecttransform = nullptr;
   std::vector<SpriteRenderer*> spriteRenderers;
   float Health = 20;
+  bool killPaid = false;
   Rigidbody* rb = nullptr;
   SceneObject* playerDamageSound = nullptr;
   SceneObject* destroyEnemySound = nullptr;

@@ -21,7 +21,7 @@ void ShootingEnemyBulletScript::Update() {
 
 void ShootingEnemyBulletScript::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Player")) {
-    HealthScriptStatics::currentHelth -= 5;
+    HealthScriptStatics::currentHelth -= kDamage;
     enemyManager->DamageEffect(Object().Position());
     PlaySoundOf(playerDamageSound);
     Destroy(&Object());

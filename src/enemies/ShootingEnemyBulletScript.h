@@ -8,6 +8,7 @@ class EnemyManager;
 
 class ShootingEnemyBulletScript : public Behaviour {
  public:
+  static constexpr float kDamage = 5;  // dealt to the ship by each shot
   void Start() override;
   void Update() override;
   void OnTriggerEnter(SceneObject& other) override;

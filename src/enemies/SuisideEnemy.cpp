@@ -48,8 +48,8 @@ void SuisideEnemy::Update() {
   pos = Object().Position();
   damagePos = player->Position();
   // A shield or rocket end earlier in this frame already counted the kill and never blasts.
-  if (Health <= 0 && !Object().IsDestroyed()) {
-    KillBookkeeping(Object(), kKind, kill_routes::kShot, Witnesses(), nullptr);
+  if (Health <= 0 && !killPaid) {
+    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
     Killed = true;
   } else if (!Killed) {
     return;
@@ -61,12 +61,12 @@ void SuisideEnemy::BlastCheck() {
   if (PowerUpsStatics::freezingBool || PowerUpsStatics::shieldBool) return;
   float d = mathf::Distance(player->Position(), Object().Position());
   if (d > 3 && d < 4) {
-    HealthScriptStatics::currentHelth -= 20;
+    HealthScriptStatics::currentHelth -= kFarBlastDamage;
     enemyManager->DamageEffect(damagePos);
     return;
   }
   if (d > 1 && d < 3) {
-    HealthScriptStatics::currentHelth -= 35;
+    HealthScriptStatics::currentHelth -= kNearBlastDamage;
     enemyManager->DamageEffect(damagePos);
   }
 }
@@ -89,7 +89,7 @@ Sequence SuisideEnemy::TakeDamage() {
 void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
   if (other.CompareTag("Bullet")) {
     StartSequence(TakeDamage());
-    Health -= 10;
+    Health -= kShotDamage;
     Destroy(&other);
   } else if (other.CompareTag("Player")) {
     enemyManager->SuisideEnemyExplosion(pos);
@@ -97,10 +97,10 @@ void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
     Destroy(&Object());
     Killed = true;
     PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= 50;
+    HealthScriptStatics::currentHelth -= kContactDamage;
   } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
   } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), kKind, kShieldOrRocketRoute, Witnesses(), &other);
+    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
   }
 }

@@ -9,6 +9,10 @@
 
 class SuisideEnemy : public Behaviour {
  public:
+  static constexpr float kShotDamage = 10;     // taken from each of the ship's shots
+  static constexpr float kContactDamage = 50;  // dealt to the ship when it explodes on it
+  // Its blast check: 20 between 3 and 4 units from the ship, 35 between 1 and 3.
+  static constexpr float kFarBlastDamage = 20, kNearBlastDamage = 35;
   void Start() override;
   void Update() override;
   void OnTriggerEnter(SceneObject& other) override;
@@ -22,6 +26,7 @@ class SuisideEnemy : public Behaviour {
   Rigidbody* rb = nullptr;
   SceneObject* player = nullptr;
   float Health = 50;
+  bool killPaid = false;
   SpriteRenderer* myRenderer = nullptr;
   Color orange{};
   EnemyManager* enemyManager = nullptr;

@@ -1,8 +1,13 @@
 #include "menus/MusicScript.h"
 
 #include "platform/Audio.h"
+#include "platform/Input.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
+
+const RoutineTable<MusicScript> MusicScript::kRoutines{"MusicScript", {
+    ARENA_ROUTINE(MusicScript, MusicButton),
+}};
 
 void MusicScript::Awake() {
   if (!instance) {
@@ -37,6 +42,9 @@ void MusicScript::ShowButton(PictureId picture) {
 
 void MusicScript::Update() {
   if (instance != this) return;
+  // Silent while the window is in the background; on from where it was when it comes back.
+  if (myAS && Input::FocusLost()) myAS->Pause();
+  if (myAS && Input::FocusGained()) myAS->UnPause();
   FindMusicButton();
   if (musicFloat == 0) {
     ShowButton(musicFalse);

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/Assets.h"
 #include "platform/Behaviour.h"
+#include "platform/Routines.h"
 #include "state/MusicScriptStatics.h"
 
 class AudioSource;
@@ -10,6 +11,9 @@ class Image;
 
 class MusicScript : public Behaviour, public MusicScriptStatics {
  public:
+  // The routines its buttons are bound to.
+  static const RoutineTable<MusicScript> kRoutines;
+
   PictureId musicTrue = 0;
   PictureId musicFalse = 0;
 

@@ -4,6 +4,11 @@
 #include "platform/Scene.h"
 #include "state/StartSceneCanvasStatics.h"
 
+const RoutineTable<OptionsScript> OptionsScript::kRoutines{"OptionsScript", {
+    ARENA_ROUTINE(OptionsScript, FirstControllsFunction),
+    ARENA_ROUTINE(OptionsScript, SecondControllsFunction),
+}};
+
 void OptionsScript::Start() { buttonsSound = FindObject("ButtonsSound"); }
 
 void OptionsScript::Update() {

@@ -2,10 +2,14 @@
 // has been chosen once (the first run cannot leave the panel without choosing).
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Routines.h"
 #include "state/OptionsScriptStatics.h"
 
 class OptionsScript : public Behaviour, public OptionsScriptStatics {
  public:
+  // The routines its buttons are bound to.
+  static const RoutineTable<OptionsScript> kRoutines;
+
   SceneObject* backButton = nullptr;
   SceneObject* optionsPanel = nullptr;
 

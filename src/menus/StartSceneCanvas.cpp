@@ -14,6 +14,22 @@
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 
+const RoutineTable<StartSceneCanvas> StartSceneCanvas::kRoutines{"StartSceneCanvas", {
+    ARENA_ROUTINE(StartSceneCanvas, StartButton),
+    ARENA_ROUTINE(StartSceneCanvas, EndlessModeButton),
+    ARENA_ROUTINE(StartSceneCanvas, ExtremeButton),
+    ARENA_ROUTINE(StartSceneCanvas, HardButton),
+    ARENA_ROUTINE(StartSceneCanvas, MediumButton),
+    ARENA_ROUTINE(StartSceneCanvas, EasyButton),
+    ARENA_ROUTINE(StartSceneCanvas, StatsPanelButton),
+    ARENA_ROUTINE(StartSceneCanvas, InfoButton),
+    ARENA_ROUTINE(StartSceneCanvas, MyInfoButton),
+    ARENA_ROUTINE(StartSceneCanvas, ShopButton),
+    ARENA_ROUTINE(StartSceneCanvas, OptionsButton),
+    ARENA_ROUTINE(StartSceneCanvas, BackButton),
+    ARENA_ROUTINE(StartSceneCanvas, ExitButton),
+}};
+
 namespace {
 void Show(SceneObject* panel, bool shown) {
   if (panel) panel->SetActive(shown);

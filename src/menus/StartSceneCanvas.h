@@ -3,12 +3,16 @@
 // decorative effects. Owns the mode and difficulty flags the rounds read.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Routines.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
 #include "state/StartSceneCanvasStatics.h"
 
 class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
  public:
+  // The routines its buttons are bound to.
+  static const RoutineTable<StartSceneCanvas> kRoutines;
+
   static constexpr float kFadeSeconds = 0.4f;
 
   SceneObject* statsPanel = nullptr;

@@ -10,13 +10,22 @@ class SilentDevice : public AudioDevice {
     if (loop) looping_.insert(id);
     return id;
   }
-  void Stop(int voice) override { looping_.erase(voice); }
+  void Stop(int voice) override {
+    looping_.erase(voice);
+    paused_.erase(voice);
+  }
   bool IsPlaying(int voice) const override { return looping_.count(voice) > 0; }
   void SetVolume(int, float) override {}
+  void SetPaused(int voice, bool paused) override {
+    if (paused && looping_.count(voice)) paused_.insert(voice);
+    else paused_.erase(voice);
+  }
+  bool IsPaused(int voice) const override { return paused_.count(voice) > 0; }
 
  private:
   int next_ = 1;
   std::set<int> looping_;
+  std::set<int> paused_;
 };
 
 std::unique_ptr<AudioDevice>& DeviceSlot() {
@@ -60,6 +69,14 @@ void AudioSource::Stop() {
   if (voice_ >= 0) Audio::Device().Stop(voice_);
   voice_ = -1;
 }
+
+void AudioSource::Pause() {
+  if (voice_ >= 0) Audio::Device().SetPaused(voice_, true);
+}
+void AudioSource::UnPause() {
+  if (voice_ >= 0) Audio::Device().SetPaused(voice_, false);
+}
+bool AudioSource::IsPaused() const { return voice_ >= 0 && Audio::Device().IsPaused(voice_); }
 
 bool AudioSource::IsPlaying() const { return voice_ >= 0 && Audio::Device().IsPlaying(voice_); }
 

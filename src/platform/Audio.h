@@ -15,6 +15,9 @@ class AudioDevice {
   virtual void Stop(int voice) = 0;
   virtual bool IsPlaying(int voice) const = 0;
   virtual void SetVolume(int voice, float volume) = 0;
+  // A paused voice keeps its place and goes on from there when resumed.
+  virtual void SetPaused(int voice, bool paused) = 0;
+  virtual bool IsPaused(int voice) const = 0;
 };
 
 class Audio {
@@ -41,6 +44,9 @@ class AudioSource : public Component {
   void Stop();
   bool IsPlaying() const;
   void SetVolume(float v);
+  void Pause();
+  void UnPause();
+  bool IsPaused() const;
 
  private:
   int voice_ = -1;

@@ -151,7 +151,11 @@ void Engine::HandlePointerClicks() {
   if (in.pointerPressed) {
     under = pressedButton_ = ButtonAt(in.pointer);
     pressedSerial_ = pressedButton_ ? pressedButton_->Object().Serial() : 0;
+    in.pointerOnButton = pressedButton_ != nullptr;
   }
+  if (!in.pointerHeld) in.pointerOnButton = false;
+  for (Touch& t : in.touches)
+    if (t.phase == TouchPhase::Began) t.onButton = ButtonAt(t.position) != nullptr;
   Button* over = nullptr;
   if (pressedButton_ && (in.pointerHeld || in.pointerReleased)) {
     over = in.pointerPressed ? under : ButtonAt(in.pointer);

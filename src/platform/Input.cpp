@@ -1,13 +1,25 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 void InputState::BeginFrame() {
   pointerPressed = pointerReleased = false;
+  focusLost = focusGained = false;
   std::fill(std::begin(keyPressed), std::end(keyPressed), false);
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches)
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+}
+
+int Input::TouchCount() {
+  return static_cast<int>(std::count_if(state_.touches.begin(), state_.touches.end(), [](const Touch& t) { return !t.onButton; }));
+}
+
+Touch Input::GetTouch(int i) {
+  for (const Touch& t : state_.touches)
+    if (!t.onButton && i-- == 0) return t;
+  throw std::out_of_range("no touch at that index");
 }
 
 float Input::GetAxis(const std::string& name) {

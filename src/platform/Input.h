@@ -12,6 +12,7 @@ struct Touch {
   int fingerId = 0;
   Vec2 position{};  // pixels, origin at the bottom left
   TouchPhase phase = TouchPhase::Began;
+  bool onButton = false;  // it came down on a button: the button's until it lifts
 };
 
 enum class Key { Space, Escape, Left, Right, Up, Down, W, A, S, D, Enter, F11, Count };
@@ -21,6 +22,9 @@ struct InputState {
   bool pointerHeld = false;
   bool pointerPressed = false;   // went down this frame
   bool pointerReleased = false;  // went up this frame
+  bool pointerOnButton = false;  // the press now held came down on a button
+  bool focusLost = false;        // the window lost the focus this frame (or the app went away)
+  bool focusGained = false;      // and got it back this frame
   std::vector<Touch> touches;
   bool keyHeld[static_cast<int>(Key::Count)] = {};
   bool keyPressed[static_cast<int>(Key::Count)] = {};
@@ -35,13 +39,17 @@ class Input {
  public:
   static InputState& State() { return state_; }
   static Vec3 MousePosition() { return {state_.pointer.x, state_.pointer.y, 0}; }
-  static bool GetMouseButton(int button) { return button == 0 && state_.pointerHeld; }
+  // A press or a finger that came down on a button belongs to the button until it lifts: it is
+  // neither held here nor listed among the touches (a tap on a power-up must not steer the ship).
+  static bool GetMouseButton(int button) { return button == 0 && state_.pointerHeld && !state_.pointerOnButton; }
   static bool GetMouseButtonDown(int button) { return button == 0 && state_.pointerPressed; }
   static bool GetMouseButtonUp(int button) { return button == 0 && state_.pointerReleased; }
-  static int TouchCount() { return static_cast<int>(state_.touches.size()); }
-  static Touch GetTouch(int i) { return state_.touches.at(static_cast<size_t>(i)); }
+  static int TouchCount();
+  static Touch GetTouch(int i);
   static bool GetKey(Key k) { return state_.keyHeld[static_cast<int>(k)]; }
   static bool GetKeyDown(Key k) { return state_.keyPressed[static_cast<int>(k)]; }
+  static bool FocusLost() { return state_.focusLost; }
+  static bool FocusGained() { return state_.focusGained; }
   // "Horizontal" or "Vertical", in [-1, 1].
   static float GetAxis(const std::string& name);
 

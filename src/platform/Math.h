@@ -2,6 +2,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -92,3 +93,9 @@ inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   return from + d / m * maxStep;
 }
 }  // namespace mathf
+
+// Adds one to a counter that must never wrap: at its type's maximum it stays there.
+template <typename T>
+constexpr void SaturatingIncrement(T& counter) {
+  if (counter < std::numeric_limits<T>::max()) ++counter;
+}

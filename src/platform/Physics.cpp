@@ -1,173 +1,43 @@
 #include "platform/Physics.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 namespace {
-SceneObject* ObjectOf(b2Fixture* f) { return reinterpret_cast<SceneObject*>(f->GetUserData().pointer); }
-SceneObject* ObjectOf(void* proxy) { return ObjectOf(static_cast<b2FixtureProxy*>(proxy)->fixture); }
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// What the contact rule needs of one body's object, refreshed every step.
-struct PairInfo {
-  SceneObject* root;
-  bool active;  // the object or an ancestor has a Rigidbody
-  static bool Touch(const PairInfo& a, const PairInfo& b) { return a.root != b.root && (a.active || b.active); }
-};
+Vec2 Turn(Vec2 v, Vec2 axis) { return {v.x * axis.x - v.y * axis.y, v.x * axis.y + v.y * axis.x}; }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-// Gathers the pairs of one moved proxy as Box2D's own pair finding does: never with itself, and a
-// pair of two moved proxies only once, from the query of the higher id.
-struct PairCollector {
-  const b2DynamicTree* tree;
-  std::vector<b2Pair>* pairs;
-  int32 query;
-  bool QueryCallback(int32 id) {
-    if (id == query) return true;
-    if (tree->WasMoved(id) && id > query) return true;
-    pairs->push_back({std::min(id, query), std::max(id, query)});
-    return true;
-  }
-};
+// Cell coordinates stay far inside int32 whatever the place; far-out bodies share the edge cells.
+constexpr double kMaxCell = 1 << 28;
+int32_t CellOf(float v, float invCell) {
+  double c = std::floor(static_cast<double>(v) * invCell);
+  return static_cast<int32_t>(std::clamp(c, -kMaxCell, kMaxCell));
+}
+// A body that would sit in more cells than this is tested against every other one instead.
+constexpr int64_t kMaxCellsPerBody = 16;
 
-// The query of a proxy that touches only proxies with a body in their tree: it skips the subtrees
-// holding none of them, and so finds the same pairs, in the same order, that a full query would
-// have kept after filtering.
-struct ActiveLeafQuery {
-  PairCollector collect;
-  const std::vector<uint8_t>* subtreeHasActive;
-};
-
-// Box2D's pair finding with the rule applied in the tree: the same queries in the same order as
-// its own, except that a proxy without a body in its tree looks only among those with one.
-struct PairPass {
-  b2ContactManager* manager;
-  std::vector<PairInfo> info;  // by body index
-  std::vector<b2Pair> pairs;
-  std::vector<uint8_t> subtreeHasActive;  // by tree node
-  const PairInfo& InfoOf(void* proxy) const { return info[ObjectOf(proxy)->bodyIndex]; }
-};
-
-// Fills the subtree marks of ActiveLeafQuery for the tree as it stands.
-struct MarkActiveSubtrees {
-  PairPass* pass;
-};
+uint32_t CellHash(int32_t cx, int32_t cy) {
+  return static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cy) * 19349663u;
+}
 }  // namespace
 
-struct PhysicsWorld::PairState : PairPass {};
-
-// Specialised for the types above, these members of Box2D 2.4's tree and broad-phase read their
-// private parts: the nodes, and the proxies moved since the last search.
-template <>
-inline void b2DynamicTree::Query<ActiveLeafQuery>(ActiveLeafQuery* q, const b2AABB& aabb) const {
-  const std::vector<uint8_t>& marks = *q->subtreeHasActive;
-  b2GrowableStack<int32, 256> stack;
-  stack.Push(m_root);
-  while (stack.GetCount() > 0) {
-    int32 nodeId = stack.Pop();
-    if (nodeId == b2_nullNode || !marks[static_cast<size_t>(nodeId)]) continue;
-    const b2TreeNode* node = m_nodes + nodeId;
-    if (b2TestOverlap(node->aabb, aabb)) {
-      if (node->IsLeaf()) {
-        q->collect.QueryCallback(nodeId);
-      } else {
-        stack.Push(node->child1);
-        stack.Push(node->child2);
-      }
-    }
-  }
-}
-
-// The box is not used: every node is marked, from each active leaf up to the root.
-template <>
-inline void b2DynamicTree::Query<MarkActiveSubtrees>(MarkActiveSubtrees* job, const b2AABB&) const {
-  std::vector<uint8_t>& marks = job->pass->subtreeHasActive;
-  marks.assign(static_cast<size_t>(m_nodeCapacity), 0);
-  for (int32 id = 0; id < m_nodeCapacity; ++id) {
-    const b2TreeNode& n = m_nodes[id];
-    if (n.height != 0 || !job->pass->InfoOf(n.userData).active) continue;  // free nodes have height -1
-    for (int32 up = id; up != b2_nullNode && !marks[static_cast<size_t>(up)]; up = m_nodes[up].parent)
-      marks[static_cast<size_t>(up)] = 1;
-  }
-}
-
-template <>
-inline void b2BroadPhase::UpdatePairs<PairPass>(PairPass* pass) {
-  pass->pairs.clear();
-  bool marked = false;
-  for (int32 i = 0; i < m_moveCount; ++i) {
-    const int32 id = m_moveBuffer[i];
-    if (id == e_nullProxy) continue;
-    const b2AABB& fat = m_tree.GetFatAABB(id);
-    PairCollector collect{&m_tree, &pass->pairs, id};
-    if (pass->InfoOf(m_tree.GetUserData(id)).active) {
-      m_tree.Query(&collect, fat);
-    } else {
-      if (!marked) {
-        MarkActiveSubtrees marking{pass};
-        m_tree.Query(&marking, b2AABB{});
-        marked = true;
-      }
-      ActiveLeafQuery q{collect, &pass->subtreeHasActive};
-      m_tree.Query(&q, fat);
-    }
-  }
-  // No pair here is of two bodyless colliders; the filter turns away pairs within one tree.
-  for (const b2Pair& p : pass->pairs)
-    pass->manager->AddPair(m_tree.GetUserData(p.proxyIdA), m_tree.GetUserData(p.proxyIdB));
-  for (int32 i = 0; i < m_moveCount; ++i)
-    if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
-  m_moveCount = 0;
-}
-
-class PhysicsWorld::Listener : public b2ContactListener {
- public:
-  explicit Listener(std::vector<Contact>& out) : out_(out) {}
-  void BeginContact(b2Contact* c) override {
-    out_.push_back({ObjectOf(c->GetFixtureA()), ObjectOf(c->GetFixtureB())});
-  }
-
- private:
-  std::vector<Contact>& out_;
-};
-
-// A pair touches only when one side moves by a body, and never within one object tree. The pairs
-// are found by PairPass, which applies the rule itself; this filter stands for any pair Box2D would
-// find on its own.
-class PhysicsWorld::Filter : public b2ContactFilter {
- public:
-  explicit Filter(const PairPass& pass) : pass_(pass) {}
-  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    return PairInfo::Touch(pass_.info[ObjectOf(fa)->bodyIndex], pass_.info[ObjectOf(fb)->bodyIndex]);
-  }
-
- private:
-  const PairPass& pass_;
-};
-
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0, 0))),
-      listener_(std::make_unique<Listener>(contacts_)),
-      pairState_(std::make_unique<PairState>()),
-      filter_(std::make_unique<Filter>(*pairState_)) {
-  world_->SetAllowSleeping(false);
-  // Bodies never carry Box2D forces: velocities are integrated here.
-  world_->SetAutoClearForces(false);
-  world_->SetContactListener(listener_.get());
-  world_->SetContactFilter(filter_.get());
-}
+PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto* o : bodies_) o->body = nullptr;
+  for (auto& b : bodies_) b.object->hasBody = false;
   for (auto* o : pending_) o->hasBodyRequest = false;
 }
 
 void PhysicsWorld::RequestBody(SceneObject* obj) {
   if (obj->hasBodyRequest) return;
   obj->hasBodyRequest = true;
-  if (obj->body) {
+  if (obj->hasBody) {
     // Colliders added later are rebuilt on the next step.
     RemoveBody(obj);
     obj->hasBodyRequest = true;
@@ -182,12 +52,13 @@ void PhysicsWorld::RemoveBody(SceneObject* obj) {
     obj->hasBodyRequest = false;
     requestsRemoved_ = true;
   }
-  if (!obj->body) return;
-  world_->DestroyBody(obj->body);
-  obj->body = nullptr;
+  if (!obj->hasBody) return;
+  obj->hasBody = false;
   uint32_t i = obj->bodyIndex;
-  bodies_[i] = bodies_.back();
-  bodies_[i]->bodyIndex = i;
+  if (i + 1 != bodies_.size()) {
+    bodies_[i] = std::move(bodies_.back());
+    bodies_[i].object->bodyIndex = i;
+  }
   bodies_.pop_back();
 }
 
@@ -198,48 +69,58 @@ void PhysicsWorld::DropRemovedRequests() {
 }
 
 void PhysicsWorld::SetBodyEnabled(SceneObject* obj, bool enabled) {
-  if (obj->body) obj->body->SetEnabled(enabled);
+  if (!obj->hasBody) return;
+  Body& b = bodies_[obj->bodyIndex];
+  if (b.enabled == enabled) return;
+  b.enabled = enabled;
+  if (enabled) b.generation = nextGeneration_++;
+}
+
+bool PhysicsWorld::BodyPlacement(const SceneObject* obj, Vec2& position, float& angle) const {
+  if (!obj->hasBody) return false;
+  const Body& b = bodies_[obj->bodyIndex];
+  position = b.position;
+  angle = b.angle;
+  return true;
+}
+
+void PhysicsWorld::ReportNonFinite(const SceneObject& obj) {
+  if (reportedNonFinite_) return;
+  reportedNonFinite_ = true;
+  std::fprintf(stderr,
+               "physics: \"%s\" was given a place that is not a finite number; refused (reported once)\n",
+               obj.Name().c_str());
 }
 
 void PhysicsWorld::CreateBody(SceneObject* obj) {
-  b2BodyDef def;
-  def.type = b2_dynamicBody;
-  Vec3 p = obj->Position();
-  def.position.Set(p.x, p.y);
-  def.angle = obj->Rotation() * mathf::Deg2Rad;
-  def.fixedRotation = true;
-  def.enabled = obj->ActiveInHierarchy();
-  def.userData.pointer = reinterpret_cast<uintptr_t>(obj);
-  b2Body* body = world_->CreateBody(&def);
+  Body body;
+  body.object = obj;
+  body.generation = nextGeneration_++;
+  body.enabled = obj->ActiveInHierarchy();
+  body.position = obj->Position().XY();
+  body.angle = obj->Rotation() * mathf::Deg2Rad;
+  // The shapes keep the scale the object has now.
   Vec3 scale = obj->LossyScale();
   float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
   for (auto& c : obj->Components()) {
-    b2FixtureDef fd;
-    fd.isSensor = true;
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(obj);
-    if (auto* circle = dynamic_cast<CircleCollider*>(c.get())) {
-      b2CircleShape shape;
-      shape.m_radius = circle->radius * std::max(sx, sy);
-      shape.m_p.Set(circle->offset.x * sx, circle->offset.y * sy);
-      fd.shape = &shape;
-      body->CreateFixture(&fd);
-    } else if (auto* box = dynamic_cast<BoxCollider*>(c.get())) {
-      b2PolygonShape shape;
-      shape.SetAsBox(std::max(0.005f, box->size.x * sx / 2), std::max(0.005f, box->size.y * sy / 2),
-                     b2Vec2(box->offset.x * sx, box->offset.y * sy), 0);
-      fd.shape = &shape;
-      body->CreateFixture(&fd);
+    if (c->Is<CircleCollider>()) {
+      auto* circle = static_cast<const CircleCollider*>(c.get());
+      const float r = circle->radius * std::max(sx, sy);
+      body.shapes.push_back({true, {circle->offset.x * sx, circle->offset.y * sy}, {r, r}});
+    } else if (c->Is<BoxCollider>()) {
+      auto* box = static_cast<const BoxCollider*>(c.get());
+      body.shapes.push_back({false,
+                             {box->offset.x * sx, box->offset.y * sy},
+                             {std::max(0.005f, box->size.x * sx / 2), std::max(0.005f, box->size.y * sy / 2)}});
     }
   }
-  obj->body = body;
+  obj->hasBody = true;
   obj->bodyIndex = static_cast<uint32_t>(bodies_.size());
-  bodies_.push_back(obj);
+  bodies_.push_back(std::move(body));
 }
 
-// Box2D only finds the contacts: bodies are moved here (semi-implicit Euler, as Box2D would:
-// velocity from force and drag first, then position) and placed with SetTransform, and the world
-// is stepped with a zero time step, which updates the contacts and skips its solver. With sensors
-// only, the solver had nothing to solve, yet it cost a profiled island per body every step.
+// Bodies are moved by semi-implicit Euler (velocity from force and drag first, then position),
+// then every enabled body is placed at its object, and the touching pairs are found.
 void PhysicsWorld::Step(float dt) {
   for (auto* obj : pending_) {
     if (!obj->hasBodyRequest) continue;
@@ -251,9 +132,10 @@ void PhysicsWorld::Step(float dt) {
 
   // Moves first, then places every body, so that colliders on children of a moving object go
   // with it in the same step whatever the order of the bodies.
-  for (auto* obj : bodies_) {
+  for (auto& body : bodies_) {
+    SceneObject* obj = body.object;
     Rigidbody* rb = obj->rigidbody;
-    if (!rb || !obj->body->IsEnabled()) continue;
+    if (!rb || !body.enabled) continue;
     const float invMass = rb->mass_ > 0 ? 1 / rb->mass_ : 1.f;
     Vec2 v = rb->velocity_ + rb->pendingForce_ * (dt * invMass);
     v = v * (1.0f / (1.0f + dt * rb->drag));
@@ -261,39 +143,225 @@ void PhysicsWorld::Step(float dt) {
     rb->pendingForce_ = {};
     if (v.x != 0 || v.y != 0) {
       Vec3 p = obj->Position();
-      obj->SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
+      Vec2 to{p.x + dt * v.x, p.y + dt * v.y};
+      if (Finite(to)) {
+        obj->SetPosition({to.x, to.y, p.z});
+      } else {
+        // A velocity or force that is not a number would carry the body off for good: it stops here.
+        ReportNonFinite(*obj);
+        rb->velocity_ = {};
+      }
     }
   }
-  // Places every body and notes the contact rule's inputs as they stand for this step (nothing
-  // changes the object trees inside it).
-  PairPass& pass = *pairState_;
-  pass.info.resize(bodies_.size());
-  bool anyBodyless = false;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    SceneObject* obj = bodies_[i];
-    SceneObject* root = obj;
-    bool active = obj->rigidbody != nullptr;
-    for (; root->Parent(); root = root->Parent()) active = active || root->Parent()->rigidbody;
-    pass.info[i] = {root, active};
-    anyBodyless = anyBodyless || !active;
 
-    b2Body* body = obj->body;
-    if (!body->IsEnabled()) continue;
-    const Vec3 p = obj->Position();
-    const float angle = obj->Rotation() * mathf::Deg2Rad;
-    const b2Vec2& bp = body->GetPosition();
-    if (bp.x != p.x || bp.y != p.y || body->GetAngle() != angle) body->SetTransform(b2Vec2(p.x, p.y), angle);
+  Gather();
+  FindPairs();
+
+  // A pair begins a contact unless its two bodies, as they are now, touched in the last step.
+  begun_.clear();
+  for (auto [i, j] : pairs_) {
+    Body& a = bodies_[entries_[i].body];
+    Body& b = bodies_[entries_[j].body];
+    if (std::find(a.touching.begin(), a.touching.end(), b.generation) != a.touching.end()) continue;
+    NewContact c{entries_[i].serial, entries_[j].serial, a.object, b.object};
+    if (c.serialB < c.serialA) {
+      std::swap(c.serialA, c.serialB);
+      std::swap(c.a, c.b);
     }
-
-  // With bodyless colliders about, new pairs are found here rather than at the start of Box2D's
-  // step, which then finds none; without, Box2D's own search is the same and a little quicker.
-  if (anyBodyless) {
-    pass.manager = const_cast<b2ContactManager*>(&world_->GetContactManager());
-    pass.manager->m_broadPhase.UpdatePairs(&pass);
+    begun_.push_back(c);
   }
-
+  for (auto& body : bodies_) body.touching.clear();
+  for (auto [i, j] : pairs_) {
+    Body& a = bodies_[entries_[i].body];
+    Body& b = bodies_[entries_[j].body];
+    a.touching.push_back(b.generation);
+    b.touching.push_back(a.generation);
+  }
+  std::sort(begun_.begin(), begun_.end(), [](const NewContact& x, const NewContact& y) {
+    return x.serialA != y.serialA ? x.serialA < y.serialA : x.serialB < y.serialB;
+  });
   contacts_.clear();
-  world_->Step(0, 1, 1);
+  for (const auto& c : begun_) contacts_.push_back({c.a, c.b});
+}
+
+// Places the enabled bodies with colliders and notes what the contact rule needs of each: its
+// shapes in the world, its box, its tree and whether that tree moves by a body.
+void PhysicsWorld::Gather() {
+  entries_.clear();
+  placed_.clear();
+  double extentSum = 0;
+  for (uint32_t bi = 0; bi < bodies_.size(); ++bi) {
+    Body& body = bodies_[bi];
+    if (!body.enabled) continue;
+    SceneObject* obj = body.object;
+    const Vec2 p = obj->Position().XY();
+    const float angle = obj->Rotation() * mathf::Deg2Rad;
+    if (!Finite(p) || !std::isfinite(angle)) {
+      // Takes part in nothing until it stands somewhere again.
+      ReportNonFinite(*obj);
+      continue;
+    }
+    body.position = p;
+    body.angle = angle;
+    if (body.shapes.empty()) continue;
+
+    Entry e{};
+    e.body = bi;
+    e.firstShape = static_cast<uint32_t>(placed_.size());
+    e.shapeCount = static_cast<uint32_t>(body.shapes.size());
+    e.minX = e.minY = INFINITY;
+    e.maxX = e.maxY = -INFINITY;
+    const Vec2 axis{std::cos(angle), std::sin(angle)};
+    for (const Shape& s : body.shapes) {
+      Placed w{p + Turn(s.offset, axis), s.half, axis, s.circle};
+      float ex = s.half.x, ey = s.half.y;
+      if (!s.circle) {
+        ex = std::fabs(axis.x) * s.half.x + std::fabs(axis.y) * s.half.y;
+        ey = std::fabs(axis.y) * s.half.x + std::fabs(axis.x) * s.half.y;
+      }
+      e.minX = std::min(e.minX, w.center.x - ex);
+      e.maxX = std::max(e.maxX, w.center.x + ex);
+      e.minY = std::min(e.minY, w.center.y - ey);
+      e.maxY = std::max(e.maxY, w.center.y + ey);
+      placed_.push_back(w);
+    }
+    if (!std::isfinite(e.minX) || !std::isfinite(e.maxX) || !std::isfinite(e.minY) || !std::isfinite(e.maxY)) {
+      ReportNonFinite(*obj);
+      placed_.resize(e.firstShape);
+      continue;
+    }
+    const SceneObject* root = obj;
+    bool moving = obj->rigidbody != nullptr;
+    for (; root->Parent(); root = root->Parent()) moving = moving || root->Parent()->rigidbody;
+    e.root = root;
+    e.moving = moving;
+    e.serial = obj->Serial();
+    extentSum += std::max(e.maxX - e.minX, e.maxY - e.minY);
+    entries_.push_back(e);
+  }
+  // Cells twice the mean collider size: most colliders sit in one to four cells.
+  const double mean = entries_.empty() ? 0.5 : extentSum / static_cast<double>(entries_.size());
+  cellSize_ = static_cast<float>(std::clamp(2 * mean, 1e-3, 1e6));
+  invCell_ = 1 / cellSize_;
+  for (auto& e : entries_) {
+    e.cx0 = CellOf(e.minX, invCell_);
+    e.cy0 = CellOf(e.minY, invCell_);
+    e.cx1 = CellOf(e.maxX, invCell_);
+    e.cy1 = CellOf(e.maxY, invCell_);
+  }
+}
+
+// Every pair of entries whose cells meet is tested once: in the cell at the lower-left corner of
+// the meeting of their cell ranges. Oversized entries are tested against all others.
+void PhysicsWorld::FindPairs() {
+  pairs_.clear();
+  oversize_.clear();
+  items_.clear();
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    const int64_t cells = (int64_t{e.cx1} - e.cx0 + 1) * (int64_t{e.cy1} - e.cy0 + 1);
+    if (cells > kMaxCellsPerBody) {
+      oversize_.push_back(i);
+      continue;
+    }
+    for (int32_t cy = e.cy0; cy <= e.cy1; ++cy)
+      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i});
+  }
+
+  // Counting sort of the items by hash bucket.
+  uint32_t buckets = 16;
+  while (buckets < 2 * items_.size()) buckets <<= 1;
+  const uint32_t mask = buckets - 1;
+  bucketStart_.assign(buckets + 1, 0);
+  for (const auto& it : items_) ++bucketStart_[(CellHash(it.cx, it.cy) & mask) + 1];
+  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  sorted_.resize(items_.size());
+  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (const auto& it : items_) sorted_[cursor_[CellHash(it.cx, it.cy) & mask]++] = it;
+
+  for (uint32_t b = 0; b < buckets; ++b) {
+    const uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
+    for (uint32_t x = begin; x + 1 < end; ++x) {
+      const CellItem& p = sorted_[x];
+      for (uint32_t y = x + 1; y < end; ++y) {
+        const CellItem& q = sorted_[y];
+        if (p.cx != q.cx || p.cy != q.cy) continue;
+        const Entry& a = entries_[p.entry];
+        const Entry& c = entries_[q.entry];
+        if (!a.moving && !c.moving) continue;
+        if (std::max(a.cx0, c.cx0) != p.cx || std::max(a.cy0, c.cy0) != p.cy) continue;
+        TestPair(p.entry, q.entry);
+      }
+    }
+  }
+  for (size_t k = 0; k < oversize_.size(); ++k) {
+    const uint32_t o = oversize_[k];
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+      if (i == o) continue;
+      const int64_t cells = (int64_t{entries_[i].cx1} - entries_[i].cx0 + 1) *
+                            (int64_t{entries_[i].cy1} - entries_[i].cy0 + 1);
+      // Two oversized entries meet once, from the lower index.
+      if (cells > kMaxCellsPerBody && i < o) continue;
+      TestPair(o, i);
+    }
+  }
+}
+
+void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+  const Entry& a = entries_[i];
+  const Entry& b = entries_[j];
+  if (!a.moving && !b.moving) return;
+  if (a.root == b.root) return;
+  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return;
+  if (!ShapesTouch(a, b)) return;
+  pairs_.push_back({i, j});
+}
+
+namespace {
+bool CircleBox(Vec2 c, float r, const Vec2& center, const Vec2& half, const Vec2& axis) {
+  const Vec2 d = c - center;
+  const Vec2 v{-axis.y, axis.x};
+  const float lx = std::clamp(Dot(d, axis), -half.x, half.x);
+  const float ly = std::clamp(Dot(d, v), -half.y, half.y);
+  const Vec2 nearest = center + axis * lx + v * ly;
+  const Vec2 gap = c - nearest;
+  return Dot(gap, gap) <= r * r;
+}
+
+// Separating axes of two rotated boxes: their four edge directions.
+bool BoxBox(const Vec2& ca, const Vec2& ha, const Vec2& ua, const Vec2& cb, const Vec2& hb, const Vec2& ub) {
+  const Vec2 va{-ua.y, ua.x}, vb{-ub.y, ub.x};
+  const Vec2 d = cb - ca;
+  for (const Vec2& axis : {ua, va, ub, vb}) {
+    const float ra = ha.x * std::fabs(Dot(ua, axis)) + ha.y * std::fabs(Dot(va, axis));
+    const float rb = hb.x * std::fabs(Dot(ub, axis)) + hb.y * std::fabs(Dot(vb, axis));
+    if (std::fabs(Dot(d, axis)) > ra + rb) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool PhysicsWorld::ShapesTouch(const Entry& a, const Entry& b) const {
+  for (uint32_t s = 0; s < a.shapeCount; ++s) {
+    const Placed& p = placed_[a.firstShape + s];
+    for (uint32_t t = 0; t < b.shapeCount; ++t) {
+      const Placed& q = placed_[b.firstShape + t];
+      bool touch;
+      if (p.circle && q.circle) {
+        const Vec2 d = p.center - q.center;
+        const float r = p.half.x + q.half.x;
+        touch = Dot(d, d) <= r * r;
+      } else if (p.circle) {
+        touch = CircleBox(p.center, p.half.x, q.center, q.half, q.axis);
+      } else if (q.circle) {
+        touch = CircleBox(q.center, q.half.x, p.center, p.half, p.axis);
+      } else {
+        touch = BoxBox(p.center, p.half, p.axis, q.center, q.half, q.axis);
+      }
+      if (touch) return true;
+    }
+  }
+  return false;
 }
 
 Vec2 Rigidbody::Velocity() const { return velocity_; }
@@ -302,8 +370,18 @@ void Rigidbody::AddForce(Vec2 f) { pendingForce_ += f; }
 void Rigidbody::SetMass(float m) { mass_ = m; }
 
 void Rigidbody::MovePosition(Vec2 p) {
+  if (!Finite(p)) {
+    Object().GetScene().Physics().ReportNonFinite(Object());
+    return;
+  }
   Vec3 cur = Object().Position();
   Object().SetPosition({p.x, p.y, cur.z});
 }
 
-void Rigidbody::MoveRotation(float degrees) { Object().SetRotation(degrees); }
+void Rigidbody::MoveRotation(float degrees) {
+  if (!std::isfinite(degrees)) {
+    Object().GetScene().Physics().ReportNonFinite(Object());
+    return;
+  }
+  Object().SetRotation(degrees);
+}

@@ -1,16 +1,23 @@
-// 2D physics on Box2D: a body per moving object, trigger colliders, and begin-contacts queued
-// during the step and handed to both objects after it.
+// 2D trigger physics: a body per moving object, circle and box trigger colliders, and the
+// begin-contacts of each step found by a uniform spatial hash and exact shape tests.
+//
+// Contact rule: two colliders touch when their shapes overlap (edges touching count), they stand
+// in different object trees, and at least one of them moves by a Rigidbody (on itself or an
+// ancestor). A pair that touches now and did not in the step before begins a contact. A body
+// disabled (its object deactivated) or rebuilt (a collider added) starts afresh: its touching
+// pairs begin again when it is back.
+//
+// Order: the begin-contacts of a step are listed by the creation order of the earlier-made object
+// of the pair, then of the other one; `a` is the earlier-made object. The order depends on nothing
+// else (not on positions, cell sizes or memory), so the same seed and input give the same run.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 class SceneObject;
-class b2World;
-class b2Body;
 
 // Moves its object by velocity and forces; without one, a collider's object moves only by its
 // transform. Trigger contacts happen only between pairs where at least one side has a body.
@@ -22,6 +29,7 @@ class Rigidbody : public Component {
   float drag = 0;  // linear damping
   float Mass() const { return mass_; }
   void SetMass(float m);
+  // A place or angle that is not a finite number is refused (logged once per scene).
   void MovePosition(Vec2 p);
   void MoveRotation(float degrees);
 
@@ -46,6 +54,11 @@ class BoxCollider : public Component {
   Vec2 offset;
 };
 
+struct PhysicsContact {
+  SceneObject* a;  // made before b
+  SceneObject* b;
+};
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -58,25 +71,81 @@ class PhysicsWorld {
   void SetBodyEnabled(SceneObject* obj, bool enabled);
   // Moves the bodies by their velocities, places every body at its object, and finds the contacts.
   void Step(float dt);
-  // Begin-contacts of the last step, in the order Box2D found them.
-  struct Contact {
-    SceneObject* a;
-    SceneObject* b;
-  };
+  using Contact = PhysicsContact;
+  // Begin-contacts of the last step, in the order stated above.
   std::vector<Contact>& Contacts() { return contacts_; }
   size_t BodyCount() const { return bodies_.size(); }
 
+  // Where the physics last placed the object's body (x, y, angle in radians); false without a body.
+  bool BodyPlacement(const SceneObject* obj, Vec2& position, float& angle) const;
+  // Writes one line the first time a body is refused a place that is not a finite number.
+  void ReportNonFinite(const SceneObject& obj);
+
+  // One collider in its body's frame, scaled as the object was when the body was made.
+  struct Shape {
+    bool circle;
+    Vec2 offset;
+    Vec2 half;  // circle: radius in x; box: half extents
+  };
+
  private:
-  class Listener;
-  class Filter;
-  struct PairState;
+  struct Body {
+    SceneObject* object;
+    uint64_t generation;  // new for every body made or enabled
+    bool enabled;
+    Vec2 position{};
+    float angle = 0;
+    std::vector<Shape> shapes;
+    std::vector<uint64_t> touching;  // generations of the bodies it touched in the last step
+  };
+  // A shape placed in the world for one step.
+  struct Placed {
+    Vec2 center;
+    Vec2 half;
+    Vec2 axis;  // the box's own x axis (cos, sin)
+    bool circle;
+  };
+  // What the broad phase knows of one body in this step.
+  struct Entry {
+    uint32_t body;
+    uint32_t firstShape, shapeCount;
+    float minX, minY, maxX, maxY;
+    int32_t cx0, cy0, cx1, cy1;
+    const SceneObject* root;
+    uint64_t serial;
+    bool moving;  // a Rigidbody on it or an ancestor
+  };
+  struct CellItem {
+    int32_t cx, cy;
+    uint32_t entry;
+  };
+
   void CreateBody(SceneObject* obj);
-  std::unique_ptr<b2World> world_;
-  std::unique_ptr<Listener> listener_;
-  std::unique_ptr<PairState> pairState_;
-  std::unique_ptr<Filter> filter_;
+  void Gather();
+  void FindPairs();
+  void TestPair(uint32_t i, uint32_t j);
+  bool ShapesTouch(const Entry& a, const Entry& b) const;
+
   std::vector<SceneObject*> pending_;
   bool requestsRemoved_ = false;
-  std::vector<SceneObject*> bodies_;
+  std::vector<Body> bodies_;
   std::vector<Contact> contacts_;
+  uint64_t nextGeneration_ = 1;
+  bool reportedNonFinite_ = false;
+
+  // Scratch of one step, kept to reuse its memory.
+  std::vector<Entry> entries_;
+  std::vector<Placed> placed_;
+  std::vector<uint32_t> oversize_;
+  std::vector<CellItem> items_, sorted_;
+  std::vector<uint32_t> bucketStart_, cursor_;
+  std::vector<std::pair<uint32_t, uint32_t>> pairs_;
+  struct NewContact {
+    uint64_t serialA, serialB;
+    SceneObject* a;
+    SceneObject* b;
+  };
+  std::vector<NewContact> begun_;
+  float cellSize_ = 1;
+  float invCell_ = 1;
 };

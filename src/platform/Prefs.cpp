@@ -18,6 +18,7 @@ void PlayerPrefs::SetFloat(const char* key, float v) { S().SetFloat(key, v); }
 bool PlayerPrefs::HasKey(const char* key) { return S().HasKey(key); }
 void PlayerPrefs::Open(const std::string& path) { S().Open(path); }
 void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
+void PlayerPrefs::CommitSoon() { S().CommitSoon(); }
 void PlayerPrefs::Flush() { S().Flush(); }
 void PlayerPrefs::ResetForTests() { S().Reset(); }
 

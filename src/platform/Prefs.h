@@ -27,6 +27,8 @@ class PlayerPrefs {
   static void Open(const std::string& path);
   // Called once a frame with unscaled time: commits when something changed, about once a second.
   static void Tick(double unscaledNow);
+  // The next Tick commits without waiting out the interval (a purchase, a choice the player made).
+  static void CommitSoon();
   // Commits now and waits for the write (quit, going to the background).
   static void Flush();
   // Forgets every value and the file (tests).

@@ -1,6 +1,8 @@
 #include "platform/PrefsFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,29 +83,6 @@ bool UnescapeKey(std::string_view s, std::string& out) {
   return true;
 }
 
-std::string DirOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-bool MakeDirs(const std::string& dir, std::string& error) {
-  struct stat st;
-  if (::stat(dir.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return true;
-    error = "\"" + dir + "\" is not a directory";
-    return false;
-  }
-  std::string parent = DirOf(dir);
-  if (parent != dir && !MakeDirs(parent, error)) return false;
-  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
-    error = Errno(("cannot create directory \"" + dir + "\"").c_str(), errno);
-    return false;
-  }
-  return true;
-}
-
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     ssize_t n = ::write(fd, data.data(), data.size());
@@ -118,9 +97,15 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Writes a complete, fsynced file under `path`; false (with errno kept) on any failure.
 bool WriteFileSynced(const std::string& path, std::string_view data, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
     error = Errno(("cannot create \"" + path + "\"").c_str(), errno);
+    return false;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "\"" + path + "\" is not a regular file";
+    ::close(fd);
     return false;
   }
   if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
@@ -144,24 +129,47 @@ void SyncDir(const std::string& dir) {
   ::close(fd);
 }
 
-// Reads a whole regular file; -1 = missing, 0 = read, 1 = unreadable (error set).
-int ReadWhole(const std::string& path, std::string& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+enum class ReadStatus { Missing, Read, Unreadable, NotRegular };
+
+std::string KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "not a regular file";
+}
+
+// Reads a whole regular file without ever blocking: the open is non-blocking and does not follow
+// a symbolic link, and fstat decides before the first read.
+ReadStatus ReadWhole(const std::string& path, std::string& out, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return -1;  // no such file (or no such folder)
-    error = Errno("cannot open it", errno);
-    return 1;
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return ReadStatus::Missing;  // no such file (or no such folder)
+    if (std::string kind = NotRegularKind(path); !kind.empty()) {
+      error = "it is " + kind;
+      return ReadStatus::NotRegular;
+    }
+    error = Errno("cannot open it", err);
+    return ReadStatus::Unreadable;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = "it is not a regular file";
+  if (::fstat(fd, &st) != 0) {
+    error = Errno("cannot examine it", errno);
     ::close(fd);
-    return 1;
+    return ReadStatus::Unreadable;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "it is " + KindOf(st.st_mode);
+    ::close(fd);
+    return ReadStatus::NotRegular;
   }
   if (size_t(st.st_size) > kMaxFileBytes) {
     error = "it is too large (" + std::to_string(st.st_size) + " bytes)";
     ::close(fd);
-    return 1;
+    return ReadStatus::Unreadable;
   }
   out.clear();
   char buf[8192];
@@ -171,18 +179,18 @@ int ReadWhole(const std::string& path, std::string& out, std::string& error) {
       if (errno == EINTR) continue;
       error = Errno("cannot read it", errno);
       ::close(fd);
-      return 1;
+      return ReadStatus::Unreadable;
     }
     if (n == 0) break;
     out.append(buf, size_t(n));
     if (out.size() > kMaxFileBytes) {
       error = "it is too large";
       ::close(fd);
-      return 1;
+      return ReadStatus::Unreadable;
     }
   }
   ::close(fd);
-  return 0;
+  return ReadStatus::Read;
 }
 
 bool Exists(const std::string& path) {
@@ -191,6 +199,40 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
+
+std::string DirOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool DirExists(const std::string& dir) {
+  struct stat st;
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeDirs(const std::string& dir, std::string& error) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    error = "\"" + dir + "\" is not a directory";
+    return false;
+  }
+  std::string parent = DirOf(dir);
+  if (parent != dir && !MakeDirs(parent, error)) return false;
+  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+    error = Errno(("cannot create directory \"" + dir + "\"").c_str(), errno);
+    return false;
+  }
+  return true;
+}
+
+std::string NotRegularKind(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return "";
+  return KindOf(st.st_mode);
+}
 
 uint32_t Checksum(std::string_view bytes) {
   uint32_t c = 0xFFFFFFFFu;
@@ -341,12 +383,12 @@ bool Parse(std::string_view text, Entries& out, std::string& error) {
 LoadResult Load(const std::string& path) {
   LoadResult r;
   std::string text;
-  int rc = ReadWhole(path, text, r.error);
-  if (rc < 0) {
-    r.status = LoadStatus::Missing;
+  const ReadStatus rs = ReadWhole(path, text, r.error);
+  if (rs == ReadStatus::Missing || rs == ReadStatus::NotRegular) {
+    r.status = rs == ReadStatus::Missing ? LoadStatus::Missing : LoadStatus::NotRegular;
     return r;
   }
-  if (rc > 0 || !Parse(text, r.entries, r.error)) {
+  if (rs != ReadStatus::Read || !Parse(text, r.entries, r.error)) {
     r.entries.clear();
     r.status = LoadStatus::Damaged;
     return r;
@@ -355,23 +397,28 @@ LoadResult Load(const std::string& path) {
   return r;
 }
 
-bool Commit(const std::string& path, const std::string& text, std::string& error) {
+bool Commit(const std::string& path, const std::string& text, std::string& error, const std::string& tag) {
   const std::string dir = DirOf(path);
   if (!MakeDirs(dir, error)) return false;
-  const std::string tmp = path + ".tmp";
+  if (std::string kind = NotRegularKind(path); !kind.empty()) {
+    error = "\"" + path + "\" is " + kind + ", not replacing it";
+    return false;
+  }
+  const std::string tmp = path + ".tmp-" + tag;
   if (!WriteFileSynced(tmp, text, error)) return false;
 
   // Keep the file being replaced as the backup: a hard link to it renamed over the old backup,
-  // so the backup too is always one complete file. Without hard links, a synced copy.
+  // so the backup too is always one complete file. Without hard links, a synced copy. A backup
+  // that is not a regular file is not ours to replace.
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    const std::string bak = path + ".bak";
-    const std::string bakTmp = bak + ".tmp";
+  const std::string bak = path + ".bak";
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && NotRegularKind(bak).empty()) {
+    const std::string bakTmp = bak + ".tmp-" + tag;
     ::unlink(bakTmp.c_str());
     bool staged = ::link(path.c_str(), bakTmp.c_str()) == 0;
     if (!staged) {
       std::string old, ignored;
-      staged = ReadWhole(path, old, ignored) == 0 && WriteFileSynced(bakTmp, old, ignored);
+      staged = ReadWhole(path, old, ignored) == ReadStatus::Read && WriteFileSynced(bakTmp, old, ignored);
     }
     if (staged && ::rename(bakTmp.c_str(), bak.c_str()) != 0) ::unlink(bakTmp.c_str());
   }
@@ -395,13 +442,17 @@ std::string MoveAside(const std::string& path, std::string& error) {
   std::string target = base;
   for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
 
+  if (std::string kind = NotRegularKind(path); !kind.empty()) {
+    error = "it is " + kind + ", not moving it";
+    return {};
+  }
   if (::rename(path.c_str(), target.c_str()) == 0) {
     SyncDir(DirOf(path));
     return target;
   }
   int err = errno;
   std::string bytes, ignored;
-  if (ReadWhole(path, bytes, ignored) == 0 && WriteFileSynced(target, bytes, ignored) &&
+  if (ReadWhole(path, bytes, ignored) == ReadStatus::Read && WriteFileSynced(target, bytes, ignored) &&
       ::unlink(path.c_str()) == 0) {
     SyncDir(DirOf(path));
     return target;
@@ -409,6 +460,60 @@ std::string MoveAside(const std::string& path, std::string& error) {
   ::unlink(target.c_str());
   error = Errno("cannot move it aside", err);
   return {};
+}
+
+Lock AcquireLock(const std::string& path) {
+  Lock lock;
+  const std::string lockPath = path + ".lock";
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    lock.detail = Errno(("cannot open \"" + lockPath + "\"").c_str(), errno);
+    return lock;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    lock.detail = "\"" + lockPath + "\" is not a regular file";
+    ::close(fd);
+    return lock;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    if (err == EWOULDBLOCK) {
+      lock.status = LockStatus::Busy;
+    } else {
+      lock.detail = Errno(("cannot lock \"" + lockPath + "\"").c_str(), err);
+    }
+    ::close(fd);
+    return lock;
+  }
+  lock.status = LockStatus::Held;
+  lock.fd = fd;
+  return lock;
+}
+
+void ReleaseLock(Lock& lock) {
+  if (lock.fd >= 0) ::close(lock.fd);  // closing the only descriptor drops the flock
+  lock = Lock{};
+}
+
+void RemoveStaleTemps(const std::string& path) {
+  const std::string dir = DirOf(path);
+  const std::string base = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  std::vector<std::string> stale;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view name = e->d_name;
+    for (const std::string& prefix : {base + ".tmp", base + ".bak.tmp"})
+      if (name.substr(0, prefix.size()) == prefix &&
+          (name.size() == prefix.size() || name[prefix.size()] == '-'))
+        stale.emplace_back(name);
+  }
+  ::closedir(d);
+  for (auto& name : stale) {
+    const std::string full = dir + "/" + name;
+    if (NotRegularKind(full).empty()) ::unlink(full.c_str());
+  }
 }
 
 }  // namespace prefs_file

@@ -31,21 +31,51 @@ std::string Serialize(Entries entries);
 // Parses a whole file. On failure returns false and says why in `error`.
 bool Parse(std::string_view text, Entries& out, std::string& error);
 
-enum class LoadStatus { Missing, Ok, Damaged };
+// NotRegular: something other than a regular file is there (a folder, a FIFO, a device, a socket, a
+// symbolic link); it was not read beyond an fstat and must be left alone.
+enum class LoadStatus { Missing, Ok, Damaged, NotRegular };
 struct LoadResult {
   LoadStatus status = LoadStatus::Missing;
   Entries entries;
-  std::string error;  // for Damaged: what is wrong with it
+  std::string error;  // for Damaged and NotRegular: what is wrong with it
 };
+// Never blocks: the file is opened non-blocking and checked with fstat before anything is read.
 LoadResult Load(const std::string& path);
 
-// Writes `text` to "<path>.tmp", fsyncs it, keeps the current file as "<path>.bak", renames the
-// temp file over `path` and fsyncs the directory. Creates missing directories. At every moment
-// `path` is either the previous complete file or the new one.
-bool Commit(const std::string& path, const std::string& text, std::string& error);
+// Writes `text` to "<path>.tmp-<tag>", fsyncs it, keeps the current file as "<path>.bak", renames
+// the temp file over `path` and fsyncs the directory. Creates missing directories. At every moment
+// `path` is either the previous complete file or the new one. Refuses to replace anything that is
+// not a regular file; a backup that is not one is left as it is. `tag` keeps the temporary names
+// of different writers apart.
+bool Commit(const std::string& path, const std::string& text, std::string& error, const std::string& tag);
 
-// Renames a damaged file to "<path>.damaged-<UTC time>" (with a counter if that exists) and
-// returns the new name; copies it there if it cannot be renamed. Empty on failure, with `error`.
+// Renames a damaged regular file to "<path>.damaged-<UTC time>" (with a counter if that exists)
+// and returns the new name; copies it there if it cannot be renamed. Empty on failure, with
+// `error`; anything but a regular file is refused.
 std::string MoveAside(const std::string& path, std::string& error);
+
+// "a folder", "a FIFO", ... for what stands at `path` when it is not a regular file; empty when it
+// is one or nothing is there.
+std::string NotRegularKind(const std::string& path);
+
+// The folder part of `path` ("." for a bare name).
+std::string DirOf(const std::string& path);
+bool DirExists(const std::string& dir);
+// Creates `dir` and its missing parents.
+bool MakeDirs(const std::string& dir, std::string& error);
+
+// One writer per file: an exclusive lock on "<path>.lock" (flock, non-blocking), held while `fd`
+// stays open. The lock file itself is never removed (removing it would let two holders in).
+enum class LockStatus { Held, Busy, Unavailable };
+struct Lock {
+  LockStatus status = LockStatus::Unavailable;
+  int fd = -1;
+  std::string detail;  // Unavailable: why
+};
+Lock AcquireLock(const std::string& path);
+void ReleaseLock(Lock& lock);
+
+// Removes temporary files that a killed writer left beside `path` (only while holding its lock).
+void RemoveStaleTemps(const std::string& path);
 
 }  // namespace prefs_file

@@ -13,6 +13,8 @@
 
 #include "platform/Engine.h"
 
+#include <unistd.h>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -40,9 +42,9 @@ class PrefsStore::Writer {
  public:
   ~Writer() { Stop(); }
 
-  uint64_t Submit(std::string path, prefs_file::Entries entries) {
+  uint64_t Submit(std::string path, std::string tag, prefs_file::Entries entries) {
     std::unique_lock lock(m_);
-    Job job{std::move(path), std::move(entries), ++submitted_};
+    Job job{std::move(path), std::move(tag), std::move(entries), ++submitted_};
     if (stopped_) {
       lock.unlock();
       Write(job);
@@ -93,6 +95,7 @@ class PrefsStore::Writer {
  private:
   struct Job {
     std::string path;
+    std::string tag;
     prefs_file::Entries entries;
     uint64_t seq = 0;
   };
@@ -115,7 +118,7 @@ class PrefsStore::Writer {
     std::string error;
     bool ok = false;
     try {
-      ok = prefs_file::Commit(job.path, prefs_file::Serialize(std::move(job.entries)), error);
+      ok = prefs_file::Commit(job.path, prefs_file::Serialize(std::move(job.entries)), error, job.tag);
     } catch (const std::exception& e) {
       error = e.what();
     }
@@ -159,12 +162,17 @@ class PrefsStore::Writer {
 };
 
 PrefsStore::PrefsStore() : writer_(std::make_unique<Writer>()) {
+  static std::atomic<unsigned> serial{0};
+  tempTag_ = std::to_string(::getpid()) + "-" + std::to_string(serial.fetch_add(1) + 1);
   // The engine log is a function-local static too: make sure it exists before this store, so it
   // is destroyed after it and a report at exit still has somewhere to go.
   (void)Engine::LogLines();
 }
 
-PrefsStore::~PrefsStore() { Shutdown(); }
+PrefsStore::~PrefsStore() {
+  Shutdown();
+  prefs_file::ReleaseLock(lock_);
+}
 
 PrefsStore& PrefsStore::Global() {
   static PrefsStore* store = [] {
@@ -210,7 +218,7 @@ void PrefsStore::Submit() {
   snapshot.reserve(values_.size());
   for (auto& [k, v] : values_) snapshot.emplace_back(k, v);
   submitted_ = changes_;
-  lastSeq_ = writer_->Submit(path_, std::move(snapshot));
+  lastSeq_ = writer_->Submit(path_, tempTag_, std::move(snapshot));
 }
 
 void PrefsStore::DeliverMessages() {
@@ -219,15 +227,20 @@ void PrefsStore::DeliverMessages() {
 
 void PrefsStore::Tick(double now) {
   if (writer_->HasMessages()) DeliverMessages();
+  const bool soon = std::exchange(soon_, false);
   if (path_.empty() || blocked_ || !Dirty()) return;
-  if (committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  if (!soon && committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  if (!EnsureLock(true)) {
+    soon_ = soon;  // still wanted at the next chance
+    return;
+  }
   committedOnce_ = true;
   lastCommitAt_ = now;
   Submit();
 }
 
 void PrefsStore::Flush() {
-  if (!path_.empty() && !blocked_ && Dirty()) Submit();
+  if (!path_.empty() && !blocked_ && Dirty() && EnsureLock(true)) Submit();
   writer_->WaitFor(lastSeq_);
   DeliverMessages();
 }
@@ -249,8 +262,35 @@ void PrefsStore::Reset() {
   values_.clear();
   changes_ = submitted_ = 0;
   committedOnce_ = false;
+  soon_ = false;
   blocked_ = false;
   path_.clear();
+  prefs_file::ReleaseLock(lock_);
+}
+
+bool PrefsStore::EnsureLock(bool createFolder) {
+  using prefs_file::LockStatus;
+  if (lock_.status == LockStatus::Held) return true;
+  if (blocked_) return false;
+  // Without its folder there is nothing to lock yet; a folder that cannot be made fails the
+  // commit, which reports it, and the next attempt tries again.
+  std::string ignored;
+  if (createFolder) prefs_file::MakeDirs(prefs_file::DirOf(path_), ignored);
+  if (!prefs_file::DirExists(prefs_file::DirOf(path_))) return true;
+  lock_ = prefs_file::AcquireLock(path_);
+  if (lock_.status == LockStatus::Held) {
+    prefs_file::RemoveStaleTemps(path_);
+    return true;
+  }
+  if (lock_.status == LockStatus::Busy) {
+    blocked_ = true;
+    Engine::Log("prefs: " + Quoted(path_) +
+                " is in use by another running copy of the game; playing with what it saved last and saving "
+                "nothing this session");
+    return false;
+  }
+  // No locking on this file system: the commits still replace the file whole, one at a time.
+  return true;
 }
 
 void PrefsStore::Open(const std::string& path) {
@@ -258,23 +298,72 @@ void PrefsStore::Open(const std::string& path) {
   if (!path_.empty()) Flush();  // what changed belongs to the file open until now
   Reset();
   path_ = path;
-
   auto use = [&](prefs_file::Entries& entries) {
     for (auto& [k, v] : entries) values_.emplace(std::move(k), v);
   };
-  auto main = prefs_file::Load(path);
-  if (main.status == LoadStatus::Ok) use(main.entries);
-  if (main.status != LoadStatus::Damaged) return;
 
-  // Damaged: keep it under a new name, fall back to the last good copy, say so in one line.
-  std::string line = "prefs: " + Quoted(path) + " is damaged (" + main.error + "); ";
-  std::string moveError;
-  std::string aside = prefs_file::MoveAside(path, moveError);
+  // A symbolic link to a file stands for that file: its backup and temporary files go beside it.
+  std::string refusal;
+  if (prefs_file::NotRegularKind(path) == "a symbolic link") {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      path_ = real;
+      std::free(real);
+    } else {
+      refusal = Quoted(path) + " is a symbolic link to nothing";
+    }
+  }
+  const std::string bakPath = path_ + ".bak";
+  if (refusal.empty()) {
+    if (std::string kind = prefs_file::NotRegularKind(path_); !kind.empty())
+      refusal = Quoted(path_) + " is " + kind;
+    else if (std::string bakKind = prefs_file::NotRegularKind(bakPath); !bakKind.empty())
+      refusal = "its backup " + Quoted(bakPath) + " is " + bakKind;
+  }
+
+  // Not a file, or another copy of the game holds it: read what can be read, touch nothing.
+  if (!refusal.empty() || !EnsureLock(false)) {
+    blocked_ = true;
+    std::string from;
+    for (const std::string& p : {path_, bakPath}) {
+      if (auto r = prefs_file::Load(p); r.status == LoadStatus::Ok) {
+        use(r.entries);
+        from = p;
+        break;
+      }
+    }
+    if (!refusal.empty())
+      Engine::Log("prefs: " + refusal + "; left it alone, playing with " +
+                  (from.empty() ? std::string("empty preferences") : "what " + Quoted(from) + " holds") +
+                  " and saving nothing this session");
+    return;
+  }
+
+  auto main = prefs_file::Load(path_);
+  if (main.status == LoadStatus::Ok) return use(main.entries);
+  Recover(main);
+}
+
+// The file is missing or damaged: keep a damaged one aside, fall back to the last good copy, say
+// so in one line. A kill at any moment here leaves the old files or the recovered ones, and the
+// backup is never replaced by empty values: the next commit, with no file at the path, leaves it.
+void PrefsStore::Recover(prefs_file::LoadResult& main) {
+  using prefs_file::LoadStatus;
+  auto use = [&](prefs_file::Entries& entries) {
+    for (auto& [k, v] : entries) values_.emplace(std::move(k), v);
+  };
+  const std::string& path = path_;
   const std::string bakPath = path + ".bak";
+  std::string line = "prefs: " + Quoted(path);
+  std::string aside, moveError;
+  if (main.status == LoadStatus::Damaged) {
+    line += " is damaged (" + main.error + "); ";
+    aside = prefs_file::MoveAside(path, moveError);
+  }
   auto bak = prefs_file::Load(bakPath);
+  if (main.status == LoadStatus::Missing && bak.status == LoadStatus::Missing) return;  // a first start
   if (bak.status == LoadStatus::Ok) use(bak.entries);
 
-  if (aside.empty()) {
+  if (main.status == LoadStatus::Damaged && aside.empty()) {
     // It cannot be kept aside, so it must not be overwritten either.
     blocked_ = true;
     line += moveError + "; left it in place, " +
@@ -284,9 +373,10 @@ void PrefsStore::Open(const std::string& path) {
     Engine::Log(line);
     return;
   }
-  line += "moved it to " + Quoted(aside);
+  line += main.status == LoadStatus::Damaged ? "moved it to " + Quoted(aside) : " is missing";
   if (bak.status == LoadStatus::Ok) {
-    line += " and loaded the last good copy " + Quoted(bakPath);
+    line += (main.status == LoadStatus::Damaged ? " and loaded" : "; loaded") + std::string(" the last good copy ") +
+            Quoted(bakPath);
     ++changes_;  // write the recovered values back as the main file at the next commit
   } else if (bak.status == LoadStatus::Missing) {
     line += "; there is no backup, starting with empty preferences";

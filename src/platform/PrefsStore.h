@@ -33,10 +33,17 @@ class PrefsStore {
   bool HasKey(std::string_view key) const;
   size_t Size() const { return values_.size(); }
 
-  // Replaces the values with the file's. A damaged file is moved aside, the last good copy
-  // ("<path>.bak") is used if it loads, and one line goes to the engine log.
+  // Replaces the values with the file's; when the file is missing or damaged, with the last good
+  // copy ("<path>.bak") if it loads, which becomes the file again at the next commit. A damaged
+  // file is moved aside first. Takes the file's lock for as long as the store keeps it open: a
+  // file that another store holds, or anything at the path that is not a regular file, is read
+  // where it can be, left alone, and this store saves nothing. Each of these cases puts one line in
+  // the engine log.
   void Open(const std::string& path);
   void Tick(double unscaledNow);
+  // The next Tick commits what changed without waiting out the interval: for progress the player
+  // has just paid for.
+  void CommitSoon() { soon_ = true; }
   void Flush();
   // Forgets the values and the file.
   void Reset();
@@ -46,8 +53,8 @@ class PrefsStore {
   void Shutdown();
 
   const std::string& Path() const { return path_; }
-  // True when the file could not be moved aside after damage: nothing is saved this session so
-  // that it is not overwritten.
+  // True when nothing is saved this session: the file could not be moved aside after damage, is
+  // not a regular file, or another store holds its lock.
   bool SavingBlocked() const { return blocked_; }
 
  private:
@@ -62,14 +69,22 @@ class PrefsStore {
   bool Dirty() const;
   void Submit();
   void DeliverMessages();
+  // Takes the file's lock if it is not held yet; false when another store holds it (the store is
+  // then blocked and has said so). Creates the folder first when `createFolder`; where there is
+  // no folder or no locking, answers true and the commit goes ahead unlocked.
+  bool EnsureLock(bool createFolder);
+  void Recover(prefs_file::LoadResult& main);
 
   Map values_;
   uint64_t changes_ = 0;    // counts real changes
   uint64_t submitted_ = 0;  // value of changes_ at the last hand-off to the writer
   uint64_t lastSeq_ = 0;    // the writer's number for that hand-off
   bool committedOnce_ = false;
+  bool soon_ = false;
   double lastCommitAt_ = 0;
   bool blocked_ = false;
   std::string path_;
+  std::string tempTag_;  // keeps this store's temporary file names apart from any other writer's
+  prefs_file::Lock lock_;
   std::unique_ptr<Writer> writer_;
 };

@@ -34,6 +34,11 @@ float Widget::CanvasScale() {
   return static_cast<float>(static_cast<double>(across) / static_cast<double>(up));
 }
 
+void Button::SetPicture(PictureId face) {
+  picture = face;
+  if (auto* img = Object().GetComponent<Image>()) img->picture = face;
+}
+
 const Widget* Widget::Of(const SceneObject& o) {
   for (const SceneObject* p = &o; p; p = p->Parent())
     if (p->widget) return p->widget;

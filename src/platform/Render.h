@@ -6,6 +6,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "platform/Routines.h"
 #include "platform/Math.h"
 
 class SpriteRenderer : public Component {
@@ -79,12 +80,14 @@ class Button : public Component {
   std::function<void()> onClick;
   Vec2 hitSize{0, 0};             // world units; zero takes the Image's bounds
   bool pressed = false;           // held down on it right now
-  void Bind(std::string ownerName, std::string routineName, std::function<void()> fn) {
-    owner = std::move(ownerName);
-    routine = std::move(routineName);
-    onClick = std::move(fn);
+  void Bind(Binding b) {
+    owner = std::move(b.owner);
+    routine = std::move(b.routine);
+    onClick = std::move(b.call);
   }
   Vec2 HitSize() const;
+  // Changes the face, on the object's Image too when it has one.
+  void SetPicture(PictureId face);
 };
 
 // Cross-fades into a named state; presentation behaviours read the state and its start time.

@@ -79,23 +79,23 @@ void Scene::RegisterBehaviour(Behaviour* b) {
 }
 
 void Scene::OnComponentAdded(SceneObject* obj, Component* c) {
-  if (auto* rb = dynamic_cast<Rigidbody*>(c)) {
+  if (auto* rb = c->As<Rigidbody>()) {
     obj->rigidbody = rb;
     physics_->RequestBody(obj);
-  } else if (dynamic_cast<CircleCollider*>(c) || dynamic_cast<BoxCollider*>(c)) {
+  } else if (c->Is<CircleCollider>() || c->Is<BoxCollider>()) {
     physics_->RequestBody(obj);
-  } else if (auto* sp = dynamic_cast<SpriteRenderer*>(c)) {
+  } else if (auto* sp = c->As<SpriteRenderer>()) {
     sprites_.push_back(sp);
-  } else if (auto* tl = dynamic_cast<TextLabel*>(c)) {
+  } else if (auto* tl = c->As<TextLabel>()) {
     labels_.push_back(tl);
-  } else if (auto* im = dynamic_cast<Image*>(c)) {
+  } else if (auto* im = c->As<Image>()) {
     images_.push_back(im);
-  } else if (auto* bt = dynamic_cast<Button*>(c)) {
+  } else if (auto* bt = c->As<Button>()) {
     buttons_.push_back(bt);
-  } else if (auto* w = dynamic_cast<Widget*>(c)) {
+  } else if (auto* w = c->As<Widget>()) {
     widgets_.push_back(w);
     if (!obj->widget) obj->widget = w;
-  } else if (auto* pe = dynamic_cast<ParticleEffect*>(c)) {
+  } else if (auto* pe = c->As<ParticleEffect>()) {
     particles_.push_back(pe);
   }
 }
@@ -104,7 +104,7 @@ void Scene::AwakeObject(SceneObject* obj) {
   obj->awakeDone_ = true;
   // Components added by an Awake are woken by RegisterBehaviour itself.
   for (size_t i = 0; i < obj->components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(obj->components_[i].get());
+    auto* b = obj->components_[i]->As<Behaviour>();
     if (b && !b->awoken_ && !b->dead_) {
       b->awoken_ = true;
       b->Awake();
@@ -152,16 +152,17 @@ void Scene::RunFixedStep() {
   RunPass(fixed_, &Behaviour::FixedUpdate);
   physics_->Step(Time::fixedDeltaTime);
   // Contacts are copied out: a handler may spawn bodies or step nothing, but must not see the list move.
-  std::vector<PhysicsWorld::Contact> contacts = physics_->Contacts();
-  auto usable = [](SceneObject* o) { return !o->destroyRequested_ && o->activeInHierarchy_; };
+  contacts_ = physics_->Contacts();
+  // An object destroyed in this frame still takes its contacts for the rest of the frame (objects
+  // destroyed in an earlier one are gone by now); a deactivated one takes none.
   auto deliver = [](SceneObject* to, SceneObject* other) {
     for (size_t i = 0; i < to->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(to->components_[i].get());
+      auto* b = to->components_[i]->As<Behaviour>();
       if (b && (b->moments_ & kMomentTrigger) && b->enabled && !b->dead_) b->OnTriggerEnter(*other);
     }
   };
-  for (auto& c : contacts) {
-    if (!usable(c.a) || !usable(c.b)) continue;
+  for (auto& c : contacts_) {
+    if (!c.a->activeInHierarchy_ || !c.b->activeInHierarchy_) continue;
     deliver(c.a, c.b);
     deliver(c.b, c.a);
   }
@@ -264,7 +265,7 @@ void Scene::OnActiveChanged(SceneObject* obj, bool nowActive) {
   physics_->SetBodyEnabled(obj, nowActive);
   if (!nowActive) {
     for (auto& c : obj->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopSequences(b);
+      if (auto* b = c->As<Behaviour>()) StopSequences(b);
   } else if (!obj->awakeDone_) {
     if (building_ > 0) pendingAwake_.push_back(obj);
     else AwakeObject(obj);
@@ -356,10 +357,10 @@ void Scene::EndFrame() {
 void Scene::DestroyNow(std::vector<SceneObject*>& doomed) {
   for (auto* obj : doomed)
     for (auto& c : obj->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
+      if (auto* b = c->As<Behaviour>(); b && b->awoken_) b->OnDestroy();
   for (auto* obj : doomed) {
     for (auto& c : obj->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->As<Behaviour>()) {
         CancelInvoke(b, nullptr);
         StopSequences(b);
         b->dead_ = true;
@@ -423,7 +424,7 @@ void Scene::Clear(const std::string& newName) {
   std::vector<SceneObject*> kept = AllObjects();
   physics_ = std::make_unique<PhysicsWorld>();
   for (auto* o : kept) {
-    o->body = nullptr;
+    o->hasBody = false;
     o->hasBodyRequest = false;
     if (o->rigidbody || o->GetComponent<CircleCollider>() || o->GetComponent<BoxCollider>()) physics_->RequestBody(o);
   }

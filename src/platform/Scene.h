@@ -18,6 +18,7 @@
 #include "platform/Template.h"
 
 class PhysicsWorld;
+struct PhysicsContact;
 
 class Scene {
  public:
@@ -141,6 +142,7 @@ class Scene {
   std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayed_;
   std::vector<SceneObject*> destroyQueue_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::vector<PhysicsContact> contacts_;  // of the step being delivered
   std::vector<SpriteRenderer*> sprites_;
   std::vector<TextLabel*> labels_;
   std::vector<Image*> images_;

@@ -11,7 +11,6 @@
 
 class Scene;
 class Behaviour;
-class b2Body;
 class Rigidbody;
 class Widget;
 
@@ -64,7 +63,7 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (c->Is<T>()) return static_cast<T*>(c.get());
     return nullptr;
   }
   // On this object or any of its descendants, depth first; includes inactive ones if asked.
@@ -80,7 +79,7 @@ class SceneObject {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (c->Is<T>()) out.push_back(static_cast<T*>(c.get()));
     for (auto* ch : children_)
       if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren<T>(out, includeInactive);
   }
@@ -90,10 +89,10 @@ class SceneObject {
   uint64_t Serial() const { return serial_; }
 
   // Physics link, kept by the scene's physics world.
-  b2Body* body = nullptr;
   Rigidbody* rigidbody = nullptr;
   Widget* widget = nullptr;  // its first Widget, for the layer lookups of drawing and taps
   uint32_t bodyIndex = 0;
+  bool hasBody = false;
   bool hasBodyRequest = false;
 
  private:
@@ -128,6 +127,7 @@ T* SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
+  raw->type_ = &ComponentType::Of<T>();
   components_.push_back(std::move(owned));
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     AttachBehaviour(raw, MomentsOf<T>(), ExecutionOrderOf<T>());

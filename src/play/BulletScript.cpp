@@ -6,6 +6,7 @@
 void BulletScript::FixedUpdate() {
   GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
   if (EnemiesArray.empty()) return;
-  // Along the shot's own axes, turned by the angle it was fired at.
-  Object().Translate((EnemiesArray.front()->Position() - Object().Position()) * 15 * Time::deltaTime);
+  // In world axes: turned by the shot's own angle (the pointer's, in the pointer scheme) the pull
+  // pushes a shot fired away from the enemy further away every step.
+  Object().SetPosition(Object().Position() + (EnemiesArray.front()->Position() - Object().Position()) * kHoming * Time::deltaTime);
 }

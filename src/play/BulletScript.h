@@ -1,5 +1,5 @@
-// The ship's shot: every physics step it is pulled toward the first live enemy, on top of the
-// velocity it was fired with.
+// The ship's shot: every physics step it is pulled straight toward the first live enemy, on top
+// of the velocity it was fired with, whatever way its picture faces.
 #pragma once
 #include <vector>
 
@@ -7,6 +7,7 @@
 
 class BulletScript : public Behaviour {
  public:
+  static constexpr float kHoming = 15;  // share of the way to the first enemy per second
   std::vector<SceneObject*> EnemiesArray;
   void FixedUpdate() override;
 };

@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/AdsManagerStatics.h"
@@ -14,6 +15,18 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
+const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas", {
+    ARENA_ROUTINE(MainSceneCanvas, PauseButton),
+    ARENA_ROUTINE(MainSceneCanvas, PausePanelContinueButton),
+    ARENA_ROUTINE(MainSceneCanvas, PausePanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, CareerRestartButton),
+    ARENA_ROUTINE(MainSceneCanvas, EndlessRestartButton),
+    ARENA_ROUTINE(MainSceneCanvas, LostPanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, NextLevelButton),
+    ARENA_ROUTINE(MainSceneCanvas, WonPanelHomeButton),
+    ARENA_ROUTINE(MainSceneCanvas, ExitButton),
+}};
+
 namespace {
 using Levels = LevelsScriptStatics;
 using Health = HealthScriptStatics;
@@ -21,11 +34,19 @@ using Stats = StatsPanelStatics;
 using Scores = ScoresScriptStatics;
 }  // namespace
 
-void MainSceneCanvas::Awake() { Stats::gamesPlayed += 1; }
+void MainSceneCanvas::Awake() { SaturatingIncrement(Stats::gamesPlayed); }
 
 void MainSceneCanvas::Update() {
   if (AdsManagerStatics::rewardedAdIsRunning && lostPanel) lostPanel->SetActive(false);
-  if (Input::GetKeyDown(Key::Escape)) PauseButton();
+  if (Input::GetKeyDown(Key::Escape)) {
+    if (Time::timeScale == 0 && pausePanel && pausePanel->ActiveSelf()) PausePanelContinueButton();
+    else PauseButton();
+  }
+  // A round left running in a window the player switched away from would cost health unseen.
+  if (Input::FocusLost() && !lostPanelIsTrue && !wonPanelIsTrue && !leaving_ && pausePanel && !pausePanel->ActiveSelf()) {
+    pausePanel->SetActive(true);
+    Time::timeScale = 0;
+  }
 }
 
 void MainSceneCanvas::PlayClick() {
@@ -85,7 +106,7 @@ void MainSceneCanvas::CareerRestartButton() {
   PlayClick();
   Leave(
       [] {
-        Stats::totalLostsInt += 1;
+        SaturatingIncrement(Stats::totalLostsInt);
         Time::timeScale = 1;
       },
       [] {
@@ -103,7 +124,7 @@ void MainSceneCanvas::EndlessRestartButton() {
   PlayClick();
   Leave(
       [] {
-        Stats::totalLostsInt += 1;
+        SaturatingIncrement(Stats::totalLostsInt);
         Time::timeScale = 1;
       },
       [] {
@@ -119,7 +140,7 @@ void MainSceneCanvas::EndlessRestartButton() {
 void MainSceneCanvas::LostPanelHomeButton() {
   if (leaving_) return;
   PlayClick();
-  Leave([] { Stats::totalLostsInt += 1; },
+  Leave([] { SaturatingIncrement(Stats::totalLostsInt); },
         [] {
           ClearRoundCounters();
           lostPanelWasTrue = true;
@@ -163,6 +184,6 @@ void MainSceneCanvas::WonPanelHomeButton() {
 }
 
 void MainSceneCanvas::ExitButton() {
-  Stats::totalLostsInt += 1;
+  SaturatingIncrement(Stats::totalLostsInt);
   Application::Quit();
 }

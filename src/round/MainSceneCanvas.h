@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "platform/Behaviour.h"
+#include "platform/Routines.h"
 #include "platform/Render.h"
 #include "state/ExecutionOrder.h"
 #include "state/MainSceneCanvasStatics.h"
 
 class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
  public:
+  // The routines its buttons are bound to.
+  static const RoutineTable<MainSceneCanvas> kRoutines;
+
   // After the health check, so the lost panel it shows can be hidden again in the same frame.
   static constexpr int ExecutionOrder = exec_order::kRoundInterface;
   static constexpr float kFadeSeconds = 0.4f;

@@ -1,13 +1,17 @@
 // Career spawn timings: repeat periods (Rate) and first delays (Time) in seconds. Shortened each time a career level is passed.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define GAME_MANAGER_STATICS(X)                               \
+  X(GameManager, float, runningEnemyRate,  1.8f,  NOT_SAVED)  \
+  X(GameManager, float, shootingEnemyRate, 15.0f, NOT_SAVED)  \
+  X(GameManager, float, firirngEnemyRate,  30.0f, NOT_SAVED)  \
+  X(GameManager, float, suisideEnemyRate,  45.0f, NOT_SAVED)  \
+  X(GameManager, float, runningEnemyTime,  1.8f,  NOT_SAVED)  \
+  X(GameManager, float, shootingEnemyTime, 15.0f, NOT_SAVED)  \
+  X(GameManager, float, firingEnemyTime,   30.0f, NOT_SAVED)  \
+  X(GameManager, float, suisideEnemyTime,  45.0f, NOT_SAVED)
 
 struct GameManagerStatics {
-  static inline float runningEnemyRate = 1.8f;
-  static inline float shootingEnemyRate = 15.0f;
-  static inline float firirngEnemyRate = 30.0f;
-  static inline float suisideEnemyRate = 45.0f;
-  static inline float runningEnemyTime = 1.8f;
-  static inline float shootingEnemyTime = 15.0f;
-  static inline float firingEnemyTime = 30.0f;
-  static inline float suisideEnemyTime = 45.0f;
+  GAME_MANAGER_STATICS(ARENA_STATIC_MEMBER)
 };

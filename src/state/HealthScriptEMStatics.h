@@ -1,7 +1,11 @@
 // The endless ship's full and current health.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define HEALTH_SCRIPT_EM_STATICS(X)                          \
+  X(HealthScriptEM, float, startingHealth, 0.0f, NOT_SAVED)  \
+  X(HealthScriptEM, float, currentHelth,   0.0f, NOT_SAVED)
 
 struct HealthScriptEMStatics {
-  static inline float startingHealth = 0.0f;
-  static inline float currentHelth = 0.0f;
+  HEALTH_SCRIPT_EM_STATICS(ARENA_STATIC_MEMBER)
 };

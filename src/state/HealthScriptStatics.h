@@ -1,7 +1,11 @@
 // The career ship's full and current health; 0 or less means destroyed.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define HEALTH_SCRIPT_STATICS(X)                           \
+  X(HealthScript, float, startingHealth, 0.0f, NOT_SAVED)  \
+  X(HealthScript, float, currentHelth,   0.0f, NOT_SAVED)
 
 struct HealthScriptStatics {
-  static inline float startingHealth = 0.0f;
-  static inline float currentHelth = 0.0f;
+  HEALTH_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
 };

@@ -1,11 +1,15 @@
 // Career progress: level numbers, kill target, and this round's kills and earnings.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define LEVELS_SCRIPT_STATICS(X)                                                                               \
+  X(LevelsScript, float, currentLevelFloat,         0.0f, SAVED_AS(kOthers, "currentLevelFloatSave", 1))       \
+  X(LevelsScript, float, nextLevelFloat,            0.0f, SAVED_AS(kOthers, "nextLevelFloatSave", 2))          \
+  X(LevelsScript, float, wantedKilledEnemiesNum,    0.0f, SAVED_AS(kOthers, "wantedKilledEnemiesNumSave", 2))  \
+  X(LevelsScript, float, killsNumPerGame,           0.0f, NOT_SAVED)                                           \
+  X(LevelsScript, float, earnedMoneyPerGame,        0.0f, NOT_SAVED)                                           \
+  X(LevelsScript, float, enemiesEarnedMoneyPerGame, 0.0f, NOT_SAVED)
 
 struct LevelsScriptStatics {
-  static inline float currentLevelFloat = 0.0f;
-  static inline float nextLevelFloat = 0.0f;
-  static inline float wantedKilledEnemiesNum = 0.0f;
-  static inline float killsNumPerGame = 0.0f;
-  static inline float earnedMoneyPerGame = 0.0f;
-  static inline float enemiesEarnedMoneyPerGame = 0.0f;
+  LEVELS_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
 };

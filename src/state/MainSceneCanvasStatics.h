@@ -1,10 +1,14 @@
 // Round panels showing, and how the next scene was entered.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define MAIN_SCENE_CANVAS_STATICS(X)                             \
+  X(MainSceneCanvas, bool, lostPanelWasTrue,  false, NOT_SAVED)  \
+  X(MainSceneCanvas, bool, pausePanelWasTrue, false, NOT_SAVED)  \
+  X(MainSceneCanvas, bool, wonPanelWasTrue,   false, NOT_SAVED)  \
+  X(MainSceneCanvas, bool, lostPanelIsTrue,   false, NOT_SAVED)  \
+  X(MainSceneCanvas, bool, wonPanelIsTrue,    false, NOT_SAVED)
 
 struct MainSceneCanvasStatics {
-  static inline bool lostPanelWasTrue = false;
-  static inline bool pausePanelWasTrue = false;
-  static inline bool wonPanelWasTrue = false;
-  static inline bool lostPanelIsTrue = false;
-  static inline bool wonPanelIsTrue = false;
+  MAIN_SCENE_CANVAS_STATICS(ARENA_STATIC_MEMBER)
 };

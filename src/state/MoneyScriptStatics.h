@@ -2,7 +2,12 @@
 #pragma once
 #include <string>
 
+#include "state/StaticsTable.h"
+
+#define MONEY_SCRIPT_STATICS(X)                                                                   \
+  X(MoneyScript, float,       MoneyAmount,        0.0f, SAVED_AS(kOthers, "MoneyAmountSave", 0))  \
+  X(MoneyScript, std::string, currentMoneyString, {},   NOT_SAVED)
+
 struct MoneyScriptStatics {
-  static inline float MoneyAmount = 0.0f;
-  static inline std::string currentMoneyString;
+  MONEY_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
 };

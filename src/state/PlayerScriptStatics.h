@@ -1,7 +1,11 @@
 // Career round outcome: the ship was destroyed / the current level is won.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define PLAYER_SCRIPT_STATICS(X)                         \
+  X(PlayerScript, bool, playerKilled, false, NOT_SAVED)  \
+  X(PlayerScript, bool, playerWon,    false, NOT_SAVED)
 
 struct PlayerScriptStatics {
-  static inline bool playerKilled = false;
-  static inline bool playerWon = false;
+  PLAYER_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
 };

@@ -1,7 +1,11 @@
 // Power-ups running now.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define POWER_UPS_STATICS(X)                         \
+  X(PowerUps, bool, shieldBool,   false, NOT_SAVED)  \
+  X(PowerUps, bool, freezingBool, false, NOT_SAVED)
 
 struct PowerUpsStatics {
-  static inline bool shieldBool = false;
-  static inline bool freezingBool = false;
+  POWER_UPS_STATICS(ARENA_STATIC_MEMBER)
 };

@@ -7,12 +7,12 @@
 
 namespace {
 
-void LoadAll(saved_keys::Range r) {
-  for (const auto& k : saved_keys::Slice(r)) saved_keys::Load(k);
+void LoadAll(SaveGroup g) {
+  for (const auto& k : saved_keys::Group(g)) saved_keys::Load(k);
 }
 
-void StoreAll(saved_keys::Range r) {
-  for (const auto& k : saved_keys::Slice(r)) saved_keys::Store(k);
+void StoreAll(SaveGroup g) {
+  for (const auto& k : saved_keys::Group(g)) saved_keys::Store(k);
 }
 
 }  // namespace
@@ -37,13 +37,13 @@ void SavingScript::Update() {
   HTUpgradesSettingVariables();
 }
 
-void SavingScript::GetOtherFloats() { LoadAll(saved_keys::kOthers); }
-void SavingScript::GettingBuyingIntegers() { LoadAll(saved_keys::kBuying); }
-void SavingScript::GettingUsingIntegers() { LoadAll(saved_keys::kUsing); }
-void SavingScript::FRUpgradesGettingVariables() { LoadAll(saved_keys::kFireRate); }
-void SavingScript::HTUpgradesGettingVariables() { LoadAll(saved_keys::kHealth); }
+void SavingScript::GetOtherFloats() { LoadAll(SaveGroup::kOthers); }
+void SavingScript::GettingBuyingIntegers() { LoadAll(SaveGroup::kBuying); }
+void SavingScript::GettingUsingIntegers() { LoadAll(SaveGroup::kUsing); }
+void SavingScript::FRUpgradesGettingVariables() { LoadAll(SaveGroup::kFireRate); }
+void SavingScript::HTUpgradesGettingVariables() { LoadAll(SaveGroup::kHealth); }
 
-void SavingScript::SettingBuyingIntegers() { StoreAll(saved_keys::kBuying); }
-void SavingScript::SettingUsingIntegers() { StoreAll(saved_keys::kUsing); }
-void SavingScript::FRUpgradesSettingVariables() { StoreAll(saved_keys::kFireRate); }
-void SavingScript::HTUpgradesSettingVariables() { StoreAll(saved_keys::kHealth); }
+void SavingScript::SettingBuyingIntegers() { StoreAll(SaveGroup::kBuying); }
+void SavingScript::SettingUsingIntegers() { StoreAll(SaveGroup::kUsing); }
+void SavingScript::FRUpgradesSettingVariables() { StoreAll(SaveGroup::kFireRate); }
+void SavingScript::HTUpgradesSettingVariables() { StoreAll(SaveGroup::kHealth); }

@@ -1,8 +1,12 @@
 // Round score, best endless score and lifetime kills.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define SCORES_SCRIPT_STATICS(X)                                                       \
+  X(ScoresScript, float, scoreFloat,       0.0f, NOT_SAVED)                            \
+  X(ScoresScript, float, highScoreFloat,   0.0f, SAVED_AS(kOthers, "highScore", 0))    \
+  X(ScoresScript, float, totalKillsNumber, 0.0f, SAVED_AS(kOthers, "KillsNumber", 0))
 
 struct ScoresScriptStatics {
-  static inline float scoreFloat = 0.0f;
-  static inline float highScoreFloat = 0.0f;
-  static inline float totalKillsNumber = 0.0f;
+  SCORES_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
 };

@@ -1,13 +1,17 @@
 // Mode, difficulty and menu flags.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define START_SCENE_CANVAS_STATICS(X)                              \
+  X(StartSceneCanvas, bool, startPanelWasTrue,  false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, optionsPanelIsTrue, false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, EndlessModeIsOn,    false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, CareerModeIsOn,     false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, extreme,            false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, hard,               false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, medium,             false, NOT_SAVED)  \
+  X(StartSceneCanvas, bool, easy,               false, NOT_SAVED)
 
 struct StartSceneCanvasStatics {
-  static inline bool startPanelWasTrue = false;
-  static inline bool optionsPanelIsTrue = false;
-  static inline bool EndlessModeIsOn = false;
-  static inline bool CareerModeIsOn = false;
-  static inline bool extreme = false;
-  static inline bool hard = false;
-  static inline bool medium = false;
-  static inline bool easy = false;
+  START_SCENE_CANVAS_STATICS(ARENA_STATIC_MEMBER)
 };

@@ -1,7 +1,11 @@
 // Lifetime statistics.
 #pragma once
+#include "state/StaticsTable.h"
+
+#define STATS_PANEL_STATICS(X)                                               \
+  X(StatsPanel, int, gamesPlayed,   0, SAVED_AS(kOthers, "PlayedGames", 0))  \
+  X(StatsPanel, int, totalLostsInt, 0, SAVED_AS(kOthers, "TotalLosts", 0))
 
 struct StatsPanelStatics {
-  static inline int gamesPlayed = 0;
-  static inline int totalLostsInt = 0;
+  STATS_PANEL_STATICS(ARENA_STATIC_MEMBER)
 };

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +16,7 @@
 #include "../support/Program.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "platform/PrefsFile.h"
 
 namespace {
 std::optional<Options> Parse(std::vector<std::string> args) {
@@ -41,17 +47,44 @@ TEST(Options, AcceptsEveryFlag) {
 }
 
 TEST(Options, RefusesBadFlagsAndValues) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},        {"--seconds"},         {"--seconds", "abc"}, {"--seconds", "0"},
-      {"--frames", "1.5"}, {"--frames", "-3"},   {"--fps", "0"},       {"--fps", "5000"},
-      {"--seed", "-1"},   {"--size", "100"},     {"--size", "10x10"},  {"--scene", ""},
-      {"headless"},
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } bad[] = {
+      {{"--bogus"}, "unknown option"},
+      {{"--seconds"}, "--seconds needs a value"},
+      {{"--seconds", "abc"}, "above 0"},
+      {{"--seconds", "0"}, "above 0"},
+      {{"--frames", "1.5"}, "whole number"},
+      {{"--frames", "-3"}, "whole number"},
+      {{"--fps", "0"}, "from 1 to 1000"},
+      {{"--fps", "5000"}, "from 1 to 1000"},
+      {{"--seed", "-1"}, ">= 0"},
+      {{"--size", "100"}, "WIDTHxHEIGHT"},
+      {{"--size", "10x10"}, "WIDTHxHEIGHT"},
+      {{"--scene", ""}, "scene name"},
+      {{"headless"}, "unknown option"},
+      // A flag never takes the next flag as its value.
+      {{"--prefs", "--autoplay"}, "--prefs needs a value (\"--autoplay\" is an option)"},
+      {{"--input", "--headless"}, "--input needs a value"},
+      {{"--scene", "--headless"}, "--scene needs a value"},
+      {{"--dump-state", "--screenshot", "s.png"}, "--dump-state needs a value"},
+      {{"--seconds", "--frames", "3"}, "--seconds needs a value"},
+      // An empty file name is no file name.
+      {{"--prefs", ""}, "--prefs needs a file name"},
+      {{"--input", ""}, "--input needs a file name"},
+      {{"--dump-state", ""}, "--dump-state needs a file name"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
   };
-  for (const auto& args : bad) {
+  for (const auto& c : bad) {
     std::string err;
-    EXPECT_FALSE(ParseOptions(args, err)) << args[0];
-    EXPECT_FALSE(err.empty());
+    EXPECT_FALSE(ParseOptions(c.args, err)) << c.args[0];
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.args[0] << ": " << err;
   }
+  // Values that only start with one dash are values.
+  auto o = Parse({"--prefs", "-p.txt", "--input", "-"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->prefs, "-p.txt");
 }
 
 TEST(InputScript, ParsesEveryEventKind) {
@@ -64,12 +97,15 @@ TEST(InputScript, ParsesEveryEventKind) {
                       "1 touch began 3 100 200\n"
                       "1.5 key Space down\n"
                       "2 axis Horizontal -0.5\n"
-                      "2 click MainSceneCanvas.PauseButton\n",
+                      "2 click MainSceneCanvas.PauseButton\n"
+                      "3 focus lost\n",
                       errors))
       << errors.front();
-  ASSERT_EQ(s.Events().size(), 7u);
+  ASSERT_EQ(s.Events().size(), 8u);
   EXPECT_EQ(s.Events()[6].routine, "MainSceneCanvas.PauseButton");
   EXPECT_EQ(s.Events()[3].finger, 3);
+  EXPECT_EQ(s.Events()[7].kind, ScriptEvent::Kind::Focus);
+  EXPECT_FALSE(s.Events()[7].down);
 }
 
 TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
@@ -82,10 +118,11 @@ TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
                        "1 key space sideways\n"
                        "1 axis Vertical 2\n"
                        "-0.5 press\n"
-                       "2 pointer 1\n",
+                       "2 pointer 1\n"
+                       "2 focus away\n",
                        errors));
-  ASSERT_EQ(errors.size(), 7u);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
+  ASSERT_EQ(errors.size(), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
   EXPECT_TRUE(s.Events().empty());
 }
 
@@ -153,4 +190,156 @@ TEST(InputScript, RefusesTimeGoingBackwards) {
   EXPECT_FALSE(s.Parse("1 press\n0.5 release\n", errors));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("line 2: the time goes backwards"), std::string::npos);
+}
+
+TEST(InputScript, RefusesPositionsNoWindowCouldHaveAndNamesEachLine) {
+  // Positions are pixels of a 100x50 window: up to 10 window sizes either way are accepted.
+  const struct {
+    const char* line;
+    const char* says;  // nullptr: accepted
+  } lines[] = {
+      {"0 pointer 1e39 5", "too far outside the window"},  // finite as a double, not as a float
+      {"0 pointer 5 -1e39", "too far outside the window"},
+      {"0 touch began 0 1e39 1", "too far outside the window"},
+      {"0 touch moved 0 1 1e39", "too far outside the window"},
+      {"0 pointer 1001 0", "at most 1000 either way"},
+      {"0 pointer 0 501", "at most 500 either way"},
+      {"0 pointer nan 5", "is not a pixel position"},
+      {"0 pointer inf 5", "is not a pixel position"},
+      {"0 pointer 1e400 5", "is not a pixel position"},
+      {"0 touch began 0 5 -inf", "is not a pixel position"},
+      {"1e400 press", "is not a number"},
+      {"0 axis Horizontal nan", "[-1, 1]"},
+      {"0 touch began 1e10 5 5", "finger"},
+      {"0 pointer 1000 -500", nullptr},
+      {"0 pointer -1000 500", nullptr},
+      {"0 touch began 0 -1000 -500", nullptr},
+  };
+  for (const auto& c : lines) {
+    InputScript s;
+    s.SetWindow(100, 50);
+    std::vector<std::string> errors;
+    const bool ok = s.Parse(std::string("# header\n") + c.line + "\n", errors);
+    if (!c.says) {
+      EXPECT_TRUE(ok) << c.line << ": " << (errors.empty() ? "" : errors[0]);
+      continue;
+    }
+    EXPECT_FALSE(ok) << c.line;
+    ASSERT_EQ(errors.size(), 1u) << c.line;
+    EXPECT_EQ(errors[0].rfind("line 2: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(c.says), std::string::npos) << c.line << ": " << errors[0];
+  }
+}
+
+TEST(InputScript, NamesTheFirstTwentyBadLinesAndCountsTheRest) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += i % 2 ? "0 press\n" : "0 jump\n";
+  InputScript s;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(s.Parse(text, errors));
+  ASSERT_EQ(errors.size(), 21u);
+  EXPECT_EQ(errors[0].rfind("line 1: ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[19].rfind("line 39: ", 0), 0u) << errors[19];
+  EXPECT_EQ(errors[20], "and 2480 more bad lines");
+  EXPECT_TRUE(s.Events().empty());
+}
+
+TEST(InputScript, LoadsOnlyARegularFileOfBoundedSize) {
+  TempDir dir;
+  const std::string good = (dir / "good.txt").string(), big = (dir / "big.txt").string();
+  const std::string fifo = (dir / "fifo").string(), folder = (dir / "folder").string();
+  std::ofstream(good) << "0 press\n";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::resize_file((std::ofstream(big), big), InputScript::kMaxBytes + 1);
+  const struct {
+    std::string path;
+    const char* says;  // nullptr: loads
+  } cases[] = {
+      {good, nullptr},
+      {(dir / "missing.txt").string(), "cannot be read"},
+      {folder, "not a regular file"},
+      {fifo, "not a regular file"},  // and it does not wait for a writer
+      {"/dev/zero", "not a regular file"},
+      {big, "larger than 4 MB"},
+  };
+  for (const auto& c : cases) {
+    InputScript s;
+    std::vector<std::string> errors;
+    const bool ok = s.Load(c.path, errors);
+    if (!c.says) {
+      EXPECT_TRUE(ok) << c.path;
+      EXPECT_EQ(s.Events().size(), 1u);
+      continue;
+    }
+    EXPECT_FALSE(ok) << c.path;
+    ASSERT_EQ(errors.size(), 1u) << c.path;
+    EXPECT_NE(errors[0].find(c.says), std::string::npos) << c.path << ": " << errors[0];
+  }
+}
+
+TEST(Program, AnUnknownSceneIsRefusedBeforeTheSavedFileIsTouched) {
+  TempDir dir;
+  const auto prefs = dir / "p.txt";
+  std::ofstream(prefs) << "damaged";
+  RunResult r = RunArena("--headless --frames 2 --scene Nope --prefs " + prefs.string(), dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("there is no scene \"Nope\""), std::string::npos) << r.err;
+  EXPECT_EQ(ReadAll(prefs), "damaged");
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir / "")) files += e.path().filename() != "stderr.txt";
+  EXPECT_EQ(files, 1);  // nothing moved aside, no backup, no lock
+}
+
+TEST(Program, CountersStopAtTheirLargestValue) {
+  TempDir dir;
+  const auto prefs = dir / "p.txt";
+  std::ofstream(prefs) << prefs_file::Serialize({{"PlayedGames", {uint32_t(INT32_MAX), false}}});
+  RunResult r = RunArena("--headless --frames 3 --scene Level01 --prefs " + prefs.string() + " --dump-state " +
+                             (dir / "d.json").string(),
+                         dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(ReadAll(dir / "d.json").find("\"gamesPlayed\": 2147483647"), std::string::npos);
+  auto saved = prefs_file::Load(prefs.string());
+  ASSERT_EQ(saved.status, prefs_file::LoadStatus::Ok);
+  int64_t played = -1;
+  for (auto& [k, v] : saved.entries) {
+    if (k == "PlayedGames") played = int32_t(v.bits);
+  }
+  EXPECT_EQ(played, INT32_MAX);
+}
+
+TEST(Program, ATerminationSignalQuitsAtTheEndOfTheFrameAndCommits) {
+  TempDir dir;
+  const std::string prefs = (dir / "p.txt").string(), dump = (dir / "d.json").string();
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    std::filesystem::remove(prefs);
+    std::filesystem::remove(dump);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::freopen("/dev/null", "w", stderr);
+      ::execl(ARENA_BINARY, ARENA_BINARY, "--headless", "--scene", "Level01", "--autoplay", "--seconds", "1e6",
+              "--prefs", prefs.c_str(), "--dump-state", dump.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // Wait for the first commit (bounded), let it play on, then ask it to stop.
+    for (int i = 0; i < 500 && !std::filesystem::exists(prefs); ++i) ::usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(prefs)) << "no commit within 5 s";
+    ::usleep(200000);
+    ::kill(pid, sig);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << sig << " ended the game without a quit";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
+    // The last frame's money is the saved money: the quit committed.
+    const std::string d = ReadAll(dump);
+    auto at = d.find("\"MoneyAmount\": ");
+    ASSERT_NE(at, std::string::npos) << d.substr(0, 200);
+    const float dumped = std::stof(d.substr(at + 15));
+    float saved = -1;
+    for (auto& [k, v] : prefs_file::Load(prefs).entries)
+      if (k == "MoneyAmountSave") std::memcpy(&saved, &v.bits, sizeof saved);
+    EXPECT_EQ(saved, dumped) << "signal " << sig;
+  }
 }

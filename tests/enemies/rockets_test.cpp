@@ -2,7 +2,7 @@
 // its enemy, and what happens with no enemy or with fewer enemies than rockets.
 #include <cmath>
 
-#include "content/RoundTemplates.h"
+#include "content/EnemyTemplates.h"
 #include "enemy_round.h"
 #include "platform/Physics.h"
 

@@ -106,34 +106,6 @@ TEST_F(StartMenuTest, AnOpenPanelBlocksThePanelButtonsItShould) {
   EXPECT_TRUE(Shown("OptionsPanel"));
 }
 
-TEST_F(StartMenuTest, ADifficultyButtonWithoutAnEndlessSceneLogsOnceAndLeavesTheMenuUsable) {
-  EnterAsReturningPlayer();
-  ASSERT_TRUE(Press("StatsPanelButton"));
-  ASSERT_TRUE(Press("EndlessModeButton"));  // blocked by the statistics panel
-  EXPECT_FALSE(Shown("EndlessModePanel"));
-  ASSERT_TRUE(Press("StartSceneCanvas.BackButton"));
-  ASSERT_TRUE(Press("EndlessModeButton"));
-  ASSERT_TRUE(Shown("EndlessModePanel"));
-  ASSERT_TRUE(Press("HardButton"));
-  EXPECT_TRUE(Menu::hard);
-  Step();
-  ASSERT_TRUE(Press("EasyButton"));  // a second difficulty during the fade raises its flag too
-  EXPECT_TRUE(Menu::hard && Menu::easy);
-  Steps(40);
-  EXPECT_EQ(scene().Name(), "Start Scene");
-  const auto& log = Engine::LogLines();
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const std::string& l) { return l.find("\"EndlessMode\"") != std::string::npos; }),
-            1);
-  EXPECT_FLOAT_EQ(FadeAlpha(), 0);
-  EXPECT_FALSE(Menu::startPanelWasTrue);
-
-  ASSERT_TRUE(Press("StartButton"));
-  EXPECT_GT(StepUntilLoaded(), 0);
-  EXPECT_EQ(scene().Name(), "Level01");
-  EXPECT_TRUE(Menu::startPanelWasTrue);
-}
-
 TEST_F(StartMenuTest, TheCareerStartFadesOutClearsTheRoundOutcomeAndIsStartedOnce) {
   EnterAsReturningPlayer();
   PlayerScriptStatics::playerKilled = true;

@@ -50,16 +50,16 @@ class CanvasScaleTest : public GameFixture {
       for (const Probe& p : kProbes) {
         SceneObject* o = ui::Anchored(scene, canvas, p.name, p.anchor, p.offsetPx);
         ui::AddImage(o, "white", p.sizePx);
-        ui::AddButton(o, "Probe", p.name, [this, name = std::string(p.name)] { clicks.push_back(name); });
+        ui::AddButton(o, {"Probe", p.name, [this, name = std::string(p.name)] { clicks.push_back(name); }});
       }
       SceneObject* panel = ui::MakePanel(scene, canvas, "ProbePanel", kPanelPx, true, "Probe");
-      ui::MakeButton(scene, panel, "PanelProbe", kPanelButtonAtPx, kPanelButtonPx, "white", "", "Probe", "PanelProbe",
-                     [this] { clicks.push_back("PanelProbe"); });
+      ui::MakeButton(scene, panel, "PanelProbe", kPanelButtonAtPx, kPanelButtonPx, "white", "",
+                     {"Probe", "PanelProbe", [this] { clicks.push_back("PanelProbe"); }});
       // A second page, placed as the paging panels place theirs: by world position.
       SceneObject* page = ui::Child(scene, panel, "ProbePage");
       page->SetPosition({kPageStep, 0, 0});
-      ui::MakeButton(scene, page, "PageProbe", {0, 0}, kPanelButtonPx, "white", "", "Probe", "PageProbe",
-                     [this] { clicks.push_back("PageProbe"); });
+      ui::MakeButton(scene, page, "PageProbe", {0, 0}, kPanelButtonPx, "white", "",
+                     {"Probe", "PageProbe", [this] { clicks.push_back("PageProbe"); }});
     });
   }
 

@@ -18,9 +18,9 @@ class ClickTest : public EngineTest {
     img->size = size;
     img->order = order;
     auto* b = o->AddComponent<Button>();
-    b->Bind("Menu", routine, [clicks] {
-      if (clicks) ++*clicks;
-    });
+    b->Bind({"Menu", routine, [clicks] {
+               if (clicks) ++*clicks;
+             }});
     return b;
   }
 };

@@ -156,6 +156,11 @@ struct StepCase {
   float timeScale;
   int expectedSteps;  // over one second of frames
 };
+// The case's name, in test names and listings (`ctest -N`), where the struct would print as bytes.
+std::string Name(const StepCase& c) {
+  return std::to_string(c.framesPerSecond) + "fps_scale" + std::to_string(static_cast<int>(c.timeScale * 100));
+}
+void PrintTo(const StepCase& c, std::ostream* os) { *os << Name(c); }
 
 class PhysicsStepsPerFrame : public EngineTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -184,10 +189,7 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, PhysicsStepsPerFrame,
                          ::testing::Values(StepCase{30, 1, 50}, StepCase{60, 1, 50}, StepCase{120, 1, 50},
                                            StepCase{144, 1, 50}, StepCase{50, 1, 50}, StepCase{60, 0.5f, 25},
                                            StepCase{30, 0, 0}, StepCase{60, 0, 0}, StepCase{144, 0, 0}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.framesPerSecond) + "fps_scale" +
-                                  std::to_string(static_cast<int>(info.param.timeScale * 100));
-                         });
+                         [](const auto& info) { return Name(info.param); });
 
 TEST_F(EngineTest, TimeScaleZeroStopsTheClockButNotTheFrames) {
   auto* probe = scene().CreateObject("p")->AddComponent<StepCounter>();

@@ -1,10 +1,11 @@
 // Trigger contacts (when they arrive, to whom, which pairs touch at all), and bodies kept in step
 // with transforms whichever side moves them.
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <map>
+#include <set>
 #include <random>
 #include <utility>
 
@@ -47,15 +48,17 @@ TEST_F(EngineTest, ContactReachesBothSidesOnceAfterTheStepWithTheOtherObject) {
   EXPECT_EQ(Only("e.Trigger").size(), 1u);
 }
 
-// Scores a kill when a shot touches it, and goes away.
+// Scores a kill when a shot touches it (once, however many shots), and goes away.
 class Target : public Behaviour {
  public:
   void OnTriggerEnter(SceneObject& other) override {
     if (!other.CompareTag("Bullet")) return;
+    ++touches;
+    if (Object().IsDestroyed()) return;
     ++kills;
     Destroy(&Object());
   }
-  static inline int kills = 0;
+  static inline int kills = 0, touches = 0;
 };
 
 // Counts the enemies it touches; an ordinary shot goes away at the first.
@@ -80,13 +83,16 @@ struct KillCase {
   bool firstEnemyInactive;
   double frameSeconds;  // the whole case runs in one frame of this length
   int kills, hits;
+  size_t shotsLeft;
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
-class OneShotOneKill : public EngineTest, public ::testing::WithParamInterface<KillCase> {};
+class DestroyedThisFrame : public EngineTest, public ::testing::WithParamInterface<KillCase> {};
 
-TEST_P(OneShotOneKill, DestroyedOrInactiveObjectsNeitherReceiveNorCauseContacts) {
+TEST_P(DestroyedThisFrame, ObjectsKeepTheirContactsToTheEndOfTheFrameAndInactiveOnesGetNone) {
   const KillCase c = GetParam();
-  Target::kills = 0;
+  Target::kills = Target::touches = 0;
   Shot::hits = 0;
   std::vector<SceneObject*> enemies;
   for (float x : c.enemyXs) {
@@ -104,24 +110,25 @@ TEST_P(OneShotOneKill, DestroyedOrInactiveObjectsNeitherReceiveNorCauseContacts)
   }
   engine.Frame(c.frameSeconds);
   EXPECT_EQ(Target::kills, c.kills);
+  EXPECT_EQ(Target::touches, c.hits);
   EXPECT_EQ(Shot::hits, c.hits);
-  const size_t shotsLeft = c.shotXs.size() - (c.piercing ? 0 : c.hits);
-  EXPECT_EQ(scene().CountWithTag("Bullet"), shotsLeft);
+  EXPECT_EQ(scene().CountWithTag("Bullet"), c.shotsLeft);
   EXPECT_EQ(scene().CountWithTag("RealEnemy"), c.enemyXs.size() - c.kills - (c.firstEnemyInactive ? 1 : 0));
 }
 
-// A shot at 50 units/s crosses 1 unit per step: from -1 it reaches x = 0 in the second step of a
-// frame and x = 1 in the third.
+// A shot at 50 units/s crosses 1 unit per step: from -1 it reaches x = 0 in the first step of a
+// frame and x = 1 in the second. A shot destroyed at its first hit still meets the second enemy in
+// the same step and in the later steps of the frame; the target pays its kill once.
 INSTANTIATE_TEST_SUITE_P(
-    Table, OneShotOneKill,
-    ::testing::Values(KillCase{"one_shot_two_enemies_same_step", {0}, 0, {0, 0.2f}, false, false, 0.02, 1, 1},
-                      KillCase{"piercing_shot_kills_both", {0}, 0, {0, 0.2f}, true, false, 0.02, 2, 2},
-                      KillCase{"two_shots_one_enemy_same_step", {0, 0.1f}, 0, {0}, false, false, 0.02, 1, 1},
-                      KillCase{"one_shot_two_enemies_later_step", {-1}, 50, {0, 1}, false, false, 0.06, 1, 1},
-                      KillCase{"piercing_later_step", {-1}, 50, {0, 1}, true, false, 0.06, 2, 2},
-                      KillCase{"two_shots_one_enemy_later_step", {0, -1}, 50, {0}, false, false, 0.06, 1, 1},
-                      KillCase{"inactive_enemy_is_not_there", {0}, 0, {0}, false, true, 0.02, 0, 0},
-                      KillCase{"inactive_enemy_then_the_next", {-1}, 50, {0, 1}, false, true, 0.06, 1, 1}),
+    Table, DestroyedThisFrame,
+    ::testing::Values(KillCase{"one_shot_two_enemies_same_step", {0}, 0, {0, 0.2f}, false, false, 0.02, 2, 2, 0},
+                      KillCase{"piercing_shot_kills_both", {0}, 0, {0, 0.2f}, true, false, 0.02, 2, 2, 1},
+                      KillCase{"two_shots_one_enemy_same_step", {0, 0.1f}, 0, {0}, false, false, 0.02, 1, 2, 0},
+                      KillCase{"one_shot_two_enemies_later_step", {-1}, 50, {0, 1}, false, false, 0.06, 2, 2, 0},
+                      KillCase{"piercing_later_step", {-1}, 50, {0, 1}, true, false, 0.06, 2, 2, 1},
+                      KillCase{"two_shots_one_enemy_later_step", {0, -1}, 50, {0}, false, false, 0.06, 1, 1, 1},
+                      KillCase{"inactive_enemy_is_not_there", {0}, 0, {0}, false, true, 0.02, 0, 0, 1},
+                      KillCase{"inactive_enemy_then_the_next", {-1}, 50, {0, 1}, false, true, 0.06, 1, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Notes every contact pair, by name, as "receiver<-other".
@@ -135,6 +142,7 @@ struct FilterCase {
   std::function<void(Scene&)> build;
   std::vector<std::string> contacts;  // sorted
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactFilter : public EngineTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -211,9 +219,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Body position of an object, read from the physics side.
-Vec2 BodyAt(const SceneObject* o) {
-  b2Vec2 p = o->body->GetPosition();
-  return {p.x, p.y};
+Vec2 BodyAt(SceneObject* o) {
+  Vec2 p;
+  float angle;
+  EXPECT_TRUE(o->GetScene().Physics().BodyPlacement(o, p, angle));
+  return p;
+}
+float BodyAngle(SceneObject* o) {
+  Vec2 p;
+  float angle = 0;
+  EXPECT_TRUE(o->GetScene().Physics().BodyPlacement(o, p, angle));
+  return angle;
 }
 
 TEST_F(EngineTest, ObjectsMovedByPhysicsOrByTheirTransformStayInStepWithTheirBodies) {
@@ -225,7 +241,7 @@ TEST_F(EngineTest, ObjectsMovedByPhysicsOrByTheirTransformStayInStepWithTheirBod
   Frames(50);  // one second of physics
   EXPECT_NEAR(ship->Position().x, 3, 1e-3);
   EXPECT_NEAR(ship->Position().y, -1, 1e-3);
-  ASSERT_NE(ship->body, nullptr);
+  ASSERT_TRUE(ship->hasBody);
   EXPECT_EQ(BodyAt(ship), ship->Position().XY());
 
   // The game teleports the moving ship: the body goes on from there at the same velocity.
@@ -267,7 +283,7 @@ TEST_F(EngineTest, RotationTurnsTheCollidersOfABody) {
   rb->MoveRotation(90);
   Frames(1);
   EXPECT_EQ(EventLog(), std::vector<std::string>{"ship<-target"});
-  EXPECT_NEAR(ship->body->GetAngle(), 90 * mathf::Deg2Rad, 1e-6);
+  EXPECT_NEAR(BodyAngle(ship), 90 * mathf::Deg2Rad, 1e-6);
   EXPECT_EQ(ship->Rotation(), 90);
   // Turning by the transform works the same way.
   ship->SetRotation(0);
@@ -292,6 +308,7 @@ struct MotionCase {
   int steps;
   float expectedSpeed, expectedX;
 };
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
 
 class BodyMotion : public EngineTest, public ::testing::WithParamInterface<MotionCase> {};
 
@@ -328,7 +345,7 @@ TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
   auto* rb = o->AddComponent<Rigidbody>();
   o->AddComponent<Thruster>(Vec2{0, 2});
   Frames(5);
-  ASSERT_NE(o->body, nullptr);
+  ASSERT_TRUE(o->hasBody);
   rb->SetVelocity({1, 0});
   rb->SetMass(4);
   Frames(50);  // a steady 2 units of force on 4 of mass for one second
@@ -337,7 +354,7 @@ TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
   // A collider added later rebuilds the body; the motion goes on.
   o->AddComponent<CircleCollider>(0.3f);
   Frames(1);
-  EXPECT_NE(o->body, nullptr);
+  EXPECT_TRUE(o->hasBody);
   EXPECT_NEAR(rb->Velocity().x, 1, 1e-5);
   EXPECT_NEAR(rb->Velocity().y, 0.51f, 1e-3);
   rb->drag = 1e6f;  // all but stopped in one step
@@ -357,7 +374,7 @@ TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
   mine->AddComponent<PairLog>();
   for (int i = 1; i <= 3; ++i) {
     Frames(1);
-    ASSERT_NE(shield->body, nullptr);
+    ASSERT_TRUE(shield->hasBody);
     EXPECT_EQ(BodyAt(shield), shield->Position().XY()) << "step " << i;
     EXPECT_NEAR(shield->Position().x, 1 + 0.6f * i, 1e-4);
     // The shield reaches the mine in the first step, where its transform is.
@@ -368,118 +385,226 @@ TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
 }
 
 
-// The rule as it reads, on a plain Box2D world fed the same bodies and moves: the engine must find
-// the same contacts, in the same order, step after step.
-class ReferenceWorld : public b2ContactFilter, public b2ContactListener {
+// The contact rule applied the slow way: every collider of every live object against every other,
+// with shape tests of its own (in double), and the begin-contacts of a step in creation order. A
+// pair closer to the edge of touching than rounding can tell is left to the engine: either answer
+// is taken for it, and it counts as either until it is clearly in or out again.
+class BruteForce {
  public:
-  ReferenceWorld() : world({0, 0}) {
-    world.SetAllowSleeping(false);
-    world.SetContactFilter(this);
-    world.SetContactListener(this);
-  }
-  void Add(SceneObject* o) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(o->Position().x, o->Position().y);
-    def.fixedRotation = true;
-    b2Body* body = world.CreateBody(&def);
-    b2FixtureDef fd;
-    fd.isSensor = true;
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(o);
-    if (auto* c = o->GetComponent<CircleCollider>()) {
-      b2CircleShape shape;
-      shape.m_radius = c->radius;
-      fd.shape = &shape;
-      body->CreateFixture(&fd);
-    } else if (auto* b = o->GetComponent<BoxCollider>()) {
-      b2PolygonShape shape;
-      shape.SetAsBox(b->size.x / 2, b->size.y / 2);
-      fd.shape = &shape;
-      body->CreateFixture(&fd);
-    }
-    bodies.push_back({o, body});
-  }
-  std::vector<std::string> Step() {
-    for (auto& [o, body] : bodies) {
-      const b2Vec2 p(o->Position().x, o->Position().y);
-      if (body->GetPosition() != p) body->SetTransform(p, 0);
-    }
-    found.clear();
-    world.Step(0, 1, 1);
-    return found;
-  }
-  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    SceneObject* a = Of(fa);
-    SceneObject* b = Of(fb);
-    auto bodyInTree = [](SceneObject* o) {
-      for (; o; o = o->Parent())
-        if (o->rigidbody) return true;
-      return false;
+  struct World {
+    bool circle;
+    double cx, cy, hx, hy, angle;  // circle: radius in hx
+  };
+  static std::vector<World> ShapesOf(SceneObject* o) {
+    std::vector<World> out;
+    const Vec3 s = o->LossyScale();
+    const double sx = std::fabs(s.x), sy = std::fabs(s.y);
+    const double a = o->Rotation() * 3.14159265358979323846 / 180;
+    const Vec3 p = o->Position();
+    auto place = [&](Vec2 off, bool circle, double hx, double hy) {
+      const double lx = off.x * sx, ly = off.y * sy;
+      out.push_back({circle, p.x + lx * std::cos(a) - ly * std::sin(a), p.y + lx * std::sin(a) + ly * std::cos(a),
+                     hx, hy, a});
     };
-    return a->Root() != b->Root() && (bodyInTree(a) || bodyInTree(b));
+    for (auto& c : o->Components()) {
+      if (auto* circle = dynamic_cast<CircleCollider*>(c.get())) {
+        const double r = circle->radius * std::max(sx, sy);
+        place(circle->offset, true, r, r);
+      } else if (auto* box = dynamic_cast<BoxCollider*>(c.get())) {
+        place(box->offset, false, std::max(0.005, box->size.x * sx / 2), std::max(0.005, box->size.y * sy / 2));
+      }
+    }
+    return out;
   }
-  void BeginContact(b2Contact* c) override {
-    found.push_back(Of(c->GetFixtureA())->Name() + "+" + Of(c->GetFixtureB())->Name());
+  // How deep two shapes overlap (negative: how far apart), exact for circles, by separating axes
+  // for boxes (the sign is what counts).
+  static double Depth(const World& p, const World& q) {
+    if (p.circle && q.circle) return p.hx + q.hx - std::hypot(p.cx - q.cx, p.cy - q.cy);
+    if (!p.circle && q.circle) return Depth(q, p);
+    if (p.circle) {
+      const double dx = p.cx - q.cx, dy = p.cy - q.cy;
+      const double lx = std::fabs(dx * std::cos(q.angle) + dy * std::sin(q.angle));
+      const double ly = std::fabs(-dx * std::sin(q.angle) + dy * std::cos(q.angle));
+      if (lx <= q.hx && ly <= q.hy) return p.hx + std::min(q.hx - lx, q.hy - ly);
+      return p.hx - std::hypot(std::max(lx - q.hx, 0.0), std::max(ly - q.hy, 0.0));
+    }
+    double depth = INFINITY;
+    for (const World* box : {&p, &q}) {
+      for (int k = 0; k < 2; ++k) {
+        const double ax = k == 0 ? std::cos(box->angle) : -std::sin(box->angle);
+        const double ay = k == 0 ? std::sin(box->angle) : std::cos(box->angle);
+        auto radius = [&](const World& b) {
+          return b.hx * std::fabs(std::cos(b.angle) * ax + std::sin(b.angle) * ay) +
+                 b.hy * std::fabs(-std::sin(b.angle) * ax + std::cos(b.angle) * ay);
+        };
+        const double gap = std::fabs((q.cx - p.cx) * ax + (q.cy - p.cy) * ay);
+        depth = std::min(depth, radius(p) + radius(q) - gap);
+      }
+    }
+    return depth;
   }
+  static bool MovesByABody(SceneObject* o) {
+    for (; o; o = o->Parent())
+      if (o->GetComponent<Rigidbody>()) return true;
+    return false;
+  }
+
+  enum class State { kApart, kTouching, kEither };
+  // Checks the engine's begin-contacts of this step against the rule; returns the first mismatch.
+  std::string Check(Scene& scene, const std::vector<PhysicsContact>& got) {
+    std::vector<std::pair<SceneObject*, std::vector<World>>> live;
+    for (SceneObject* o : scene.AllObjects()) {
+      if (!o->ActiveInHierarchy() || !o->hasBody) continue;
+      auto shapes = ShapesOf(o);
+      if (!shapes.empty()) live.push_back({o, std::move(shapes)});
+    }
+    std::set<std::pair<uint64_t, uint64_t>> begun;
+    for (const auto& c : got) begun.insert({c.a->Serial(), c.b->Serial()});
+    std::map<std::pair<uint64_t, uint64_t>, State> now;
+    std::vector<std::pair<uint64_t, uint64_t>> expectedOrder;
+    for (size_t i = 0; i < live.size(); ++i) {
+      for (size_t j = i + 1; j < live.size(); ++j) {
+        SceneObject* a = live[i].first;
+        SceneObject* b = live[j].first;
+        if (a->Root() == b->Root() || !(MovesByABody(a) || MovesByABody(b))) continue;
+        double depth = -INFINITY;
+        for (const World& p : live[i].second)
+          for (const World& q : live[j].second) depth = std::max(depth, Depth(p, q));
+        const std::pair<uint64_t, uint64_t> key = std::minmax(a->Serial(), b->Serial());
+        const State before = Before(key);
+        const State clear = depth > kEdge ? State::kTouching : depth < -kEdge ? State::kApart : State::kEither;
+        const bool reported = begun.erase(key) > 0;
+        ++pairsSeen;
+        if (clear == State::kEither || before == State::kEither) {
+          ++undecided;
+          if (reported) expectedOrder.push_back(key);
+          now[key] = reported ? State::kTouching : clear == State::kApart ? State::kApart : State::kEither;
+          continue;
+        }
+        const bool shouldBegin = clear == State::kTouching && before == State::kApart;
+        if (reported != shouldBegin)
+          return (reported ? "unexpected begin " : "missing begin ") + a->Name() + "+" + b->Name();
+        if (reported) expectedOrder.push_back(key);
+        if (clear == State::kTouching) now[key] = State::kTouching;
+      }
+    }
+    if (!begun.empty()) return "begin of a pair the rule never lets touch";
+    std::sort(expectedOrder.begin(), expectedOrder.end());
+    std::vector<std::pair<uint64_t, uint64_t>> order;
+    for (const auto& c : got) {
+      if (c.a->Serial() > c.b->Serial()) return "pair not ordered by creation";
+      order.push_back({c.a->Serial(), c.b->Serial()});
+    }
+    if (order != expectedOrder) return "contacts out of creation order";
+    for (auto it = now.begin(); it != now.end();)
+      it = it->second == State::kApart ? now.erase(it) : std::next(it);
+    state = std::move(now);
+    return "";
+  }
+  // Forgets what an object and its children touched: they were deactivated and start afresh when back.
+  void Forget(SceneObject* o) {
+    for (auto it = state.begin(); it != state.end();)
+      it = it->first.first == o->Serial() || it->first.second == o->Serial() ? state.erase(it) : std::next(it);
+    for (SceneObject* child : o->Children()) Forget(child);
+  }
+  size_t pairsSeen = 0, undecided = 0;
 
  private:
-  static SceneObject* Of(b2Fixture* f) { return reinterpret_cast<SceneObject*>(f->GetUserData().pointer); }
-  b2World world;
-  std::vector<std::pair<SceneObject*, b2Body*>> bodies;
-  std::vector<std::string> found;
+  static constexpr double kEdge = 1e-4;
+  State Before(std::pair<uint64_t, uint64_t> key) const {
+    auto it = state.find(key);
+    return it == state.end() ? State::kApart : it->second;
+  }
+  std::map<std::pair<uint64_t, uint64_t>, State> state;
 };
 
-TEST_F(EngineTest, ACrowdOfMovingCollidersTouchesInTheOrderOfTheRuleAppliedToEveryPair) {
-  // Bodies, plain colliders moved by their transforms (most of the crowd, as flames are), children
-  // of both, and plain colliders that change tree during the run.
-  std::mt19937 rng(7);
-  auto coord = [&](float half) { return std::uniform_real_distribution<float>(-half, half)(rng); };
-  ReferenceWorld reference;
-  std::vector<SceneObject*> all, plain, bodies, movers;
-  for (int i = 0; i < 90; ++i) {
-    const std::string name = "o" + std::to_string(i);
-    SceneObject* o = nullptr;
-    if (i % 9 == 0) {
-      o = Collider(scene(), name, {coord(3), coord(3)}, 0.3f, true);
-      o->GetComponent<Rigidbody>()->SetVelocity({coord(2), coord(2)});
-      bodies.push_back(o);
-    } else if (i % 9 == 1 && !bodies.empty()) {
-      o = Child(scene(), bodies.back(), name, {0.4f, 0}, 0.15f);
-    } else if (i % 9 == 2 && !plain.empty()) {
-      o = Child(scene(), plain.back(), name, {0, 0.3f}, 0.15f);
-    } else if (i % 9 == 3) {
-      o = scene().CreateObject(name);
-      o->SetPosition({coord(3), coord(3)});
-      o->AddComponent<BoxCollider>(Vec2{0.5f, 0.3f});
-      plain.push_back(o);
-    } else {
-      o = Collider(scene(), name, {coord(3), coord(3)}, 0.2f, false);
-      plain.push_back(o);
-      movers.push_back(o);
-    }
-    all.push_back(o);
+// Checks the step's contacts from inside the frame, after the step, while objects destroyed in it
+// still stand.
+class BruteForceCheck : public Behaviour {
+ public:
+  explicit BruteForceCheck(BruteForce& brute) : brute(brute) {}
+  void Update() override {
+    const std::string fault = brute.Check(GetScene(), GetScene().Physics().Contacts());
+    if (!fault.empty() && firstFault.empty()) firstFault = "frame " + std::to_string(Time::frameCount) + ": " + fault;
+    contacts += GetScene().Physics().Contacts().size();
   }
+  BruteForce& brute;
+  std::string firstFault;
   size_t contacts = 0;
-  for (int step = 0; step < 60; ++step) {
-    for (SceneObject* m : movers) {
-      Vec3 p = m->Position();
-      m->SetPosition({std::clamp(p.x + coord(0.15f), -3.f, 3.f), std::clamp(p.y + coord(0.15f), -3.f, 3.f), 0});
+};
+
+TEST_F(EngineTest, BroadPhaseFindsTheBeginContactsOfAllPairsOverAThousandRandomSteps) {
+  std::mt19937 rng(11);
+  auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto chance = [&](float p) { return real(0, 1) < p; };
+  BruteForce brute;
+  auto* check = scene().CreateObject("check")->AddComponent<BruteForceCheck>(brute);
+  std::vector<SceneObject*> live, asleep;
+  int made = 0;
+  auto spawn = [&] {
+    const std::string name = "o" + std::to_string(made++);
+    SceneObject* o = scene().CreateObject(name);
+    o->SetPosition({real(-6, 6), real(-4, 4)});
+    o->SetRotation(real(0, 360));
+    if (chance(0.5f)) o->AddComponent<Rigidbody>()->SetVelocity({real(-3, 3), real(-3, 3)});
+    if (chance(0.15f)) o->SetLocalScale({real(0.5f, 2), real(0.5f, 2), 1});
+    const float size = chance(0.03f) ? 5 : real(0.05f, 0.5f);  // now and then one that spans many cells
+    if (chance(0.7f)) o->AddComponent<CircleCollider>(size, Vec2{real(-0.2f, 0.2f), 0});
+    else o->AddComponent<BoxCollider>(Vec2{size * 2, real(0.1f, 1)}, Vec2{0, real(-0.2f, 0.2f)});
+    if (chance(0.2f)) {
+      SceneObject* child = scene().CreateObject(name + "c", o);
+      child->SetLocalPosition({real(0.3f, 0.8f), 0});
+      child->SetLocalRotation(real(0, 90));
+      child->AddComponent<CircleCollider>(real(0.1f, 0.3f));
     }
-    // The engine makes its bodies in the step, where the objects stand before it.
-    if (step == 0)
-      for (SceneObject* o : all) reference.Add(o);
-    if (step == 20) movers[0]->SetParent(bodies[0]);
-    if (step == 40) movers[0]->SetParent(nullptr);
-    if (step == 30) movers[1]->SetParent(movers[2]);
+    if (chance(0.1f)) o->AddComponent<CircleCollider>(real(0.1f, 0.3f), Vec2{real(-0.5f, 0.5f), 0.3f});
+    live.push_back(o);
+  };
+  for (int i = 0; i < 80; ++i) spawn();
+  for (int step = 0; step < 1000; ++step) {
+    for (SceneObject* o : live) {
+      Vec3 p = o->Position();
+      if (std::fabs(p.x) > 7 || std::fabs(p.y) > 5) o->SetPosition({real(-6, 6), real(-4, 4)});
+      else if (!o->GetComponent<Rigidbody>() && chance(0.5f)) o->SetPosition({p.x + real(-0.2f, 0.2f), p.y + real(-0.2f, 0.2f)});
+      if (chance(0.05f)) o->SetRotation(real(0, 360));
+    }
+    for (int k = 0; k < 2; ++k)
+      if (chance(0.5f)) spawn();
+    if (live.size() > 40 && chance(0.8f)) {
+      const size_t i = std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng);
+      // Destroyed at the end of the next frame: it takes part in that frame's step. Its children go too.
+      SceneObject* doomed = live[i];
+      Destroy(doomed);
+      auto under = [doomed](SceneObject* o) {
+        for (; o; o = o->Parent())
+          if (o == doomed) return true;
+        return false;
+      };
+      std::erase_if(live, under);
+      std::erase_if(asleep, under);
+    }
+    if (chance(0.1f) && !live.empty()) {
+      SceneObject* o = live.back();
+      live.pop_back();
+      o->SetActive(false);
+      brute.Forget(o);
+      asleep.push_back(o);
+    }
+    if (chance(0.1f) && !asleep.empty()) {
+      asleep.front()->SetActive(true);
+      live.push_back(asleep.front());
+      asleep.erase(asleep.begin());
+    }
+    // Colliders keep the scale they were made with, so only unscaled objects take children.
+    if (chance(0.05f) && live.size() > 2 && live[1]->Root() != live[0] && live[1]->LossyScale() == Vec3{1, 1, 1})
+      live[0]->SetParent(chance(0.5f) ? live[1] : nullptr);
     Frames(1);
     ASSERT_EQ(engine.StepsLastFrame(), 1);
-    std::vector<std::string> got;
-    for (auto& c : scene().Physics().Contacts()) got.push_back(c.a->Name() + "+" + c.b->Name());
-    ASSERT_EQ(got, reference.Step()) << "step " << step;
-    contacts += got.size();
+    ASSERT_EQ(check->firstFault, "") << "step " << step;
   }
-  // A crowd that touches often enough to tell an order from another.
-  EXPECT_GT(contacts, 200u);
+  // Busy enough to tell orders apart, and nearly every pair decided by the rule rather than left open.
+  EXPECT_GT(check->contacts, 2000u);
+  EXPECT_LT(brute.undecided * 1000, brute.pairsSeen);
 }
 
 TEST_F(EngineTest, ObjectsSpawnedAndDestroyedBetweenStepsLeaveNoBodyBehind) {
@@ -500,5 +625,72 @@ TEST_F(EngineTest, ObjectsSpawnedAndDestroyedBetweenStepsLeaveNoBodyBehind) {
   EXPECT_EQ(got, expected);
   EXPECT_EQ(scene().Physics().BodyCount(), 21u);
 }
+
+}  // namespace
+
+namespace {
+
+struct NonFiniteCase {
+  const char* name;
+  std::function<void(SceneObject*)> spoil;
+  bool staysPut;   // the place is refused and the object keeps its own
+  bool reported;   // the one log line is written
+};
+
+class NonFinitePlaces : public EngineTest, public ::testing::WithParamInterface<NonFiniteCase> {};
+
+TEST_P(NonFinitePlaces, ABodyNeverTakesAPlaceThatIsNotANumberAndPlaysOnWhenItHasOneAgain) {
+  const NonFiniteCase& c = GetParam();
+  SceneObject* ship = Collider(scene(), "ship", {0, 0}, 0.3f, true);
+  Collider(scene(), "mine", {0, 0}, 0.3f, false);
+  ship->AddComponent<PairLog>();
+  Frames(1);
+  ASSERT_EQ(EventLog(), std::vector<std::string>{"ship<-mine"});
+  EventLog().clear();
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    c.spoil(ship);
+    Frames(1);
+  }
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  size_t lines = 0;
+  for (size_t at = log.find("not a finite number"); at != std::string::npos; at = log.find("not a finite number", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, c.reported ? 1u : 0u) << log;
+  if (c.staysPut) {
+    EXPECT_EQ(ship->Position().XY(), (Vec2{0, 0}));
+    EXPECT_TRUE(EventLog().empty()) << "still touching, no new begin";
+  } else {
+    EXPECT_TRUE(EventLog().empty()) << "nowhere, it touches nothing";
+    // Back at a real place it meets the mine again.
+    ship->SetPosition({0, 0});
+    ship->SetRotation(0);
+    ship->GetComponent<Rigidbody>()->SetVelocity({0, 0});
+    Frames(1);
+    EXPECT_EQ(EventLog(), std::vector<std::string>{"ship<-mine"});
+  }
+}
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NonFinitePlaces,
+    ::testing::Values(
+        NonFiniteCase{"nan_place", [](SceneObject* o) { o->SetPosition({kNaN, 0}); }, false, true},
+        NonFiniteCase{"infinite_place", [](SceneObject* o) { o->SetPosition({0, -kInf}); }, false, true},
+        // 1e39 is finite as a double and infinite as a float.
+        NonFiniteCase{"pointer_far_out", [](SceneObject* o) { o->SetPosition({static_cast<float>(1e39), 0}); }, false, true},
+        NonFiniteCase{"nan_rotation", [](SceneObject* o) { o->SetRotation(kNaN); }, false, true},
+        NonFiniteCase{"infinite_velocity",
+                      [](SceneObject* o) { o->GetComponent<Rigidbody>()->SetVelocity({kInf, 0}); }, true, true},
+        NonFiniteCase{"nan_force", [](SceneObject* o) { o->GetComponent<Rigidbody>()->AddForce({0, kNaN}); }, true, true},
+        NonFiniteCase{"nan_move_position", [](SceneObject* o) { o->GetComponent<Rigidbody>()->MovePosition({kNaN, 1}); },
+                      true, true},
+        NonFiniteCase{"infinite_move_rotation", [](SceneObject* o) { o->GetComponent<Rigidbody>()->MoveRotation(kInf); },
+                      true, true},
+        // Far but finite: a place like any other, in the edge cells.
+        NonFiniteCase{"far_but_finite", [](SceneObject* o) { o->SetPosition({3e38f, -3e38f}); }, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

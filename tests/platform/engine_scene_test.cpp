@@ -94,6 +94,8 @@ struct SpawnCase {
   float expectedRotation;
   Vec3 expectedPoint;  // the child one unit ahead of the root
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
 
 class TemplateSpawn : public EngineTest, public ::testing::WithParamInterface<SpawnCase> {};
 

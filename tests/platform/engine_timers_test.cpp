@@ -22,6 +22,13 @@ struct RepeatCase {
   int framesPerSecond;
   std::vector<double> dueTimes;  // game times at which calls fall due within one second of frames
 };
+// The case's name, in test names and listings (`ctest -N`), where the struct would print as bytes.
+std::string Name(const RepeatCase& c) {
+  auto hundredths = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 100))); };
+  return "scale" + hundredths(c.timeScale) + "_delay" + hundredths(c.delay) + "_period" + hundredths(c.period) + "_" +
+         std::to_string(c.framesPerSecond) + "fps";
+}
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << Name(c); }
 
 class RepeatingCalls : public EngineTest, public ::testing::WithParamInterface<RepeatCase> {};
 
@@ -46,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{1, 0.0f, 0.5f, 30, {0.0, 0.5, 1.0}},  // due at once: runs in the first frame
                       RepeatCase{1, 0.3f, 0.3f, 144, {0.3, 0.6, 0.9}},
                       RepeatCase{0.5f, 0.1f, 0.1f, 60, {0.1, 0.2, 0.3, 0.4, 0.5}},
-                      RepeatCase{0, 0.1f, 0.25f, 60, {}}));
+                      RepeatCase{0, 0.1f, 0.25f, 60, {}}),
+    [](const auto& info) { return Name(info.param); });
 
 TEST_F(EngineTest, CancelInvokeByNameStopsOnlyThatName) {
   auto* t = scene().CreateObject("t")->AddComponent<Ticker>();
@@ -117,6 +125,8 @@ struct WaitCase {
   int framesPerSecond;
   std::optional<int> framesUntilResume;  // after the frame it started in; none: never within 2 s
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceWaits : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 

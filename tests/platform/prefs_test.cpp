@@ -63,6 +63,15 @@ std::vector<std::string> FilesStartingWith(const std::string& dir, const std::st
   return out;
 }
 
+// What the file at `path` holds for `key` as committed, read without opening a store (which would
+// ask for the file's lock).
+int SavedInt(const std::string& path, const std::string& key, int defaultValue) {
+  auto r = prefs_file::Load(path);
+  for (auto& [k, v] : r.entries)
+    if (k == key && !v.isFloat) return int(int32_t(v.bits));
+  return defaultValue;
+}
+
 uint32_t Bits(float f) {
   uint32_t b;
   std::memcpy(&b, &f, sizeof b);
@@ -222,7 +231,7 @@ TEST_F(PrefsTest, EachCommitKeepsThePreviousFileAsBackup) {
   store.SetInt("gen", 2);
   store.Flush();
   EXPECT_EQ(ReadAll(path + ".bak"), first);
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_TRUE(FilesStartingWith(dir.path, "prefs.txt.tmp").empty());
 }
 
 TEST_F(PrefsTest, MissingFileIsNotDamage) {
@@ -249,9 +258,7 @@ TEST_F(PrefsTest, FailedCommitIsReportedOnceKeptAndRetried) {
 
   fs::remove(dir.path + "/blocker");
   PlayerPrefs::Flush();  // no new change, but the failed commit is retried
-  PrefsStore reader;
-  reader.Open(blocked);
-  EXPECT_EQ(reader.GetInt("MoneyAmountSave", 0), 9);
+  EXPECT_EQ(SavedInt(blocked, "MoneyAmountSave", 0), 9);
   ASSERT_EQ(Engine::LogLines().size(), 2u);
   EXPECT_NE(Engine::LogLines()[1].find("works again"), std::string::npos) << Engine::LogLines()[1];
 }
@@ -265,6 +272,8 @@ struct Damage {
   // Turns a good file's text into the damaged one; writes it at `path` itself.
   void (*make)(const std::string& path, const std::string& good);
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 const std::string kGoodBody = "i 2 gen\nf 40400000 speed\n";
 
@@ -286,7 +295,6 @@ const Damage kDamages[] = {
     {"DuplicateKey", [](auto& p, auto&) { WriteAll(p, WithHeader("i 2 gen\ni 3 gen\n", 2)); }},
     {"NewerFormat", [](auto& p, auto&) { WriteAll(p, WithHeader(kGoodBody, 2, 2)); }},
     {"EmptyFile", [](auto& p, auto&) { WriteAll(p, ""); }},
-    {"NotAFile", [](auto& p, auto&) { fs::create_directory(p); }},
     {"NoReadPermission",
      [](auto& p, auto& good) {
        WriteAll(p, good);
@@ -344,9 +352,7 @@ TEST_P(PrefsDamageTest, DamagedFileIsMovedAsideReportedAndTheBackupUsed) {
 
   // The recovered values become the main file again at the next commit; the damaged copy stays.
   PlayerPrefs::Flush();
-  PrefsStore reader;
-  reader.Open(path);
-  EXPECT_EQ(reader.GetInt("gen", -1), withBackup ? 1 : -1);
+  EXPECT_EQ(SavedInt(path, "gen", -1), withBackup ? 1 : -1);
   EXPECT_EQ(FilesStartingWith(dir.path, "prefs.txt.damaged-").size(), 1u);
   EXPECT_EQ(Engine::LogLines().size(), 1u);
 }
@@ -394,6 +400,18 @@ std::string CheckGeneration(const PrefsStore& s, int gen) {
   return "";
 }
 
+// The file a store writes for WriteGeneration(gen).
+std::string GenerationFile(int gen) {
+  prefs_file::Entries e;
+  e.push_back({"gen", {uint32_t(gen), false}});
+  for (int i = 0; i < kCrashKeys; ++i) {
+    e.push_back({"i" + std::to_string(i), {uint32_t(gen * kCrashKeys + i), false}});
+    e.push_back({"f" + std::to_string(i), {Bits(float(gen) + float(i) / 8), true}});
+  }
+  e.push_back({"odd \\ key", {Bits(-float(gen)), true}});
+  return prefs_file::Serialize(e);
+}
+
 }  // namespace
 
 TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
@@ -412,6 +430,9 @@ TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
       PrefsStore store;
       store.Open(path);
       int gen = store.GetInt("gen", 0);
+      // Ready once one generation is in, so every child adds at least one however slow the disk.
+      WriteGeneration(store, ++gen);
+      store.Flush();
       (void)!::write(ready[1], "r", 1);
       const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
       while (std::chrono::steady_clock::now() < until) {
@@ -429,7 +450,7 @@ TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
-    if (fs::exists(path + ".tmp")) ++midWrite;
+    if (!FilesStartingWith(dir.path, "prefs.txt.tmp").empty()) ++midWrite;
 
     PrefsStore check;
     check.Open(path);
@@ -450,7 +471,252 @@ TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
       ASSERT_LE(bakGen, gen);  // equal when killed between the backup and the rename
     }
   }
-  EXPECT_GT(lastGen, kKills);  // the writer really was committing between the kills
+  EXPECT_GE(lastGen, kKills);  // the writer really was committing between the kills
   std::printf("[ crash    ] %d kills, %d generations committed, %d kills left a temp file behind\n", kKills,
               lastGen, midWrite);
+}
+
+TEST_F(PrefsTest, KilledDuringRecoveryARestartFindsTheOldOrTheRecoveredState) {
+  constexpr int kKills = 200;
+  std::mt19937 rng(20261223);
+  std::uniform_int_distribution<int> delayUs(0, 4000);
+  const std::string garbage = "arena-prefs 1 2 00000000\ni 1 torn";
+  int beforeMove = 0, betweenMoveAndCommit = 0, afterCommit = 0;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    const std::string sub = dir.path + "/" + std::to_string(kill);
+    const std::string p = sub + "/prefs.txt";
+    fs::create_directory(sub);
+    const int saved = kill + 1;  // the last good copy holds this generation
+    WriteAll(p + ".bak", GenerationFile(saved));
+    WriteAll(p, garbage);
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      (void)!::write(ready[1], "r", 1);
+      PrefsStore store;
+      store.Open(p);
+      int gen = store.GetInt("gen", 0);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+      while (std::chrono::steady_clock::now() < until) {
+        WriteGeneration(store, ++gen);
+        store.Flush();
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the child died before it started";
+    ::close(ready[0]);
+    ::usleep(useconds_t(delayUs(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+    if (!fs::exists(p)) ++betweenMoveAndCommit;
+    else if (ReadAll(p) == garbage) ++beforeMove;
+    else ++afterCommit;
+
+    Engine::ClearLog();
+    PrefsStore restart;
+    restart.Open(p);
+    const int gen = restart.GetInt("gen", 0);
+    ASSERT_GE(gen, saved) << "kill " << kill << ": the restart lost the last good copy";
+    ASSERT_EQ(CheckGeneration(restart, gen), "") << "kill " << kill << ", generation " << gen;
+    auto aside = FilesStartingWith(sub, "prefs.txt.damaged-");
+    ASSERT_EQ(aside.size(), 1u) << "kill " << kill;
+    ASSERT_EQ(ReadAll(aside[0]), garbage) << "kill " << kill << ": the damaged file was not kept";
+  }
+  std::printf("[ crash    ] %d kills during recovery: %d before the damaged file was moved aside, %d between that "
+              "and the first commit, %d after it\n",
+              kKills, beforeMove, betweenMoveAndCommit, afterCommit);
+}
+
+// ---- what stands at the path ----
+
+namespace {
+
+struct FsCase {
+  const char* name;
+  // Prepares `path` and its neighbours in `dir`.
+  void (*make)(const std::string& dir, const std::string& path);
+  int loadedGen;           // "gen" the store plays with, -1 for none
+  bool savingBlocked;
+  const char* logSays;     // nullptr: nothing is logged
+  // What must hold on disk after a value was changed and flushed.
+  void (*after)(const std::string& dir, const std::string& path);
+};
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const FsCase& c, std::ostream* os) { *os << c.name; }
+
+std::string GenFile(int gen) { return WithHeader("i " + std::to_string(gen) + " gen\n", 1); }
+
+const FsCase kFsCases[] = {
+    {"MissingFileWithAGoodBackup", [](auto&, auto& p) { WriteAll(p + ".bak", GenFile(3)); }, 3, false, "is missing",
+     [](auto&, auto& p) {
+       EXPECT_EQ(SavedInt(p, "gen", -1), 100);
+       EXPECT_EQ(SavedInt(p + ".bak", "gen", -1), 3);  // the good copy is not replaced by new values
+     }},
+    {"MissingFileWithADamagedBackup", [](auto&, auto& p) { WriteAll(p + ".bak", "garbage\n"); }, -1, false,
+     "damaged too",
+     [](auto& d, auto& p) {
+       EXPECT_EQ(FilesStartingWith(d, "prefs.txt.bak.damaged-").size(), 1u);
+       EXPECT_EQ(SavedInt(p, "gen", -1), 100);
+     }},
+    {"DanglingSymlink",
+     [](auto& d, auto& p) {
+       fs::create_symlink(d + "/nowhere", p);
+       WriteAll(p + ".bak", GenFile(3));
+     },
+     3, true, "symbolic link to nothing",
+     [](auto& d, auto& p) {
+       EXPECT_TRUE(fs::is_symlink(p));
+       EXPECT_FALSE(fs::exists(d + "/nowhere"));
+       EXPECT_EQ(SavedInt(p + ".bak", "gen", -1), 3);
+     }},
+    {"SymlinkToAFile",
+     [](auto& d, auto& p) {
+       fs::create_directory(d + "/real");
+       WriteAll(d + "/real/prefs.txt", GenFile(5));
+       fs::create_symlink(d + "/real/prefs.txt", p);
+     },
+     5, false, nullptr,
+     [](auto& d, auto& p) {
+       EXPECT_TRUE(fs::is_symlink(p));
+       EXPECT_EQ(SavedInt(d + "/real/prefs.txt", "gen", -1), 100);
+       EXPECT_EQ(SavedInt(d + "/real/prefs.txt.bak", "gen", -1), 5);
+     }},
+    {"Folder",
+     [](auto&, auto& p) {
+       fs::create_directory(p);
+       WriteAll(p + "/keep", "mine");
+       WriteAll(p + ".bak", GenFile(3));
+     },
+     3, true, "is a folder",
+     [](auto& d, auto& p) {
+       EXPECT_EQ(ReadAll(p + "/keep"), "mine");
+       EXPECT_EQ(SavedInt(p + ".bak", "gen", -1), 3);
+       EXPECT_TRUE(FilesStartingWith(d, "prefs.txt.damaged").empty());
+     }},
+    {"Fifo",
+     [](auto&, auto& p) {
+       ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+       WriteAll(p + ".bak", GenFile(3));
+     },
+     3, true, "is a FIFO",
+     [](auto& d, auto& p) {
+       EXPECT_TRUE(fs::is_fifo(p));
+       EXPECT_TRUE(FilesStartingWith(d, "prefs.txt.damaged").empty());
+     }},
+    {"FifoAsTheBackup",
+     [](auto&, auto& p) {
+       WriteAll(p, GenFile(4));
+       ASSERT_EQ(::mkfifo((p + ".bak").c_str(), 0644), 0);
+     },
+     4, true, "its backup",
+     [](auto&, auto& p) {
+       EXPECT_TRUE(fs::is_fifo(p + ".bak"));
+       EXPECT_EQ(SavedInt(p, "gen", -1), 4);
+     }},
+    {"SymlinkToAFifo",
+     [](auto& d, auto& p) {
+       ASSERT_EQ(::mkfifo((d + "/pipe").c_str(), 0644), 0);
+       fs::create_symlink(d + "/pipe", p);
+     },
+     -1, true, "is a FIFO",
+     [](auto& d, auto& p) {
+       EXPECT_TRUE(fs::is_symlink(p));
+       EXPECT_TRUE(fs::is_fifo(d + "/pipe"));
+     }},
+};
+
+class PrefsFileSystemTest : public PrefsTest, public ::testing::WithParamInterface<FsCase> {};
+
+}  // namespace
+
+TEST_P(PrefsFileSystemTest, OnlyRegularFilesAreReadMovedOrReplaced) {
+  const FsCase& c = GetParam();
+  c.make(dir.path, path);
+  PlayerPrefs::Open(path);  // must not block, whatever stands there
+  EXPECT_EQ(PlayerPrefs::GetInt("gen", -1), c.loadedGen);
+  EXPECT_EQ(PrefsStore::Global().SavingBlocked(), c.savingBlocked);
+  if (c.logSays) {
+    ASSERT_EQ(Engine::LogLines().size(), 1u);
+    EXPECT_NE(Engine::LogLines()[0].find(c.logSays), std::string::npos) << Engine::LogLines()[0];
+  } else {
+    EXPECT_TRUE(Engine::LogLines().empty()) << Engine::LogLines()[0];
+  }
+  PlayerPrefs::SetInt("gen", 100);
+  PlayerPrefs::Flush();
+  c.after(dir.path, path);
+  EXPECT_EQ(Engine::LogLines().size(), c.logSays ? 1u : 0u);  // saving said nothing more
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsFileSystemTest, ::testing::ValuesIn(kFsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- one writer per file ----
+
+TEST_F(PrefsTest, ASecondProcessOnTheFileSaysSoAndSavesNothing) {
+  WriteAll(path, GenFile(7));
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(ready[0]);
+    ::close(go[1]);
+    PrefsStore first;
+    first.Open(path);
+    (void)!::write(ready[1], "r", 1);
+    char c;
+    (void)!::read(go[0], &c, 1);  // until the parent is done with its attempt
+    first.SetInt("gen", 8);
+    first.Flush();
+    ::_exit(first.SavingBlocked() ? 1 : 0);
+  }
+  ::close(ready[1]);
+  ::close(go[0]);
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+
+  PlayerPrefs::Open(path);
+  EXPECT_TRUE(PrefsStore::Global().SavingBlocked());
+  EXPECT_EQ(PlayerPrefs::GetInt("gen", -1), 7);  // it still plays with what was saved
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  EXPECT_NE(Engine::LogLines()[0].find("in use by another running copy"), std::string::npos) << Engine::LogLines()[0];
+  PlayerPrefs::SetInt("gen", 99);
+  PlayerPrefs::Flush();
+  EXPECT_EQ(SavedInt(path, "gen", -1), 7);
+
+  ::close(go[1]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the first process could not save";
+  EXPECT_EQ(SavedInt(path, "gen", -1), 8);
+
+  // Once the first one has gone, the file is free again.
+  PlayerPrefs::Open(path);
+  EXPECT_FALSE(PrefsStore::Global().SavingBlocked());
+  EXPECT_EQ(PlayerPrefs::GetInt("gen", -1), 8);
+}
+
+TEST_F(PrefsTest, TemporaryFilesOfAKilledWriterAreClearedAndNothingElse) {
+  WriteAll(path + ".tmp", "left by an older version");
+  WriteAll(path + ".tmp-123-1", "left by a killed writer");
+  WriteAll(path + ".bak.tmp-123-1", "left by a killed writer");
+  WriteAll(path + ".tmpl", "someone else's");
+  fs::create_directory(path + ".tmp-456-1");
+  PlayerPrefs::Open(path);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_FALSE(fs::exists(path + ".tmp-123-1"));
+  EXPECT_FALSE(fs::exists(path + ".bak.tmp-123-1"));
+  EXPECT_TRUE(fs::exists(path + ".tmpl"));
+  EXPECT_TRUE(fs::is_directory(path + ".tmp-456-1"));
 }

@@ -236,7 +236,7 @@ TEST(SdlInputTest, AButtonIsClickedOncePerPressByMouseTouchAndEmulatedMouse) {
       SceneObject* o = s.CreateObject("Button");
       auto* b = o->AddComponent<Button>();
       b->hitSize = {2, 2};
-      b->Bind("Test", "Press", [&clicks] { ++clicks; });
+      b->Bind({"Test", "Press", [&clicks] { ++clicks; }});
     });
     engine.LoadNow("Buttons");
     SdlInput input;
@@ -291,7 +291,7 @@ TEST(SdlInputTest, ClicksHitButtonsWhereTheyAreDrawn) {
       o->SetPosition({1, 1, 0});
       auto* b = o->AddComponent<Button>();
       b->hitSize = {2, 1};
-      b->Bind("Test", "Press", [&clicks] { ++clicks; });
+      b->Bind({"Test", "Press", [&clicks] { ++clicks; }});
       c.setup(*o, *panel);
     });
     engine.LoadNow("Hits");
@@ -376,6 +376,11 @@ TEST(SdlInputTest, KeysPressOncePerPressAndWindowKeysBecomeRequests) {
   EXPECT_TRUE(f.req.background);
   EXPECT_FALSE(f.req.quit);
   EXPECT_FALSE(f.in.keyHeld[static_cast<int>(Key::W)]);  // its key-up goes to another window
+  EXPECT_TRUE(f.in.focusLost);
+  EXPECT_FALSE(f.in.focusGained);
+  f.Run({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  EXPECT_TRUE(f.in.focusGained);
+  EXPECT_FALSE(f.in.focusLost) << "one frame only";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
   } rows[] = {{half - 1, true, TouchPhase::Ended},
               {half, false, TouchPhase::Canceled},
               {100, true, TouchPhase::Canceled},
-              {1200, false, TouchPhase::Ended}};
+              {1100, false, TouchPhase::Ended}};  // clear of the power-up buttons at the edge
   for (const Row& r : rows) {
     SCOPED_TRACE(r.x);
     player->direction1 = player->direction2 = {};
@@ -170,6 +170,51 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
                 0, 1e-5);
   }
   EXPECT_TRUE(Find("OutSider1")->ActiveSelf());
+}
+
+TEST_F(ShipTest, APressThatBeginsOnAButtonNeitherSteersNorFiresUntilItLifts) {
+  // Tapping a power-up must not drag the ship into its corner: the press is the button's. The
+  // first finger down is also the pointer, as a phone reports it.
+  Place("Target", "RealEnemy", {0, 4});
+  const Vec2 onButton = PixelOf(engine.FindButton("ShieldButton")->Object().Position().XY());
+  const Vec2 elsewhere = PixelOf({3, -1});  // right half, on no button
+  struct Row {
+    const char* name;
+    int scheme;
+    bool touch;
+  } rows[] = {{"mouse", 0, false}, {"touch, pointer scheme", 0, true}, {"touch, sticks", 1, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    OptionsScriptStatics::AnalogControls = r.scheme;
+    NoTouches();
+    auto press = [&](Vec2 px) {
+      PointerAt(px);
+      PointerDown();
+      if (r.touch) TouchAt(0, TouchPhase::Began, px);
+      Step();
+      for (int i = 1; i <= 30; ++i) {  // held and sliding a little, as a thumb does
+        Vec2 at{px.x - static_cast<float>(i), px.y + static_cast<float>(i)};
+        PointerAt(at);
+        if (r.touch) TouchAt(0, TouchPhase::Moved, at);
+        Step();
+      }
+      PointerUp();
+      if (r.touch) TouchAt(0, TouchPhase::Ended, px);
+      Step();
+    };
+    ship->SetPosition({0, 0, 0});
+    RunUntil(Time::time + 0.5);
+    int shots = Shots();
+    press(onButton);
+    EXPECT_EQ(Shots(), shots);
+    EXPECT_NEAR(ship->Position().Magnitude(), 0, 1e-5);
+    EXPECT_NEAR(player->direction2.Magnitude(), 0, 1e-6);
+    press(elsewhere);  // the next press is the ship's again
+    EXPECT_GT(Shots(), shots);
+    if (r.scheme == 0) {
+      EXPECT_GT(ship->Position().Magnitude(), 1);
+    }
+  }
 }
 
 TEST_F(ShipTest, StickBasesShowOnlyInTheStickSchemeAndAnUnknownSchemeDoesNothing) {
@@ -250,21 +295,17 @@ TEST_F(ShipTest, StickFingerThatLandsOrLiftsBetweenPhysicsStepsIsStillSeen) {
   }
 }
 
-TEST_F(ShipTest, ShotsArePulledTowardTheFirstEnemyAlongTheirOwnTurnedAxes) {
-  // The pull is (first enemy - shot) x 15 x step, turned by the angle the shot was fired at; the
-  // nearer second enemy is ignored, and a shot with nothing to chase keeps only its velocity.
-  const struct {
-    float angle;
-    Vec2 pull;  // the move in world units over one step with the first enemy 4 units to the right
-  } rows[] = {{0, {1.2f, 0}}, {90, {0, 1.2f}}, {180, {-1.2f, 0}}, {-90, {0, -1.2f}}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.angle);
+TEST_F(ShipTest, ShotsArePulledStraightTowardTheFirstEnemyWhateverWayTheyFace) {
+  // The pull is (first enemy - shot) x 15 x step in world axes, whatever angle the shot was fired
+  // at; the nearer second enemy is ignored, and a shot with nothing to chase keeps only its velocity.
+  for (float angle : {0.f, 90.f, 180.f, -90.f, 135.f}) {
+    SCOPED_TRACE(angle);
     SceneObject* first = Place("First", "RealEnemy", {4, 0});
     SceneObject* second = Place("Second", "RealEnemy", {0.5f, 0.5f});
-    SceneObject* shot = scene().Instantiate(player->bulletTemplate, Vec3{0, 0, 0}, r.angle);
+    SceneObject* shot = scene().Instantiate(player->bulletTemplate, Vec3{0, 0, 0}, angle);
     StepPhysics();
-    EXPECT_NEAR(shot->Position().x, r.pull.x, 1e-4f);
-    EXPECT_NEAR(shot->Position().y, r.pull.y, 1e-4f);
+    EXPECT_NEAR(shot->Position().x, 4 * 15 * Time::fixedDeltaTime, 1e-4f);
+    EXPECT_NEAR(shot->Position().y, 0, 1e-4f);
     first->SetActive(false);
     second->SetActive(false);
     shot->GetComponent<Rigidbody>()->SetVelocity({0, 5});
@@ -276,6 +317,38 @@ TEST_F(ShipTest, ShotsArePulledTowardTheFirstEnemyAlongTheirOwnTurnedAxes) {
     scene().Destroy(first);
     scene().Destroy(second);
     Step();
+  }
+}
+
+TEST_F(ShipTest, ShotsFiredWithThePointerAnyWayFromTheEnemyCloseOnIt) {
+  // The ship faces the pointer, so a shot's picture points wherever the pointer is; it must still
+  // reach the enemy, also when the pointer is behind the ship.
+  for (float degrees : {0.f, 45.f, 90.f, 135.f, 180.f, -100.f, -170.f}) {
+    SCOPED_TRACE(degrees);
+    ship->SetPosition({0, 0, 0});
+    SceneObject* enemy = Place("Target", "RealEnemy", {4, 1});
+    const float a = degrees * mathf::Deg2Rad;
+    const Vec2 towardEnemy = Vec2{4, 1}.Normalized();
+    const Vec2 pointer{towardEnemy.x * std::cos(a) - towardEnemy.y * std::sin(a),
+                       towardEnemy.x * std::sin(a) + towardEnemy.y * std::cos(a)};
+    PointerAt(PixelOf(pointer * 3));
+    PointerDown();
+    const double until = Time::time + 1;
+    while (scene().FindAllWithTag("Bullet").empty() && Time::time < until) Step();
+    PointerUp();
+    auto shots = scene().FindAllWithTag("Bullet");
+    ASSERT_EQ(shots.size(), 1u);
+    SceneObject* shot = shots.front();
+    float nearest = 1e9f;
+    for (int i = 0; i < 40; ++i) {  // two thirds of its one second
+      Step();
+      nearest = std::min(nearest, (shot->Position() - enemy->Position()).XY().Magnitude());
+    }
+    EXPECT_LT(nearest, 0.3f);
+    EXPECT_LT((shot->Position() - enemy->Position()).XY().Magnitude(), 1.f);  // and stays by it
+    scene().Destroy(shot);
+    scene().Destroy(enemy);
+    RunUntil(Time::time + 0.5);
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include "../menus/menu_fixture.h"
 #include "platform/Audio.h"
+#include "menus/MusicScript.h"
 #include "round/MainSceneCanvas.h"
 #include "state/MainSceneCanvasStatics.h"
-#include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
@@ -29,6 +29,8 @@ struct LeavingCase {
   bool clicks;        // plays the button click
   std::function<void()> checkEnd;
 };
+// Listings (`ctest -N`) show the case by its name, not as the bytes of the struct.
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.routine; }
 
 class CanvasTest : public MenuFixture {
  protected:
@@ -46,15 +48,6 @@ const LeavingCase kLeaving[] = {
        EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
        EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
-     }},
-    {"EndlessRestartButton", Ending::Lost, nullptr, 1, 0, true,
-     [] {
-       EXPECT_FALSE(Round::lostPanelIsTrue);
-       EXPECT_TRUE(Round::lostPanelWasTrue);
-       EXPECT_FALSE(PlayerScriptEMStatics::playerKilled);
-       EXPECT_TRUE(PlayerScriptStatics::playerKilled);
-       EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
-       EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 1) << "not a counter this sequence resets";
      }},
     {"LostPanelHomeButton", Ending::Lost, "Start Scene", 1, 0, true,
      [] {
@@ -118,9 +111,7 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   const int clicks = Audio::PlayCount("button_click");
 
   const std::string routine = c.routine;
-  if (routine == "EndlessRestartButton")
-    Canvas()->EndlessRestartButton();  // the career lost panel carries the career restart instead
-  else if (c.ending == Ending::WonThenPaused)
+  if (c.ending == Ending::WonThenPaused)
     ASSERT_TRUE(Press(routine));  // the pause panel covers the won panel's buttons from a tap
   else
     ASSERT_TRUE(Click(routine));
@@ -138,17 +129,10 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   EXPECT_FLOAT_EQ(Scores::scoreFloat, 9);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("currentLevelFloatSave"), level + c.levelStep) << "saved during the fade";
 
-  if (!c.scene) {
-    RunUntil(pressed + 0.4 + 1.5 * kFrame);
-    ASSERT_FALSE(Engine::LogLines().empty());
-    EXPECT_NE(Engine::LogLines().back().find("\"EndlessMode\""), std::string::npos);
-    EXPECT_EQ(scene().Name(), "Level01");
-  } else {
-    ASSERT_GT(StepUntilLoaded(), 0);
-    EXPECT_GE(Time::time, pressed + 0.4 - 1e-9);
-    EXPECT_LT(Time::time, pressed + 0.4 + 2 * kFrame);
-    EXPECT_EQ(scene().Name(), c.scene);
-  }
+  ASSERT_GT(StepUntilLoaded(), 0);
+  EXPECT_GE(Time::time, pressed + 0.4 - 1e-9);
+  EXPECT_LT(Time::time, pressed + 0.4 + 2 * kFrame);
+  EXPECT_EQ(scene().Name(), c.scene);
   EXPECT_FLOAT_EQ(Scores::scoreFloat, 0);
   c.checkEnd();
 }
@@ -182,12 +166,41 @@ TEST_F(CanvasTest, PauseIsRefusedOnTheLostPanelButAllowedOnTheWonPanel) {
   EXPECT_FALSE(Shown("PausePanel"));
 }
 
-TEST_F(CanvasTest, EscapePressesThePauseButton) {
+TEST_F(CanvasTest, EscapeOpensThePausePanelAndClosesItAgain) {
   Enter("Level01");
-  Input::State().keyPressed[static_cast<int>(Key::Escape)] = true;
+  for (bool opens : {true, false, true}) {
+    SCOPED_TRACE(opens);
+    Input::State().keyPressed[static_cast<int>(Key::Escape)] = true;
+    Step();
+    EXPECT_EQ(Time::timeScale, opens ? 0 : 1);
+    EXPECT_EQ(Shown("PausePanel"), opens);
+  }
+}
+
+TEST_F(CanvasTest, LosingTheFocusInARoundOpensThePausePanelAndSilencesTheMusic) {
+  Enter("Start Scene");  // the music starts in the menu and stays on into the round
+  Load("Level01");
+  Steps(3);
+  AudioSource* music = MusicScript::instance->Object().GetComponent<AudioSource>();
+  ASSERT_TRUE(music->IsPlaying());
+  Input::State().focusLost = true;
   Step();
   EXPECT_EQ(Time::timeScale, 0);
   EXPECT_TRUE(Shown("PausePanel"));
+  EXPECT_TRUE(music->IsPaused());
+  Input::State().focusGained = true;
+  Step();
+  EXPECT_FALSE(music->IsPaused());
+  EXPECT_TRUE(Shown("PausePanel")) << "the round waits for the player";
+  ASSERT_TRUE(Click("PausePanelContinueButton"));
+  EXPECT_EQ(Time::timeScale, 1);
+
+  // Not over the lost panel: the round is over already.
+  Lose();
+  Input::State().focusLost = true;
+  Step();
+  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_EQ(Time::timeScale, 1);
 }
 
 TEST_F(CanvasTest, ASecondPressWhileLeavingIsIgnored) {

@@ -7,6 +7,7 @@
 #include "state/MoneyScriptStatics.h"
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
+#include "state/SavedKeys.h"
 #include "state/ShopScriptStatics.h"
 #include "state/StateRegistry.h"
 
@@ -85,6 +86,54 @@ TEST(GameStatics, ResetRestoresAndTwinsAreDistinct) {
   EXPECT_EQ(HTUpgradesStatics::cur3HTPrice, 250);
   EXPECT_EQ(MoneyScriptStatics::currentMoneyString, "");
   EXPECT_FALSE(PlayerScriptStatics::playerKilled);
+}
+
+// The saved keys are made from the same rows as the registry: each key mirrors a registered
+// variable, and the saving behaviour's groups come out whole and in the order of the rows.
+TEST(GameStatics, TheSavedKeysAreMadeFromTheSameRowsInTheirGroups) {
+  RegisterGameStatics();
+  EXPECT_EQ(saved_keys::All().size(), 69u);
+  for (const SavedKey& k : saved_keys::All()) {
+    SCOPED_TRACE(k.key);
+    bool registered = false;
+    for (const auto& e : Statics::All()) {
+      const int* const* i = std::get_if<int*>(&e.ref);
+      float* const* f = std::get_if<float*>(&e.ref);
+      registered = registered || (i && *i == k.intVar) || (f && *f == k.floatVar);
+    }
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(saved_keys::Find(k.key), &k);
+  }
+  struct Group {
+    SaveGroup group;
+    size_t size;
+    const char* first;
+    const char* last;
+    float firstMissing;
+  } groups[] = {
+      // Reads have no effect on each other, so this group follows the owners' order.
+      {SaveGroup::kOthers, 10, "currentLevelFloatSave", "TotalLosts", 1},
+      {SaveGroup::kBuying, 9, "Cur2BuyIntSave", "Cur10BuyIntSave", 0},
+      {SaveGroup::kUsing, 10, "Cur1UseIntSave", "Cur10UseIntSave", 2},
+      {SaveGroup::kFireRate, 20, "cur1FRSave", "cur10FRPriceSave", 1},
+      {SaveGroup::kHealth, 20, "cur1HTSave", "cur10HTPriceSave", 1},
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.first);
+    auto keys = saved_keys::Group(g.group);
+    ASSERT_EQ(keys.size(), g.size);
+    EXPECT_STREQ(keys.front().key, g.first);
+    EXPECT_STREQ(keys.back().key, g.last);
+    EXPECT_EQ(keys.front().defaultValue, g.firstMissing);
+    for (const SavedKey& k : keys) EXPECT_EQ(k.group, g.group) << k.key;
+  }
+  // Levels before prices within an upgrade track, and the two keys whose type differs from their
+  // neighbours'.
+  EXPECT_STREQ(saved_keys::Group(SaveGroup::kFireRate)[10].key, "cur1FRPriceSave");
+  EXPECT_EQ(saved_keys::Group(SaveGroup::kHealth)[10].defaultValue, 250);
+  EXPECT_TRUE(saved_keys::Find("PlayedGames")->IsInt());
+  EXPECT_FALSE(saved_keys::Find("KillsNumber")->IsInt());
+  EXPECT_EQ(saved_keys::Find("musicFloat"), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Running the real arena binary from a test: a temporary folder that goes away with the test, a
-// whole-file reader, and one run with its exit status and what it wrote to stderr.
+// whole-file reader, one run with its exit status and what it wrote to stderr, and readers of the
+// values in a state dump.
 #pragma once
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,28 @@ inline RunResult Run(const std::string& args, const TempDir& dir, const std::str
   const std::string cmd = std::string(ARENA_BINARY) + " " + args + " 2>" + errFile + " >/dev/null";
   const int rc = std::system(cmd.c_str());
   return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadAll(errFile), cmd};
+}
+
+// One value of an object of a state dump (--dump-state) (a statics owner, "texts" or "active"), as its JSON text.
+inline std::string Field(const std::string& json, const std::string& object, const std::string& name) {
+  size_t at = json.find("\"" + object + "\": {");
+  if (at == std::string::npos) return "<no " + object + ">";
+  size_t end = json.find('}', at);
+  size_t key = json.find("\"" + name + "\": ", at);
+  if (key == std::string::npos || key > end) return "<no " + object + "." + name + ">";
+  size_t from = key + name.size() + 4;
+  size_t to = json.find_first_of(",}", from);
+  return json.substr(from, to - from);
+}
+inline double Number(const std::string& json, const std::string& owner, const std::string& name) {
+  return std::atof(Field(json, owner, name).c_str());
+}
+// A top-level value ("scene", "frames").
+inline std::string Top(const std::string& json, const std::string& key) {
+  size_t at = json.find("\"" + key + "\": ");
+  if (at == std::string::npos) return "<no " + key + ">";
+  size_t from = at + key.size() + 4;
+  return json.substr(from, json.find_first_of(",}", from) - from);
 }
 
 }  // namespace program

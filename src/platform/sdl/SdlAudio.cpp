@@ -121,6 +121,18 @@ bool SdlAudioDevice::IsPlaying(int voice) const {
   return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
+void SdlAudioDevice::SetPaused(int voice, bool paused) {
+  int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  if (paused) Mix_Pause(ch);
+  else Mix_Resume(ch);
+}
+
+bool SdlAudioDevice::IsPaused(int voice) const {
+  int ch = ChannelOf(voice);
+  return ch >= 0 && Mix_Paused(ch) != 0;
+}
+
 void SdlAudioDevice::SetVolume(int voice, float volume) {
   int ch = ChannelOf(voice);
   if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));

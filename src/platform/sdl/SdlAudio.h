@@ -26,6 +26,8 @@ class SdlAudioDevice : public AudioDevice {
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
   void SetVolume(int voice, float volume) override;
+  void SetPaused(int voice, bool paused) override;
+  bool IsPaused(int voice) const override;
 
   int ChunksBuilt() const { return chunksBuilt_; }
 

@@ -62,6 +62,7 @@ float SdlInput::Stick(Sint16 value) {
 // The ups for what is held now may never come (they go to whichever window has the focus): let
 // go of everything, without a click or a key press.
 void SdlInput::ReleaseAll(InputState& in) {
+  in.focusLost = true;
   touches_.CancelAll(in);
   in.pointerHeld = false;
   std::fill(std::begin(in.keyHeld), std::end(in.keyHeld), false);
@@ -83,6 +84,10 @@ void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
         case SDL_WINDOWEVENT_MINIMIZED:
           ReleaseAll(in);
           out.background = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          in.focusGained = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:

@@ -307,6 +307,8 @@ void SdlRenderer::CollectEffects(Scene& scene) {
     bool fresh = known ? pe->plays > before : pe->plays > 0 && now - pe->playedAt < pe->lifetime;
     if (!fresh || !pe->enabled || !o.ActiveInHierarchy() || pe->count <= 0) continue;
     Vec2 origin = o.Position().XY();
+    const Widget* widget = Widget::Of(o);
+    const int layer = widget ? widget->layer : kWorldLayer;
     std::uniform_real_distribution<float> unit(0.f, 1.f);
     for (int i = 0; i < pe->count; ++i) {
       float a = unit(particleRandom_) * 2 * 3.14159265f;
@@ -322,6 +324,7 @@ void SdlRenderer::CollectEffects(Scene& scene) {
       p.end = pe->endColor;
       p.picture = pe->picture;
       p.order = pe->order;
+      p.layer = layer;
       particles_.push_back(p);
     }
   }
@@ -434,7 +437,7 @@ void SdlRenderer::Compose(Scene& scene) {
   for (const TextLabel* l : scene.Labels())
     if (Visible(*l) && !l->text.empty() && l->color.a > 0)
       items_.push_back({layerOf(l->Object(), false), l->order, l->Object().Serial(), kLabel, l});
-  for (const Particle& p : particles_) items_.push_back({kWorldLayer, p.order, 0, kParticle, &p});
+  for (const Particle& p : particles_) items_.push_back({p.layer, p.order, 0, kParticle, &p});
   for (const Image* img : scene.Images())
     if (Visible(*img) && img->color.a > 0)
       items_.push_back({layerOf(img->Object(), true), img->order, img->Object().Serial(), kImage, img});

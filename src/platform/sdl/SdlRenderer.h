@@ -47,6 +47,7 @@ class SdlRenderer : public Renderer {
     Color start, end;
     PictureId picture;
     int order;
+    int layer;  // the emitter's widget layer, so a burst on a panel draws over it
   };
   struct EffectSeen {
     uint64_t serial;

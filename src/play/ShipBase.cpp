@@ -1,4 +1,4 @@
-#include "play/PlayerScript.h"
+#include "play/ShipBase.h"
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -28,16 +28,21 @@ float FireRateFor(float level, float current) {
 
 }  // namespace
 
-void PlayerScript::Start() { myAS = Object().GetComponent<AudioSource>(); }
+void ShipBase::Start() { myAS = Object().GetComponent<AudioSource>(); }
 
-void PlayerScript::FixedUpdate() {
+bool ShipBase::StartsRightStick(float) const { return true; }
+
+Vec3 ShipBase::PointerInWorld() const {
+  return Camera::ScreenToWorldPoint(Input::MousePosition() + Vec3{0, 0, kPointerDepth});
+}
+
+bool ShipBase::SteerByScheme() {
   PlayerSkin();
   GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
-  if (playerKilled || playerWon) return;
+  if (RoundOver()) return false;
   switch (OptionsScriptStatics::AnalogControls) {
     case 0: {
-      Vec3 world = Camera::ScreenToWorldPoint(Input::MousePosition() + Vec3{0, 0, 10});
-      Vec2 d = (world - Object().Position()).XY();
+      Vec2 d = (PointerInWorld() - Object().Position()).XY();
       FirstController(d);
       outSider1->SetActive(false);
       outSider2->SetActive(false);
@@ -46,7 +51,7 @@ void PlayerScript::FixedUpdate() {
     case 1:
       SecondController();
       touchesSeenThisFrame_ = true;
-      Object().Translate(Vec3(direction1 * 10 * Time::deltaTime));
+      Object().Translate(Vec3(direction1 * kStickSpeed * Time::deltaTime));
       playerRotation->SetRotation(rotationz);
       outSider1->SetActive(true);
       outSider2->SetActive(true);
@@ -54,15 +59,15 @@ void PlayerScript::FixedUpdate() {
     default:
       break;
   }
+  return true;
 }
 
-void PlayerScript::Update() {
-  if (!touchesSeenThisFrame_ && OptionsScriptStatics::AnalogControls == 1 && !playerKilled && !playerWon)
-    CatchUpTouchEdges();
+void ShipBase::Update() {
+  if (!touchesSeenThisFrame_ && OptionsScriptStatics::AnalogControls == 1 && !RoundOver()) CatchUpTouchEdges();
   touchesSeenThisFrame_ = false;
 }
 
-void PlayerScript::PlayerSkin() {
+void ShipBase::PlayerSkin() {
   const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
   for (int n = 1; n <= cursors::kCount; ++n) {
     if (cursors::UseInt(n) != 2) continue;
@@ -71,20 +76,20 @@ void PlayerScript::PlayerSkin() {
   }
 }
 
-void PlayerScript::FirstController(Vec2 d) {
+void ShipBase::FirstController(Vec2 d) {
   float angle = mathf::AngleOf(d.x, d.y);
   playerRotation->SetRotation(angle);
   if (!EnemiesArray.empty()) bulletDirection = EnemiesArray.front()->Position() - Object().Position();
-  bulletDirection = mathf::ClampMagnitude(bulletDirection, 1.5f);
+  bulletDirection = mathf::ClampMagnitude(bulletDirection, kAimLength);
   bool held = Input::GetMouseButton(0);
   if (held) Object().Translate(Vec3(d * speed * Time::deltaTime));
   if (!EnemiesArray.empty() && held && Time::time > nextShotTime) {
     bulletDirection = mathf::ClampMagnitude(bulletDirection, 1.f);
-    Shot(angle, bulletDirection.XY() * 550 * Time::deltaTime);
+    Shot(angle, bulletDirection.XY() * kShotSpeed * Time::deltaTime);
   }
 }
 
-void PlayerScript::SecondController() {
+void ShipBase::SecondController() {
   const int count = Input::TouchCount();
   for (int i = 0; i < count; ++i) {
     Touch t = Input::GetTouch(i);
@@ -92,7 +97,7 @@ void PlayerScript::SecondController() {
     bool left = OnLeftHalf(t);
     switch (t.phase) {
       case TouchPhase::Began:
-        PressStick(left, w);
+        PressStick(left, t.position.x, w);
         break;
       case TouchPhase::Moved:
         if (left) {
@@ -102,7 +107,7 @@ void PlayerScript::SecondController() {
           direction2 = mathf::ClampMagnitude(w - startingPoint2, 1);
           rotationz = mathf::AngleOf(direction2.x, direction2.y);
           insider2->SetPosition(Vec3(outSider2->Position().XY() + direction2));
-          if (Time::time > nextShotTime) Shot(rotationz, direction2 * 550 * Time::deltaTime);
+          if (Time::time > nextShotTime) Shot(rotationz, direction2 * kShotSpeed * Time::deltaTime);
         }
         break;
       // A finger the system takes away (a call, the window losing focus) lets go of its stick as a
@@ -117,19 +122,22 @@ void PlayerScript::SecondController() {
   }
 }
 
-void PlayerScript::CatchUpTouchEdges() {
+void ShipBase::CatchUpTouchEdges() {
   const int count = Input::TouchCount();
   for (int i = 0; i < count; ++i) {
     Touch t = Input::GetTouch(i);
-    if (t.phase == TouchPhase::Began) PressStick(OnLeftHalf(t), WorldUnder(t));
+    if (t.phase == TouchPhase::Began) PressStick(OnLeftHalf(t), t.position.x, WorldUnder(t));
     else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) ReleaseStick(OnLeftHalf(t));
   }
 }
 
-void PlayerScript::PressStick(bool left, Vec2 world) { (left ? startingpoint1 : startingPoint2) = world; }
+void ShipBase::PressStick(bool left, float x, Vec2 world) {
+  if (left) startingpoint1 = world;
+  else if (StartsRightStick(x)) startingPoint2 = world;
+}
 
 // The knob goes back to its base; only the left stick's pull is dropped (the aim keeps its angle).
-void PlayerScript::ReleaseStick(bool left) {
+void ShipBase::ReleaseStick(bool left) {
   if (left) {
     startingpoint1 = {};
     insider1->SetPosition(outSider1->Position());
@@ -140,14 +148,14 @@ void PlayerScript::ReleaseStick(bool left) {
   }
 }
 
-void PlayerScript::Shot(float rotation, Vec2 velocity) {
+void ShipBase::Shot(float rotation, Vec2 velocity) {
   nextShotTime = static_cast<float>(Time::time) + 1 / fireRate;
   SceneObject* shot = Instantiate(bulletTemplate, firePos->Position(), rotation);
   if (auto* rb = shot->GetComponent<Rigidbody>()) rb->SetVelocity(velocity);
-  Destroy(shot, 1);
+  Destroy(shot, kShotLife);
   shootingPArticles->Object().SetPosition(shot->Position());
   shootingPArticles->Play();
-  myAS->pitch = Random::Range(0.9f, 1.2f);
+  myAS->pitch = Random::Range(kPitchLow, kPitchHigh);
   myAS->clip = shoot;
   myAS->Play();
 }

@@ -1,0 +1,170 @@
+#include "content/ShopPages.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "content/MenuWidgets.h"
+#include "content/Ui.h"
+#include "platform/Format.h"
+#include "platform/Render.h"
+#include "platform/Routines.h"
+#include "shop/ShopMovement.h"
+#include "shop/ShopScript.h"
+#include "shop/UpgradeTracks.h"
+
+namespace {
+
+// Where things sit on a page, in reference pixels from the page's centre. The ship is at the
+// centre, where the slide pulls it.
+constexpr Vec2 kShipSizePx{330, 330};
+constexpr Vec2 kNameAt{0, 235};
+constexpr Vec2 kOwnButtonAt{0, -245};  // the buy button, and the use button in its place once bought
+constexpr Vec2 kOwnButtonPx{420, 112};
+constexpr float kSlotX = 400;  // fire rate on the left, health on the right
+constexpr Vec2 kSlotButtonPx{260, 112};
+constexpr float kSlotButtonY = -40;
+constexpr Vec2 kSlotBarPx{280, 40};
+constexpr float kSlotBarUp = 110;      // above the slot's button
+constexpr float kSlotCaptionUp = 180;  // above the slot's button
+constexpr float kPagesArrowX = 605;    // next on the right, back on the left
+constexpr Vec2 kArrowPx{120, 150};
+
+const Color kGold = Color::Bytes(255, 215, 64);
+const Color kSoft = Color::Bytes(180, 200, 230);
+
+// The routine of a numbered family ("BuyCursor3", "Cur7HT"), found in its owner's table.
+template <class T>
+Binding Numbered(T* self, const std::string& routine) {
+  for (const Routine<T>& r : T::kRoutines.All())
+    if (routine == r.name) return Bound(self, r.member);
+  throw std::logic_error(std::string(T::kRoutines.Owner()) + " lists no routine \"" + routine + "\"");
+}
+
+TextLabel* CaptionOf(SceneObject* button) {
+  for (SceneObject* c : button->Children())
+    if (auto* t = c->GetComponent<TextLabel>()) return t;
+  return nullptr;
+}
+
+// One upgrade slot of one track on a page: the button with its price, the level bar above it,
+// the track's name above the bar and the max label over the button. Hidden until the cursor is
+// owned, except cursor 1's.
+struct TrackLook {
+  const char* key;    // "FR" or "HT", as in the routine names
+  const char* title;
+  float x;
+  Color bar;
+};
+const TrackLook kFireRateLook{"FR", "Fire rate", -kSlotX, Color::Bytes(255, 170, 60)};
+const TrackLook kHealthLook{"HT", "Health", kSlotX, Color::Bytes(90, 230, 120)};
+
+template <class T>
+void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& look, int n) {
+  const int i = n - 1;
+  const std::string base = "Cur" + std::to_string(n) + look.key;
+  SceneObject* button = ui::MakeButton(scene, page, base + "Button", {look.x, kSlotButtonY}, kSlotButtonPx,
+                                       "button_red", "", Numbered(track, base));
+  track->upgradeButtons[i] = button->template GetComponent<Button>();
+  track->upgradeButtonsGO[i] = button;
+
+  SceneObject* price = ui::Child(scene, button, base + "Price");
+  track->upgradePriceTexts[i] = ui::AddText(price, "", 50, Color::White(), TextAlign::Center, 6);
+  track->PriceTextsGO[i] = price;
+
+  SceneObject* bar = ui::Child(scene, button, base + "Bar", {0, kSlotBarUp});
+  ui::AddImage(bar, "bar_back", kSlotBarPx, Color::White(), 2);
+  Image* fill = ui::AddImage(ui::Child(scene, bar, base + "BarFill"), "bar_fill",
+                             {kSlotBarPx.x - 16, kSlotBarPx.y - 14}, look.bar, 3);
+  fill->fill = FillMethod::Horizontal;
+  track->UpgradesBar[i] = fill;
+  track->UpgradesBarGO[i] = bar;
+
+  menu::Line(scene, button, base + "Title", {0, kSlotCaptionUp}, look.title, 44, kSoft);
+
+  SceneObject* max = ui::Child(scene, button, base + "Max");
+  ui::AddText(max, "MAX", 56, kGold, TextAlign::Center, 7)->bold = true;
+  max->SetActive(false);
+  track->MaxText[i] = max;
+
+  if (n != 1) button->SetActive(false);
+}
+
+}  // namespace
+
+SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
+  SceneObject* manager = scene.CreateObject("ShopManager");
+  auto* shop = manager->AddComponent<ShopScript>();
+  auto* fireRate = manager->AddComponent<FRUpgradesScript>();
+  auto* health = manager->AddComponent<HTUpgrades>();
+  auto* movement = manager->AddComponent<ShopMovement>();
+  shop->greenSprite = fireRate->greenSprite = health->greenSprite = Pictures::Find("button_green");
+  shop->redSprite = fireRate->redSprite = health->redSprite = Pictures::Find("button_red");
+  shop->buttonsSound = scene.Find("ButtonsSound");
+
+  SceneObject* money = ui::Child(scene, shopPanel, "ShopMoneyText", {640, 340});
+  shop->moneyText = ui::AddText(money, "0", 60, kGold, TextAlign::Right, 6);
+
+  // The purchase bursts, over the ship on screen.
+  auto burst = [&](const char* name, Color color, float speed) {
+    auto* fx = ui::Child(scene, shopPanel, name)->AddComponent<ParticleEffect>();
+    fx->picture = Pictures::Find("spark");
+    fx->startColor = color;
+    fx->endColor = {color.r, color.g, color.b, 0};
+    fx->count = 36;
+    fx->speed = speed;
+    fx->lifetime = 0.8f;
+    fx->size = 0.35f;
+    return fx;
+  };
+  shop->PS1 = burst("ShopBuyEffect1", kGold, 4.5f);
+  shop->PS2 = burst("ShopBuyEffect2", Color::Bytes(127, 230, 255), 2.5f);
+
+  SceneObject* pages = ui::Child(scene, shopPanel, "ShopPanelObjects");
+  SceneObject* row = ui::Child(scene, pages, "ShopPanels");
+  movement->panelsObject = row;
+
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    const std::string num = std::to_string(n);
+    SceneObject* page =
+        ui::Child(scene, row, "ShopPage" + num, {ShopMovement::kPageWidth * (n - 1) * ui::kReferenceHeight / 10, 0});
+
+    SceneObject* ship = ui::Child(scene, page, "ShopCursor" + num);
+    ui::AddImage(ship, "cursor" + num, kShipSizePx, Color::White(), 4);
+    ship->SetLocalRotation(90);  // nose up
+    movement->Cursores[n - 1] = ship;
+    menu::Line(scene, page, "ShopCursorName" + num, kNameAt, "Ship " + num, 60);
+    menu::Line(scene, page, "ShopPageNumber" + num, {0, -345}, num + " / " + std::to_string(cursors::kCount), 40,
+               kSoft);
+
+    SceneObject* use = ui::MakeButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
+                                      "button_plain", "Use", Numbered(shop, "UseCursor" + num));
+    shop->ButtonsUseArray[n - 1] = use->GetComponent<Button>();
+    shop->ButtonsUseGOArray[n - 1] = use;
+    shop->TextUseArray[n - 1] = CaptionOf(use);
+    if (n != 1) {
+      use->SetActive(false);
+      const std::string price = "Buy  " + FormatAmount(ShopScript::PriceOf(n)).value_or("");
+      SceneObject* buy = ui::MakeButton(scene, page, "BuyCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
+                                        "button_red", price, Numbered(shop, "BuyCursor" + num));
+      shop->ButtonsBuyArray[n - 2] = buy->GetComponent<Button>();
+      shop->BuyButtonsGOArray[n - 2] = buy;
+    }
+
+    UpgradeSlot(scene, page, fireRate, kFireRateLook, n);
+    UpgradeSlot(scene, page, health, kHealthLook, n);
+  }
+
+  // Paging buttons are plain faces with a chevron, unlike the panel's close arrow in its corner.
+  SceneObject* next = ui::MakeButton(scene, pages, "ShopNextButton", {kPagesArrowX, 0}, kArrowPx, "button_plain",
+                                     "\u203A", Bound(movement, &ShopMovement::NextButton));
+  SceneObject* back = ui::MakeButton(scene, pages, "ShopBackPageButton", {-kPagesArrowX, 0}, kArrowPx,
+                                     "button_plain", "\u2039", Bound(movement, &ShopMovement::BackButton));
+  for (SceneObject* arrow : {next, back}) CaptionOf(arrow)->size = ui::Px(120);
+  movement->nextButtonGO = next;
+  movement->backButtonGO = back;
+  movement->nextButton = next->GetComponent<Button>();
+  movement->backButton = back->GetComponent<Button>();
+
+  pages->SetActive(false);
+  return pages;
+}

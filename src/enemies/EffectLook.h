@@ -1,0 +1,23 @@
+// The look of an effect or a score pop-up over its one second: it grows (or rises) and fades out.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Render.h"
+
+class EffectLook : public Behaviour {
+ public:
+  float grow = 0;     // added scale per second
+  float rise = 0;     // world units risen over the whole life, fast at first, easing out
+  float popIn = 0;    // seconds to swell from 60 % to full size
+  float fadeAfter = 0.4f;
+  float life = 1;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  SpriteRenderer* sprite_ = nullptr;
+  float baseAlpha_ = 1;
+  Vec3 base_{};
+  double born_ = 0;
+};

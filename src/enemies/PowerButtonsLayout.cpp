@@ -1,0 +1,48 @@
+#include "enemies/PowerButtonsLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Math.h"
+#include "platform/Render.h"
+#include "platform/SceneObject.h"
+#include "play/StickLayout.h"
+#include "state/OptionsScriptStatics.h"
+
+void PowerButtonsLayout::Arrange() {
+  const bool sticks = OptionsScriptStatics::AnalogControls == 1;
+  const float canvasScale = Widget::CanvasScale();
+  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+  // Ring diameters in world units.
+  const float laidOut = ringPx * 10.f / static_cast<float>(Widget::kReferenceHeight) * canvasScale;
+  const float ring = sticks ? std::max(laidOut, 0.8f) : std::max(laidOut * 0.72f, 0.55f);
+  Vec2 at[3];
+  if (sticks) {
+    const Vec2 stick = StickBasePosition(true) - Camera::position.XY();
+    const float reach = kStickRadius + 0.25f + ring / 2;
+    // From as far right as the view's edge allows, round over the top, a ring and a little apart.
+    const float room = (halfW - 0.05f - ring / 2 - stick.x) / reach;
+    const float first = std::max(45.f, std::acos(std::clamp(room, -1.f, 1.f)) * mathf::Rad2Deg);
+    const float apart = std::min(45.f, 2 * std::asin(std::min(1.f, (ring + 0.2f) / (2 * reach))) * mathf::Rad2Deg);
+    for (int i = 0; i < 3; ++i) {
+      const float a = (first + apart * static_cast<float>(i)) * mathf::Deg2Rad;
+      at[i] = {stick.x + reach * std::cos(a), stick.y + reach * std::sin(a)};
+    }
+  } else {
+    const float margin = ring * 0.28f, gap = ring * 0.22f;
+    for (int i = 0; i < 3; ++i)
+      at[i] = {halfW - margin - ring / 2, -halfH + margin + ring / 2 + static_cast<float>(2 - i) * (ring + gap)};
+  }
+  const float scale = ring / laidOut;
+  for (int i = 0; i < 3; ++i) {
+    if (!roots[i]) continue;
+    if (roots[i]->LocalScale().x != scale) roots[i]->SetLocalScale({scale, scale, 1});
+    auto* w = roots[i]->GetComponent<Widget>();
+    w->anchor = {0.5f, 0.5f};
+    // Never past an edge, whatever the shape.
+    const Vec2 edge{halfW - ring / 2, halfH - ring / 2};
+    const Vec2 p{std::clamp(at[i].x, -edge.x, edge.x), std::clamp(at[i].y, -edge.y, edge.y)};
+    w->offset = p * (1 / canvasScale);  // an offset under the canvas is scaled by it
+  }
+}

@@ -1,0 +1,115 @@
+// Button routines, each named once. A behaviour whose public routines are bound to buttons lists
+// them in one table beside its code, the name made from the member so the two cannot drift apart:
+//
+//   // MainSceneCanvas.h, in the class:
+//   static const RoutineTable<MainSceneCanvas> kRoutines;
+//   // MainSceneCanvas.cpp:
+//   const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas", {
+//       ARENA_ROUTINE(MainSceneCanvas, PauseButton),
+//       ARENA_ROUTINE(MainSceneCanvas, NextLevelButton),
+//   }};
+//
+// A scene then binds a button to the member, `Bound(round, &MainSceneCanvas::PauseButton)`, and the
+// owner and routine names that `click` lines, button lookups and the log use come from the table.
+// A table that lists a name or a member twice, or two tables of one owner, fail the start-up check
+// (CheckRoutineTables); a button bound to a member its table does not list fails as its scene is
+// built. Both throw std::logic_error with a message that names the owner and the routine.
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What a button's click reaches: the owner and routine names, and the call.
+struct Binding {
+  std::string owner;
+  std::string routine;
+  std::function<void()> call;
+};
+
+// One table entry: the routine's name and its member.
+template <class T>
+struct Routine {
+  const char* name;
+  void (T::*member)();
+};
+
+// The entry for `Type::member`, named by the member itself.
+#define ARENA_ROUTINE(Type, member) ::Routine<Type>{#member, &Type::member}
+
+namespace routine_tables {
+// Every table records its owner and names here as it is made (before main runs, for the game's
+// tables), so the start-up check can see them all; a table that ends takes its record along.
+void Record(const void* table, const char* owner, std::vector<std::string> names, std::vector<std::string> problems);
+void Erase(const void* table);
+// The names of every recorded table, as "Owner.Routine", in recording order.
+std::vector<std::string> AllNames();
+// The first problem found in the recorded tables, or empty.
+std::string FirstProblem();
+}  // namespace routine_tables
+
+// Throws std::logic_error when a recorded table names a routine or a member twice, or two tables
+// share an owner. The program runs it at start-up, before any scene is built.
+void CheckRoutineTables();
+
+template <class T>
+class RoutineTable {
+ public:
+  RoutineTable(const char* owner, std::initializer_list<Routine<T>> routines) : owner_(owner), routines_(routines) {
+    std::vector<std::string> names, problems;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+      names.push_back(routines_[i].name);
+      for (size_t j = 0; j < i; ++j) {
+        if (std::string(routines_[j].name) == routines_[i].name)
+          problems.push_back(std::string(owner) + " lists the routine \"" + routines_[i].name + "\" twice");
+        else if (routines_[j].member == routines_[i].member)
+          problems.push_back(std::string(owner) + " lists one member under two names, \"" + routines_[j].name +
+                             "\" and \"" + routines_[i].name + "\"");
+      }
+    }
+    if (!problems.empty()) problem_ = problems.front();
+    routine_tables::Record(this, owner, std::move(names), std::move(problems));
+  }
+  ~RoutineTable() { routine_tables::Erase(this); }
+  RoutineTable(const RoutineTable&) = delete;
+  RoutineTable& operator=(const RoutineTable&) = delete;
+
+  const char* Owner() const { return owner_; }
+  const std::vector<Routine<T>>& All() const { return routines_; }
+
+  // The routine's name; throws when the table does not list the member.
+  const char* NameOf(void (T::*member)()) const {
+    if (!problem_.empty()) throw std::logic_error("routine table: " + problem_);
+    for (const auto& r : routines_)
+      if (r.member == member) return r.name;
+    throw std::logic_error(std::string("a button is bound to a routine of ") + owner_ +
+                           " that its routine table does not list; add it to " + owner_ + "::kRoutines");
+  }
+
+ private:
+  const char* owner_;
+  std::vector<Routine<T>> routines_;
+  std::string problem_;
+};
+
+// The routine's name as `click` lines give it.
+template <class T>
+std::string RoutineName(void (T::*member)()) {
+  return T::kRoutines.NameOf(member);
+}
+
+// A binding that calls `member` on `self`.
+template <class T>
+Binding Bound(T* self, void (T::*member)()) {
+  return {T::kRoutines.Owner(), T::kRoutines.NameOf(member), [self, member] { (self->*member)(); }};
+}
+
+// A binding that calls `member` on the behaviour `*holder` points to at the click (nothing while it
+// is null), for a behaviour that outlives the scene building the button, as `&MusicScript::instance`.
+template <class T>
+Binding Bound(T* const* holder, void (T::*member)()) {
+  return {T::kRoutines.Owner(), T::kRoutines.NameOf(member), [holder, member] {
+            if (T* self = *holder) (self->*member)();
+          }};
+}

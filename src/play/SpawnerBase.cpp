@@ -1,0 +1,44 @@
+#include "play/SpawnerBase.h"
+
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "state/Fade.h"
+#include "state/MainSceneCanvasStatics.h"
+#include "state/StartSceneCanvasStatics.h"
+
+void SpawnerBase::FadeInIfEntered() {
+  if (StartSceneCanvasStatics::startPanelWasTrue) {
+    StartSequence(SmoothStart());
+    StartSceneCanvasStatics::startPanelWasTrue = false;
+  } else if (MainSceneCanvasStatics::lostPanelWasTrue) {
+    StartSequence(SmoothStart());
+    MainSceneCanvasStatics::lostPanelWasTrue = false;
+  }
+}
+
+Sequence SpawnerBase::SmoothStart() {
+  for (const Fade fade{1, 0, kFadeInSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  blackPhoto->color.a = 0;
+}
+
+Vec3 SpawnerBase::SpawnPoint(const SpawnEdges& e) {
+  switch (Random::Range(0, 4)) {
+    case 0: return {e.sideX, Random::Range(-e.sideY, e.sideY), 0};
+    case 1: return {-e.sideX, Random::Range(-e.sideY, e.sideY), 0};
+    case 2: return {static_cast<float>(Random::Range(-e.edgeX, e.edgeX)), e.edgeY, 0};
+    default: return {static_cast<float>(Random::Range(-e.edgeX, e.edgeX)), -e.edgeY, 0};
+  }
+}
+
+void SpawnerBase::SpawnAt(const Template& tpl, const SpawnEdges& edges) {
+  Vec3 at = SpawnPoint(edges);
+  // A kind whose template the scene does not have yet keeps its schedule and creates nothing.
+  if (tpl) Instantiate(tpl, at, 0);
+}
+
+void SpawnerBase::PlaceMedkit() {
+  SceneObject* kit = Instantiate(medkitTemplate);
+  float x = Random::Range(-kMedkitReach, kMedkitReach);
+  float y = Random::Range(-kMedkitReach, kMedkitReach);
+  kit->SetPosition({x, y, 0});
+}

@@ -1,0 +1,63 @@
+#include "shop/ShopMovement.h"
+
+#include "platform/Time.h"
+
+const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
+    ARENA_ROUTINE(ShopMovement, NextButton),
+    ARENA_ROUTINE(ShopMovement, BackButton),
+}};
+
+void ShopMovement::Update() {
+  if (panelsObject) panelsObject->SetLocalPosition({panelsXAxis, 0, 0});
+  if (currentPanel == 10) {
+    if (nextButtonGO) nextButtonGO->SetActive(false);
+  } else if (currentPanel == 1) {
+    if (backButtonGO) backButtonGO->SetActive(false);
+  } else {
+    if (nextButtonGO) nextButtonGO->SetActive(true);
+    if (backButtonGO) backButtonGO->SetActive(true);
+  }
+}
+
+void ShopMovement::NextButton() { StartSequence(Next()); }
+void ShopMovement::BackButton() { StartSequence(Back()); }
+
+void ShopMovement::SetButtonsInteractable(bool interactable) {
+  if (nextButton) nextButton->interactable = interactable;
+  if (backButton) backButton->interactable = interactable;
+}
+
+// Each frame closes the fraction t of what is left, t growing from 0 toward 1; the slide ends on
+// the first frame at or after its time without a last step, so the row may stop a little short
+// of its target, and the next slide starts from there.
+bool ShopMovement::SlideFrame(double start, SceneObject* incoming) {
+  if (Time::time >= start + kSlideSeconds) return false;
+  const float t = static_cast<float>((Time::time - start) / kSlideSeconds);
+  panelsXAxis += (PositivepanelsXAxis - panelsXAxis) * t;
+  if (incoming) {
+    const Vec3 at = incoming->Position();
+    incoming->SetPosition({at.x - at.x * t, at.y - at.y * t, 0});
+  }
+  SetButtonsInteractable(false);
+  return true;
+}
+
+Sequence ShopMovement::Next() {
+  const int page = static_cast<int>(currentPanel);
+  if (page >= 1 && page <= 9) {
+    PositivepanelsXAxis -= kPageWidth;
+    for (const double start = Time::time; SlideFrame(start, Cursores[page]);) co_await NextFrame{};
+  }
+  SetButtonsInteractable(true);
+  currentPanel += 1;
+}
+
+Sequence ShopMovement::Back() {
+  const int page = static_cast<int>(currentPanel);
+  if (page >= 2 && page <= 10) {
+    PositivepanelsXAxis += kPageWidth;
+    for (const double start = Time::time; SlideFrame(start, Cursores[page - 2]);) co_await NextFrame{};
+  }
+  currentPanel -= 1;
+  SetButtonsInteractable(true);
+}

@@ -1,0 +1,44 @@
+// The shop's pages: ten pages side by side under one row, one on screen at a time. Next and back
+// slide the row by one page over 0.3 s and pull the picture of the incoming cursor toward the
+// centre; the buttons are hidden at the ends of the row and cannot be pressed during a slide.
+#pragma once
+#include <array>
+
+#include "platform/Behaviour.h"
+#include "platform/Render.h"
+#include "platform/Routines.h"
+#include "platform/SceneObject.h"
+#include "state/Cursors.h"
+
+class ShopMovement : public Behaviour {
+ public:
+  static const RoutineTable<ShopMovement> kRoutines;
+
+  static constexpr float kPageWidth = 20;  // world units between pages
+  static constexpr float kSlideSeconds = 0.3f;
+
+  std::array<SceneObject*, cursors::kCount> Cursores{};  // entry k: the picture on page k + 1
+  // Placed each frame at (panelsXAxis, 0) in its parent's frame, which the scene centres on the
+  // view: world units wherever the canvas is at its reference scale.
+  SceneObject* panelsObject = nullptr;
+  float currentPanel = 1;
+  float panelsXAxis = 0;
+  float PositivepanelsXAxis = 0;
+  SceneObject* nextButtonGO = nullptr;
+  SceneObject* backButtonGO = nullptr;
+  Button* nextButton = nullptr;
+  Button* backButton = nullptr;
+
+  void Update() override;
+
+  void NextButton();
+  void BackButton();
+
+ private:
+  Sequence Next();
+  Sequence Back();
+  // One frame of a slide that began at `start` toward the target already set, pulling `incoming`
+  // toward the centre; false once the slide's time is over (that frame moves nothing).
+  bool SlideFrame(double start, SceneObject* incoming);
+  void SetButtonsInteractable(bool interactable);
+};

@@ -1,0 +1,95 @@
+#include "shop/ShopScript.h"
+
+#include "platform/Audio.h"
+#include "platform/Prefs.h"
+#include "platform/SceneObject.h"
+#include "state/MoneyScriptStatics.h"
+
+const RoutineTable<ShopScript> ShopScript::kRoutines{"ShopScript", {
+    ARENA_ROUTINE(ShopScript, BuyCursor2),
+    ARENA_ROUTINE(ShopScript, BuyCursor3),
+    ARENA_ROUTINE(ShopScript, BuyCursor4),
+    ARENA_ROUTINE(ShopScript, BuyCursor5),
+    ARENA_ROUTINE(ShopScript, BuyCursor6),
+    ARENA_ROUTINE(ShopScript, BuyCursor7),
+    ARENA_ROUTINE(ShopScript, BuyCursor8),
+    ARENA_ROUTINE(ShopScript, BuyCursor9),
+    ARENA_ROUTINE(ShopScript, BuyCursor10),
+    ARENA_ROUTINE(ShopScript, UseCursor1),
+    ARENA_ROUTINE(ShopScript, UseCursor2),
+    ARENA_ROUTINE(ShopScript, UseCursor3),
+    ARENA_ROUTINE(ShopScript, UseCursor4),
+    ARENA_ROUTINE(ShopScript, UseCursor5),
+    ARENA_ROUTINE(ShopScript, UseCursor6),
+    ARENA_ROUTINE(ShopScript, UseCursor7),
+    ARENA_ROUTINE(ShopScript, UseCursor8),
+    ARENA_ROUTINE(ShopScript, UseCursor9),
+    ARENA_ROUTINE(ShopScript, UseCursor10),
+}};
+
+namespace {
+using Money = MoneyScriptStatics;
+
+void Show(SceneObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void ShopScript::Start() {
+  for (Button* b : ButtonsBuyArray)
+    if (b) b->interactable = false;
+}
+
+// Refuses a cursor already bought or one the money does not cover: two presses that reach here
+// in one frame (before the refresh disables the button) must not pay twice.
+void ShopScript::Buy(int n) {
+  int& bought = *cursors::BuyInt(n);
+  if (bought == 2 || Money::MoneyAmount < static_cast<float>(PriceOf(n))) return;
+  bought = 2;
+  Money::MoneyAmount -= static_cast<float>(PriceOf(n));
+  Show(ButtonsUseGOArray[n - 1], true);
+  if (PS1) PS1->Play();
+  if (PS2) PS2->Play();
+  PlayerPrefs::CommitSoon();
+}
+
+void ShopScript::Use(int n) {
+  if (buttonsSound)
+    if (auto* sound = buttonsSound->GetComponent<AudioSource>()) sound->Play();
+  for (int k = 1; k <= cursors::kCount; ++k) cursors::UseInt(k) = k == n ? 2 : 1;
+  PlayerPrefs::CommitSoon();
+}
+
+void ShopScript::Update() {
+  if (moneyText) moneyText->text = Money::currentMoneyString;
+  BuyButtonsFunction();
+  UseTextFunction();
+  BuyButtonsActivityFunction();
+}
+
+void ShopScript::BuyButtonsFunction() {
+  for (int n = 2; n <= cursors::kCount; ++n) {
+    Button* b = ButtonsBuyArray[n - 2];
+    if (!b) continue;
+    const bool covered = Money::MoneyAmount >= static_cast<float>(PriceOf(n));
+    b->interactable = covered;
+    b->SetPicture(covered ? greenSprite : redSprite);
+  }
+}
+
+void ShopScript::UseTextFunction() {
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    const int* bought = cursors::BuyInt(n);  // cursor 1 is always owned
+    const bool inUse = cursors::UseInt(n) == 2;
+    const bool owned = !bought || *bought == 2;
+    Show(ButtonsUseGOArray[n - 1], inUse || owned);
+    if (!inUse && !owned) continue;
+    if (TextUseArray[n - 1]) TextUseArray[n - 1]->text = inUse ? "Using" : "Use";
+    if (ButtonsUseArray[n - 1]) ButtonsUseArray[n - 1]->interactable = !inUse;
+  }
+}
+
+void ShopScript::BuyButtonsActivityFunction() {
+  for (int n = 2; n <= cursors::kCount; ++n)
+    if (*cursors::BuyInt(n) == 2) Show(BuyButtonsGOArray[n - 2], false);
+}
