@@ -5,10 +5,10 @@
 #   ARENA_WEB_CACHE  the cache folder (default ~/.cache/arena-web)
 set -euo pipefail
 
-cache="${ARENA_WEB_CACHE:-$HOME/.cache/arena-web}"
-prefix="$cache/prefix"
+. "$(dirname "$0")/web-env.sh"
+cache="$web_cache"
+prefix="$web_prefix"
 jobs="$(nproc)"
-export NODE_PATH=/usr/share/nodejs
 
 # name of the Debian source package, folder prefix of its upstream tarball
 libs=(

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/web.sh
-cache="${ARENA_WEB_CACHE:-$HOME/.cache/arena-web}"
+. scripts/web-env.sh
+cache="$web_cache"
 node_dir="$cache/node"
 if [ ! -d "$node_dir/node_modules/playwright-core" ]; then
   echo "web-test: installing playwright-core into $node_dir"

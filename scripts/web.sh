@@ -17,9 +17,8 @@ case "${1:-}" in
 esac
 
 scripts/setup.sh --web
-export NODE_PATH=/usr/share/nodejs
-cache="${ARENA_WEB_CACHE:-$HOME/.cache/arena-web}"
-prefix="$cache/prefix"
+. scripts/web-env.sh
+prefix="$web_prefix"
 scripts/web-deps.sh
 
 # The icons come from the desktop build's art code.
