@@ -1,13 +1,20 @@
 #include "content/RoundShip.h"
 
+#include <cstdint>
 #include <string>
 
 #include "content/RoundTemplates.h"
+#include "content/Sprites.h"
 #include "platform/Audio.h"
 #include "platform/Physics.h"
 #include "play/Clamp.h"
 #include "play/HealthFlash.h"
 #include "play/ShipBase.h"
+#include "play/ShipLook.h"
+#include "round/RoundMoments.h"
+#include "state/HealthScriptStatics.h"
+#include "state/PlayerScriptEMStatics.h"
+#include "state/PlayerScriptStatics.h"
 
 ShipBase* BuildShip(Scene& scene, const ShipSticks& sticks, ShipMaker make) {
   SceneObject* ship = scene.CreateObject("Player");
@@ -49,5 +56,40 @@ ShipBase* BuildShip(Scene& scene, const ShipSticks& sticks, ShipMaker make) {
 
   ship->AddComponent<Clamp>()->playerSprite = skin;
   ship->AddComponent<HealthFlash>()->skin = skin;
+  AddShipGlow(scene, rotation, skin);
   return p;
+}
+
+void AddShipGlow(Scene& scene, SceneObject* shipPicture, SpriteRenderer* skin) {
+  SceneObject* o = scene.CreateObject("ShipGlow", shipPicture);
+  // Under the ship, over every explosion and shot.
+  SpriteRenderer* glow = AddSprite(*o, "ship_glow", {1.9f, 1.9f}, skin->order - 1, {1, 1, 1, 0});
+  auto* look = o->AddComponent<ShipGlow>();
+  look->skin = skin;
+  look->glow = glow;
+  const uint32_t tones[10] = {0xcfe0ff, 0x3ef2ff, 0x8dff4a, 0xff9a2e, 0xff3fb8,
+                              0x4f86ff, 0xff3350, 0x22e6c4, 0xa66bff, 0xffd34d};
+  for (int n = 0; n < 10; ++n) {
+    look->skins[n] = Pictures::Find("cursor" + std::to_string(n + 1));
+    const uint32_t t = tones[n];
+    look->tones[n] = Color::Bytes(static_cast<float>(t >> 16), static_cast<float>((t >> 8) & 0xff),
+                                  static_cast<float>(t & 0xff), 120);
+  }
+}
+
+RoundMoments* AddRoundMoments(Scene& scene, RoundKind kind) {
+  const bool career = kind == RoundKind::Career;
+  SceneObject* o = scene.CreateObject("RoundMoments");
+  auto* moments = o->AddComponent<RoundMoments>();
+  moments->health = &HealthScriptStatics::currentHelth;
+  moments->killed = career ? &PlayerScriptStatics::playerKilled : &PlayerScriptEMStatics::playerKilled;
+  moments->won = career ? &PlayerScriptStatics::playerWon : nullptr;
+  moments->ship = scene.Find("Player");
+  moments->shipPicture = scene.Find("PlayerRotation");
+  moments->explosion = ShipExplosionTemplate();
+  moments->shake = o->AddComponent<ScreenShake>();
+  moments->voice = o->AddComponent<AudioSource>();
+  // Over the world (snow and sticks included), under every widget.
+  moments->hitFlash = AddSprite(*scene.CreateObject("HitFlash"), "hit_vignette", {1, 1}, 99, {1, 1, 1, 0});
+  return moments;
 }

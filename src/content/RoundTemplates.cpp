@@ -8,6 +8,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "play/BulletScript.h"
+#include "play/ShipLook.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ Template Effect(const char* name, const char* picture, float size, float grow) {
 Template PlayerShotTemplate() {
   return {"PlayerShot", [](SceneObject& o) {
             o.SetTag("Bullet");
-            AddSprite(o, "shot_player", {0.45f, 0.18f}, 25);
+            AddSprite(o, "shot_player", {0.55f, 0.3f}, 25);
             o.AddComponent<Rigidbody>();
             o.AddComponent<CircleCollider>(0.15f);
             o.AddComponent<BulletScript>();
+            SceneObject* trail = o.GetScene().CreateObject("ShotTrail", &o);
+            o.AddComponent<ShotTrail>()->streak = AddSprite(*trail, "shot_trail", {0.5f, 0.16f}, 24);
           }};
 }
 
@@ -45,6 +48,32 @@ Template MedkitTemplate() {
 Template ExplosionTemplate() { return Effect("Explosion", "fx_explosion", 1.4f, 0.8f); }
 Template DamageTemplate() { return Effect("Damage", "fx_damage", 1.6f, 0.5f); }
 Template SmallDamageTemplate() { return Effect("SmallDamage", "fx_small_damage", 0.6f, 0.5f); }
+Template ShipExplosionTemplate() {
+  return {"ShipExplosion", [](SceneObject& o) {
+            AddSprite(o, "fx_explosion", {2.2f, 2.2f}, 36);
+            auto* look = o.AddComponent<EffectLook>();
+            look->grow = 1.4f;
+            look->fadeAfter = 0.5f;
+            look->life = 1.4f;
+            auto* sparks = o.AddComponent<ParticleEffect>();
+            sparks->picture = Pictures::Find("spark");
+            sparks->startColor = Color::Bytes(255, 240, 190);
+            sparks->endColor = Color::Bytes(255, 90, 30, 0);
+            sparks->count = 64;
+            sparks->speed = 9;
+            sparks->lifetime = 1.3f;
+            sparks->size = 0.26f;
+            sparks->order = 37;
+            // A shock front that runs out past the panels that open over the round.
+            SceneObject* ring = o.GetScene().CreateObject("ShipShockRing", &o);
+            AddSprite(*ring, "fx_shock_ring", {2, 2}, 35);
+            auto* front = ring->AddComponent<EffectLook>();
+            front->grow = 7;
+            front->fadeAfter = 0.25f;
+            front->life = 1.3f;
+          }};
+}
+
 Template SuisideExplosionTemplate() { return Effect("SuisideEnemyExplosion", "fx_suicide_blast", 3.f, 0.6f); }
 
 Template PopUpTemplate(int amount) {

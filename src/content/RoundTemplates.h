@@ -10,6 +10,8 @@ Template ExplosionTemplate();
 Template DamageTemplate();
 Template SmallDamageTemplate();
 Template SuisideExplosionTemplate();
+// The ship's own, bigger explosion, with a burst of sparks to play when it is made.
+Template ShipExplosionTemplate();
 
 // The score pop-ups, tagged "PopUpScore"; `amount` is 1, 2, 5 or 20.
 Template PopUpTemplate(int amount);

@@ -30,11 +30,7 @@ void FiringEnemyBullet::Update() {
 }
 
 Sequence FiringEnemyBullet::ColoringNumerator() {
-  double start = Time::time;
-  while (Time::time < start + kLifetime) {
-    myRenderer->color = mathf::Lerp(Color::Red(), orangeColor, static_cast<float>((Time::time - start) / kLifetime));
-    co_await NextFrame{};
-  }
+  return Tween(Color::Red(), orangeColor, kLifetime, [this](Color c) { myRenderer->color = c; });
 }
 
 void FiringEnemyBullet::OnTriggerEnter(SceneObject& other) {

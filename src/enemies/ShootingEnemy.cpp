@@ -24,8 +24,6 @@ constexpr float kChargeTime = 0.4f;
 constexpr float kFadeTime = 0.1f;
 constexpr float kGlowScale = 0.17f;
 constexpr float kFlashTime = 0.07f;
-
-float Phase(double start, float length) { return mathf::Clamp01(static_cast<float>((Time::time - start) / length)); }
 }  // namespace
 
 void ShootingEnemy::Start() {
@@ -63,39 +61,23 @@ void ShootingEnemy::Update() {
 }
 
 Sequence ShootingEnemy::BulletEffectNumerator() {
-  SpriteRenderer* glow = spriteRenderers[1];
-  double start = Time::time;
-  while (Time::time < start + kChargeTime) {
-    float t = Phase(start, kChargeTime);
-    glow->color.a = t;
-    bulletEffecttransform->SetLocalScale({t * kGlowScale, t * kGlowScale, t * kGlowScale});
-    co_await NextFrame{};
-  }
-  enemyManager->ShootingEnemyShoot(shootingPoint->Position());
-  start = Time::time;
-  while (Time::time < start + kFadeTime) {
-    float t = Phase(start, kFadeTime);
-    glow->color.a = 1 - t;
-    float s = kGlowScale * (1 - t);
+  // The glow's alpha and its scale over kGlowScale grow together and shrink together.
+  auto glowAt = [glow = spriteRenderers[1], this](float amount) {
+    glow->color.a = amount;
+    const float s = amount * kGlowScale;
     bulletEffecttransform->SetLocalScale({s, s, s});
-    co_await NextFrame{};
-  }
-  glow->color.a = 0;
-  bulletEffecttransform->SetLocalScale({0, 0, 0});
+  };
+  co_await Tween(0.f, 1.f, kChargeTime, glowAt);
+  enemyManager->ShootingEnemyShoot(shootingPoint->Position());
+  co_await Tween(1.f, 0.f, kFadeTime, glowAt);
+  glowAt(0);
 }
 
 Sequence RedHitFlash(SpriteRenderer* body) {
-  double start = Time::time;
-  while (Time::time < start + kFlashTime) {
-    body->color = mathf::Lerp(Color::Red(), Color::White(), Phase(start, kFlashTime));
-    co_await NextFrame{};
-  }
-  start = Time::time;
-  while (Time::time < start + kFlashTime) {
-    body->color = mathf::Lerp(Color::White(), Color::Red(), Phase(start, kFlashTime));
-    co_await NextFrame{};
-  }
-  body->color = Color::Red();
+  auto paint = [body](Color c) { body->color = c; };
+  co_await Tween(Color::Red(), Color::White(), kFlashTime, paint);
+  co_await Tween(Color::White(), Color::Red(), kFlashTime, paint);
+  paint(Color::Red());
 }
 
 Sequence ShootingEnemy::TakeDamage() { return RedHitFlash(spriteRenderers[0]); }

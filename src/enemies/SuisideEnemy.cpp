@@ -72,17 +72,12 @@ void SuisideEnemy::BlastCheck() {
 }
 
 Sequence SuisideEnemy::TakeDamage() {
-  double start = Time::time;
-  auto phase = [&start] { return mathf::Clamp01(static_cast<float>((Time::time - start) / kFlashTime)); };
-  while (Time::time < start + kFlashTime) {
-    myRenderer->color = mathf::Lerp(myRenderer->color, Color::White(), phase());
-    co_await NextFrame{};
-  }
-  start = Time::time;
-  while (Time::time < start + kFlashTime) {
-    myRenderer->color = mathf::Lerp(myRenderer->color, orange, phase());
-    co_await NextFrame{};
-  }
+  // Each frame blends from the colour it has now, so the flash eases in toward its end colour.
+  auto toward = [this](Color end) {
+    return [this, end](float t) { myRenderer->color = mathf::Lerp(myRenderer->color, end, t); };
+  };
+  co_await Tween(kFlashTime, toward(Color::White()));
+  co_await Tween(kFlashTime, toward(orange));
   myRenderer->color = orange;
 }
 

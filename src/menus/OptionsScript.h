@@ -1,9 +1,14 @@
 // The options panel: the two control-scheme buttons, and its back button hidden until a scheme
-// has been chosen once (the first run cannot leave the panel without choosing).
+// has been chosen once (the first run cannot leave the panel without choosing). Also the switch
+// for the shake of the view in rounds, a setting of our own kept beside the saved progress.
 #pragma once
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Routines.h"
 #include "state/OptionsScriptStatics.h"
+
+class TextLabel;
 
 class OptionsScript : public Behaviour, public OptionsScriptStatics {
  public:
@@ -12,14 +17,18 @@ class OptionsScript : public Behaviour, public OptionsScriptStatics {
 
   SceneObject* backButton = nullptr;
   SceneObject* optionsPanel = nullptr;
+  TextLabel* screenShakeText = nullptr;  // the switch's caption
 
   void Start() override;
   void Update() override;
 
   void FirstControllsFunction();
   void SecondControllsFunction();
+  void ScreenShakeButton();
+  static std::string ScreenShakeCaption(bool on);
 
  private:
   void Choose(int scheme);
+  void PlayClick();
   SceneObject* buttonsSound = nullptr;
 };

@@ -151,7 +151,7 @@ void StartSceneCanvas::SecondEffect() { SpawnEffect(secondEffect); }
 void StartSceneCanvas::ThirdEffect() { SpawnEffect(thirdEffect); }
 
 Sequence StartSceneCanvas::FadeIn() {
-  for (const Fade fade{1, 0, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 1, 0, kFadeSeconds);
   if (blackPhoto) blackPhoto->color.a = 0;
   CompanyNameScriptStatics::companyPanelWasTrue = false;
 }
@@ -159,14 +159,14 @@ Sequence StartSceneCanvas::FadeIn() {
 Sequence StartSceneCanvas::CareerStart() {
   if (PlayerScriptStatics::playerKilled || PlayerScriptStatics::playerWon)
     PlayerScriptStatics::playerKilled = PlayerScriptStatics::playerWon = false;
-  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
   SceneManager::LoadScene("Level01");
   startPanelWasTrue = true;
 }
 
 Sequence StartSceneCanvas::EndlessStart() {
   if (PlayerScriptEMStatics::playerKilled) PlayerScriptEMStatics::playerKilled = false;
-  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
   if (!Engine::Get().RequestLoad("EndlessMode")) {
     // No endless round in this build: the load was logged; the menu comes back as it was.
     if (blackPhoto) blackPhoto->color.a = 0;

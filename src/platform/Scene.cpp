@@ -429,4 +429,5 @@ void Scene::Clear(const std::string& newName) {
     if (o->rigidbody || o->GetComponent<CircleCollider>() || o->GetComponent<BoxCollider>()) physics_->RequestBody(o);
   }
   name_ = newName;
+  playView = false;
 }

@@ -1,23 +1,27 @@
-// Timed sequences: C++20 coroutines owned by a behaviour that wait seconds of game time or one frame.
+// Timed sequences: C++20 coroutines owned by a behaviour that wait seconds of game time, one frame,
+// another sequence, or a tween (a value stepped once a frame over some seconds of game time).
 #pragma once
 #include "platform/Coroutine.h"
 #include <exception>
 #include <utility>
 
+#include "platform/Math.h"
 #include "platform/Time.h"
 
 class Sequence {
  public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
   struct promise_type {
     double wakeTime = 0;      // game time at or after which the sequence goes on
     int64_t wakeFrame = 0;    // and not before this frame
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Handle awaited;           // the sub-sequence it waits for, which holds the wake of both
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}
@@ -34,19 +38,46 @@ class Sequence {
   ~Sequence() { Reset(); }
 
   bool Done() const { return !handle_ || handle_.done(); }
-  // True when the wait it is suspended on is over.
+  // True when the wait it is suspended on (its innermost sub-sequence's, if it awaits one) is over.
   bool Due() const {
     if (Done()) return false;
-    const auto& p = handle_.promise();
+    const auto& p = Innermost(handle_).promise();
     return Time::frameCount >= p.wakeFrame && Time::time + 1e-7 >= p.wakeTime;
   }
-  void Resume() { handle_.resume(); }
+  // Resumes the innermost sub-sequence; a sub-sequence that ends lets its parent go on at once, in
+  // the same step, exactly as if its lines stood in the parent.
+  void Resume() {
+    for (;;) {
+      Handle parent;
+      Handle h = handle_;
+      while (h.promise().awaited) parent = std::exchange(h, h.promise().awaited);
+      h.resume();
+      if (!h.done() || !parent) return;
+      parent.promise().awaited = {};
+    }
+  }
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
 
+  // co_await SubSequence(...): runs it (it has already run up to its first wait) and goes on in the
+  // step it ends. The parent owns it, so it ends with the parent and with the parent's behaviour.
+  auto operator co_await() && noexcept {
+    struct Awaiter {
+      Sequence sub;
+      bool await_ready() const noexcept { return sub.Done(); }
+      void await_suspend(Handle parent) const noexcept { parent.promise().awaited = sub.handle_; }
+      void await_resume() const noexcept {}
+    };
+    return Awaiter{std::move(*this)};
+  }
+
  private:
+  static Handle Innermost(Handle h) {
+    while (h.promise().awaited) h = h.promise().awaited;
+    return h;
+  }
   Handle handle_;
 };
 
@@ -70,3 +101,22 @@ struct NextFrame {
   }
   void await_resume() const noexcept {}
 };
+
+// co_await Tween(seconds, step): calls step(t) once a frame, from the frame it starts in, while game
+// time is short of the start plus `seconds`; t is the part of `seconds` gone by, as a float (0 in
+// the first frame). It goes on in the first frame the time is up, with no step for that frame, so
+// the caller sets the end value. A paused game holds it at the same t.
+template <class Step>
+Sequence Tween(float seconds, Step step) {
+  const double start = Time::time;
+  while (Time::time < start + seconds) {
+    step(static_cast<float>((Time::time - start) / seconds));
+    co_await NextFrame{};
+  }
+}
+
+// co_await Tween(from, to, seconds, apply): the same, handing apply the blend of from and to by t.
+template <class T, class Apply>
+Sequence Tween(T from, T to, float seconds, Apply apply) {
+  return Tween(seconds, [from, to, apply](float t) mutable { apply(mathf::Lerp(from, to, t)); });
+}

@@ -17,7 +17,7 @@ void SpawnerBase::FadeInIfEntered() {
 }
 
 Sequence SpawnerBase::SmoothStart() {
-  for (const Fade fade{1, 0, kFadeInSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 1, 0, kFadeInSeconds);
   blackPhoto->color.a = 0;
 }
 

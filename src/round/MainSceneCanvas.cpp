@@ -78,7 +78,7 @@ bool MainSceneCanvas::Leave(const std::function<void()>& first, std::function<vo
 }
 
 Sequence MainSceneCanvas::FadeToBlack(std::function<void()> end) {
-  for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+  co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
   end();
 }
 

@@ -1,7 +1,5 @@
 #include "shop/ShopMovement.h"
 
-#include "platform/Time.h"
-
 const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
     ARENA_ROUTINE(ShopMovement, NextButton),
     ARENA_ROUTINE(ShopMovement, BackButton),
@@ -30,23 +28,22 @@ void ShopMovement::SetButtonsInteractable(bool interactable) {
 // Each frame closes the fraction t of what is left, t growing from 0 toward 1; the slide ends on
 // the first frame at or after its time without a last step, so the row may stop a little short
 // of its target, and the next slide starts from there.
-bool ShopMovement::SlideFrame(double start, SceneObject* incoming) {
-  if (Time::time >= start + kSlideSeconds) return false;
-  const float t = static_cast<float>((Time::time - start) / kSlideSeconds);
-  panelsXAxis += (PositivepanelsXAxis - panelsXAxis) * t;
-  if (incoming) {
-    const Vec3 at = incoming->Position();
-    incoming->SetPosition({at.x - at.x * t, at.y - at.y * t, 0});
-  }
-  SetButtonsInteractable(false);
-  return true;
+Sequence ShopMovement::Slide(SceneObject* incoming) {
+  return Tween(kSlideSeconds, [this, incoming](float t) {
+    panelsXAxis += (PositivepanelsXAxis - panelsXAxis) * t;
+    if (incoming) {
+      const Vec3 at = incoming->Position();
+      incoming->SetPosition({at.x - at.x * t, at.y - at.y * t, 0});
+    }
+    SetButtonsInteractable(false);
+  });
 }
 
 Sequence ShopMovement::Next() {
   const int page = static_cast<int>(currentPanel);
   if (page >= 1 && page <= 9) {
     PositivepanelsXAxis -= kPageWidth;
-    for (const double start = Time::time; SlideFrame(start, Cursores[page]);) co_await NextFrame{};
+    co_await Slide(Cursores[page]);
   }
   SetButtonsInteractable(true);
   currentPanel += 1;
@@ -56,7 +53,7 @@ Sequence ShopMovement::Back() {
   const int page = static_cast<int>(currentPanel);
   if (page >= 2 && page <= 10) {
     PositivepanelsXAxis += kPageWidth;
-    for (const double start = Time::time; SlideFrame(start, Cursores[page - 2]);) co_await NextFrame{};
+    co_await Slide(Cursores[page - 2]);
   }
   currentPanel -= 1;
   SetButtonsInteractable(true);

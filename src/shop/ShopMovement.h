@@ -37,8 +37,7 @@ class ShopMovement : public Behaviour {
  private:
   Sequence Next();
   Sequence Back();
-  // One frame of a slide that began at `start` toward the target already set, pulling `incoming`
-  // toward the centre; false once the slide's time is over (that frame moves nothing).
-  bool SlideFrame(double start, SceneObject* incoming);
+  // The slide toward the target already set, pulling `incoming` toward the centre.
+  Sequence Slide(SceneObject* incoming);
   void SetButtonsInteractable(bool interactable);
 };

@@ -1,18 +1,12 @@
-// A fade of a sprite's alpha over some seconds of game time, stepped once a frame by a sequence:
-//   for (const Fade fade{0, 1, kFadeSeconds}; fade.Step(blackPhoto);) co_await NextFrame{};
+// A fade of a sprite's alpha over some seconds of game time, stepped once a frame:
+//   co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
 // The alpha follows from + (to - from) * elapsed / seconds; the end value is the caller's to set.
 #pragma once
 #include "platform/Render.h"
-#include "platform/Time.h"
+#include "platform/Sequence.h"
 
-struct Fade {
-  float from, to, seconds;
-  double start = Time::time;
-
-  // While the fade lasts: gives the sprite (if any) this moment's alpha and returns true.
-  bool Step(SpriteRenderer* sprite) const {
-    if (Time::time >= start + seconds) return false;
-    if (sprite) sprite->color.a = from + (to - from) * static_cast<float>((Time::time - start) / seconds);
-    return true;
-  }
-};
+inline Sequence Fade(SpriteRenderer* sprite, float from, float to, float seconds) {
+  return Tween(from, to, seconds, [sprite](float alpha) {
+    if (sprite) sprite->color.a = alpha;
+  });
+}

@@ -42,14 +42,6 @@ Rgba Hex(uint32_t rrggbb, float alpha) {
 }
 
 // Blends in premultiplied space so a fade to transparent does not darken the colour.
-Rgba Mix(Rgba a, Rgba b, float t) {
-  t = Clamp01(t);
-  float al = a.a + (b.a - a.a) * t;
-  if (al <= 0) return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 0};
-  auto ch = [&](float ca, float cb) { return (ca * a.a + (cb * b.a - ca * a.a) * t) / al; };
-  return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), al};
-}
-
 Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
 // ---- shapes ---------------------------------------------------------------------------------
@@ -540,6 +532,23 @@ void Canvas::Shade(const std::function<Rgba(float, float)>& fn) {
     }
 }
 
+void Canvas::ShadeRows(const std::function<void(int, std::vector<Rgba>&)>& fn) {
+  std::vector<Rgba> row(static_cast<size_t>(w_));
+  for (int y = 0; y < h_; ++y) {
+    fn(y, row);
+    float* d = &px_[static_cast<size_t>(y) * w_ * 4];
+    for (int x = 0; x < w_; ++x, d += 4) {
+      const Rgba& c = row[static_cast<size_t>(x)];
+      float a = Clamp01(c.a);
+      float keep = 1 - a;
+      d[0] = c.r * a + d[0] * keep;
+      d[1] = c.g * a + d[1] * keep;
+      d[2] = c.b * a + d[2] * keep;
+      d[3] = a + d[3] * keep;
+    }
+  }
+}
+
 Rgba Canvas::Pixel(int x, int y) const {
   const float* d = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
   if (d[3] <= 0) return {0, 0, 0, 0};
@@ -551,7 +560,12 @@ PixelImage Canvas::Image() const {
   img.width = w_;
   img.height = h_;
   img.rgba.resize(static_cast<size_t>(w_) * h_);
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); };
+  // Rounds half away from zero, as lround does, without the call: v - whole is exact here.
+  auto byte = [](float v) {
+    const float x = Clamp01(v) * 255.f;
+    const int whole = static_cast<int>(x);
+    return static_cast<uint8_t>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+  };
   for (size_t i = 0; i < img.rgba.size(); ++i) {
     const float* d = &px_[i * 4];
     uint8_t b[4] = {0, 0, 0, 0};

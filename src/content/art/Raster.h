@@ -29,7 +29,14 @@ struct Rgba {
   float r = 0, g = 0, b = 0, a = 1;
 };
 Rgba Hex(uint32_t rrggbb, float alpha = 1);
-Rgba Mix(Rgba a, Rgba b, float t);
+// Blends in premultiplied terms, so a transparent end takes no colour into the mix.
+inline Rgba Mix(Rgba a, Rgba b, float t) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  float al = a.a + (b.a - a.a) * t;
+  if (al <= 0) return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 0};
+  auto ch = [&](float ca, float cb) { return (ca * a.a + (cb * b.a - ca * a.a) * t) / al; };
+  return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), al};
+}
 Rgba WithAlpha(Rgba c, float alpha);
 
 // ---- shape builders -------------------------------------------------------------------------
@@ -112,6 +119,10 @@ class Canvas {
   // Per-pixel fill for procedural backgrounds: fn(x centre, y centre) gives a straight colour that
   // is composited over what is there.
   void Shade(const std::function<Rgba(float, float)>& fn);
+  // The same, a row at a time: fn(y, row) fills the straight colours of row y (pixel centre y +
+  // 0.5), so that a picture can work out what depends on x once per column and what depends on
+  // y once per row.
+  void ShadeRows(const std::function<void(int, std::vector<Rgba>&)>& fn);
 
   Rgba Pixel(int x, int y) const;  // straight alpha
   PixelImage Image() const;

@@ -139,6 +139,68 @@ SoundClip PowerUp() {  // rising, shimmering sweep
   return synth::Normalized(Mix({sweep, octave}));
 }
 
+SoundClip ShipExplosion() {  // the ship goes: a long crunching blast over a falling howl
+  Voice blast = V(Wave::Noise, 400, 0.003f, 0.15f, 1.1f);
+  blast.seed = 91;
+  blast.lowpass = 4200;
+  blast.lowpassSlide = -1.6f;
+  blast.punch = 0.6f;
+  Voice howl = V(Wave::Saw, 330, 0.004f, 0.2f, 0.8f, 0.45f);
+  howl.slide = -2.2f;
+  howl.minFreq = 40;
+  howl.lowpass = 1800;
+  Voice sub = V(Wave::Sine, 58, 0.004f, 0.3f, 0.9f, 0.9f);
+  sub.slide = -0.6f;
+  sub.minFreq = 30;
+  return synth::Normalized(Mix({blast, howl, sub}));
+}
+
+SoundClip RoundLost() {  // three low, falling notes
+  std::vector<float> out;
+  const float notes[] = {196.f, 174.6f, 130.8f};
+  for (int i = 0; i < 3; ++i) {
+    Voice n = V(Wave::Triangle, notes[i], 0.01f, i == 2 ? 0.45f : 0.16f, i == 2 ? 0.7f : 0.08f);
+    n.delay = i * 0.26f;
+    if (i == 2) {
+      n.vibratoDepth = 0.25f;
+      n.vibratoHz = 5;
+    }
+    synth::MixInto(out, synth::Render(n));
+    Voice body = n;
+    body.wave = Wave::Square;
+    body.duty = 0.3f;
+    body.volume = 0.25f;
+    body.lowpass = 900;
+    synth::MixInto(out, synth::Render(body));
+  }
+  return synth::Normalized(out, -3.f);
+}
+
+SoundClip Fanfare() {  // a bright rising call ending on a held major chord
+  std::vector<float> out;
+  const float call[] = {523.3f, 659.3f, 784.f};
+  for (int i = 0; i < 3; ++i) {
+    Voice n = V(Wave::Square, call[i], 0.004f, 0.08f, 0.05f, 0.7f);
+    n.duty = 0.35f;
+    n.lowpass = 5200;
+    n.delay = i * 0.11f;
+    synth::MixInto(out, synth::Render(n));
+  }
+  for (float f : {523.3f, 659.3f, 784.f, 1046.5f}) {
+    Voice held = V(Wave::Square, f, 0.006f, 0.45f, 0.5f, 0.45f);
+    held.duty = 0.4f;
+    held.lowpass = 4800;
+    held.vibratoDepth = 0.12f;
+    held.vibratoHz = 6;
+    held.delay = 0.36f;
+    synth::MixInto(out, synth::Render(held));
+  }
+  Voice shine = V(Wave::Sine, 2093, 0.004f, 0.3f, 0.5f, 0.3f);
+  shine.delay = 0.36f;
+  synth::MixInto(out, synth::Render(shine));
+  return synth::Normalized(out);
+}
+
 // ---- music ------------------------------------------------------------------------------------
 // A 16-bar loop in A minor at 100 bpm: Am - F - C - G, four times. Bars 0-3 bring in the bass,
 // arpeggio and a light beat; a pad joins at bar 4; a soft lead sings over bars 8-15. Every note is
@@ -269,6 +331,9 @@ const std::vector<Entry>& Entries() {
       {"button_click", ButtonClick},
       {"purchase", Purchase},
       {"power_up", PowerUp},
+      {"ship_explosion", ShipExplosion},
+      {"round_lost", RoundLost},
+      {"fanfare", Fanfare},
       {"music", Music},
   };
   return entries;

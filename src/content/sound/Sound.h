@@ -6,7 +6,7 @@
 #include "platform/Assets.h"
 
 // Registers "shot", "enemy_shot", "kill", "player_damage", "suicide_blast", "medkit",
-// "button_click", "purchase", "power_up" and "music".
+// "button_click", "purchase", "power_up", "ship_explosion", "round_lost", "fanfare" and "music".
 void RegisterSounds();
 
 // The registered names, in a stable order.
