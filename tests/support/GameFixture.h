@@ -21,7 +21,7 @@
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
-#include "play/GameManager.h"
+#include "play/SpawnerBase.h"
 #include "state/SavedKeys.h"
 #include "state/StateRegistry.h"
 
@@ -34,6 +34,8 @@ class GameFixture : public ::testing::Test {
     Input::State() = InputState{};
     Screen::width = 1280;
     Screen::height = 720;
+    Screen::touch = false;
+    Screen::dpi = 0;
     Camera::position = {0, 0, -10};
     Random::Seed(1);
     RegisterGameStatics();
@@ -85,10 +87,10 @@ class GameFixture : public ::testing::Test {
     while (Time::time + 1e-9 < t) Step(dt);
   }
 
-  // Empties the career spawner's templates: its calls keep their schedule but create nothing, so
+  // Empties the round spawner's templates: its calls keep their schedule but create nothing, so
   // a test places every enemy itself.
   void SilenceSpawner() {
-    auto* gm = Get<GameManager>("GameManager");
+    auto* gm = Get<SpawnerBase>("GameManager");
     ASSERT_NE(gm, nullptr);
     gm->runningEnemy = gm->shootingEnemy = gm->firingEnemy = gm->suisideEnemy = Template{};
     gm->medkitTemplate = Template{"Nothing", [](SceneObject& o) { o.SetActive(false); }};
