@@ -116,7 +116,16 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
     DriveSticks(in, from, spot, enemies_);
     return;
   }
-  Vec3 px = Camera::WorldToScreenPoint({spot.x, spot.y, 0});
+  // The keyboard scheme: the axes glide toward the safe spot and the pointer aims at the first enemy.
+  const bool keyboard = OptionsScriptStatics::AnalogControls == 3;
+  if (keyboard) {
+    const Vec2 pull = mathf::ClampMagnitude(spot - from.XY(), 1);
+    for (int a = 0; a < 2; ++a) in.axisOverridden[a] = true;
+    in.axisOverride[0] = pull.x;
+    in.axisOverride[1] = pull.y;
+  }
+  const Vec2 aim = keyboard && !enemies_.empty() ? enemies_.front()->Position().XY() : spot;
+  Vec3 px = Camera::WorldToScreenPoint({aim.x, aim.y, 0});
   in.pointer = {px.x, px.y};
   bool fire = !enemies_.empty();
   if (fire && !in.pointerHeld) in.pointerPressed = true;

@@ -1,6 +1,9 @@
 #include "app/Cli.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -74,7 +77,18 @@ class QuitSignals {
   static inline volatile std::sig_atomic_t received_ = 0;
 };
 
+// False for a FIFO that nobody reads: opening it to write would wait for a reader forever.
+bool WritableWithoutWaiting(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return true;
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
+  if (!WritableWithoutWaiting(path)) return false;
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f << text;
   return static_cast<bool>(f);
@@ -179,7 +193,7 @@ int Run(int argc, char** argv) {
   if (!opt.screenshot.empty() && front) {
     Renderer* r = front->GetRenderer();
     if (opt.headless) r->Draw(engine.GetScene());
-    if (!r->Screenshot(opt.screenshot)) {
+    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
       std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
       status = 1;
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Audio.h"
+#include "platform/Camera.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
@@ -60,7 +61,15 @@ std::string ValueJson(const Statics::Ref& ref) {
 std::string DumpStateJson(const Scene& scene) {
   std::ostringstream j;
   j << "{\"scene\": " << JsonEscape(scene.Name()) << ", \"time\": " << Number(Time::time)
-    << ", \"frames\": " << Time::frameCount << ",\n \"statics\": {";
+    << ", \"frames\": " << Time::frameCount << ",\n \"view\": ";
+  // The play camera's visible world rectangle, in scenes that play through one.
+  if (scene.playView) {
+    const Rect v = Camera::View();
+    j << "[" << Number(v.xmin) << ", " << Number(v.ymin) << ", " << Number(v.xmax) << ", " << Number(v.ymax) << "]";
+  } else {
+    j << "null";
+  }
+  j << ",\n \"statics\": {";
 
   // Owners in the order they were registered, names within them likewise.
   std::vector<std::string> owners;

@@ -9,5 +9,6 @@ void RegisterContent(Engine& engine) {
   RegisterArt();
   RegisterSounds();
   RegisterLevel01(engine);
+  RegisterEndlessMode(engine);
   RegisterStartScene(engine);
 }

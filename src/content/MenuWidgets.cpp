@@ -14,7 +14,7 @@ SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& na
                    Vec2 sizePx) {
   SceneObject* panel = ui::MakePanel(scene, panelCanvas, name, sizePx, false, title);
   // The menu behind a panel is dimmed so the panel reads on its own.
-  ui::AddImage(ui::Child(scene, panel, name + " Dim"), "white", ui::kCoverPx, {0.01f, 0.02f, 0.06f, 0.72f}, 0);
+  ui::AddImage(ui::Child(scene, panel, name + " Dim"), "white", ui::kCoverPx, style::kDim, 0);
   ClickBlocker(scene, panel, sizePx);
   return panel;
 }
@@ -30,14 +30,27 @@ void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx) {
 
 SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
                         Vec2 panelSizePx) {
-  const Vec2 at{-panelSizePx.x * 0.5f + 110, -panelSizePx.y * 0.5f + 100};
-  return ui::MakeButton(scene, panel, name, at, {120, 120}, "icon_back", "", std::move(binding));
+  constexpr float in = style::kPanelPadPx / 2 + style::kIconButtonPx / 2;
+  const Vec2 at{-panelSizePx.x * 0.5f + in, -panelSizePx.y * 0.5f + in};
+  return ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back", "",
+                        std::move(binding));
 }
 
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
                         const std::string& caption, const std::string& picture, Binding binding,
                         Vec2 sizePx) {
   return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, std::move(binding));
+}
+
+SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
+                        const std::string& icon, const std::string& label, Binding binding,
+                        const std::string& plate) {
+  constexpr float size = style::kIconButtonPx;
+  SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, {size, size}, plate, "", std::move(binding));
+  ui::AddImage(ui::Child(scene, o, name + " Icon"), icon, {size * 0.56f, size * 0.56f}, Color::White(), 6);
+  Line(scene, o, name + " Text", {0, -size / 2 - style::kCaptionPx * 0.5f - 12}, label, style::kCaptionPx,
+       style::kTextSoft);
+  return o;
 }
 
 SpriteRenderer* FadePicture(Scene& scene) {

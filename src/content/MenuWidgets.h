@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/Style.h"
 #include "platform/Render.h"
 #include "platform/Routines.h"
 #include "platform/Scene.h"
@@ -20,17 +21,22 @@ TextLabel* Line(Scene& scene, SceneObject* parent, const std::string& name, Vec2
                 float heightPx, Color color = Color::White(), TextAlign align = TextAlign::Center);
 // A hidden panel centred on the view, with its title; `back` binds its back button when given.
 SceneObject* Panel(Scene& scene, SceneObject* panelCanvas, const std::string& name, const std::string& title,
-                   Vec2 sizePx = {1400, 860});
+                   Vec2 sizePx = style::kPanelPx);
 // Catches the pointer over a panel's area, so buttons behind the panel cannot be pressed through
 // it (made before the panel's own buttons, which stay on top).
 void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx);
 // The panel's back button, in its bottom-left corner.
 SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
-                        Vec2 panelSizePx = {1400, 860});
+                        Vec2 panelSizePx = style::kPanelPx);
 // A wide captioned button.
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
                         const std::string& caption, const std::string& picture, Binding binding,
-                        Vec2 sizePx = {520, 112});
+                        Vec2 sizePx = style::kButtonPx);
+// A round icon button with its label under it: the plate is the button, the icon and the label
+// ride on it. `plate` is "button_round" or "button_round_red".
+SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
+                        const std::string& icon, const std::string& label, Binding binding,
+                        const std::string& plate = "button_round");
 // "BlackPhoto": black over the whole view and every widget, transparent until a fade runs.
 SpriteRenderer* FadePicture(Scene& scene);
 // "ButtonsSound", the click of menu and panel buttons.

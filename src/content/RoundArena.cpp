@@ -6,7 +6,6 @@
 #include "enemies/EnemyManager.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
-#include "play/CoverView.h"
 #include "play/StickLayout.h"
 
 namespace {
@@ -41,12 +40,6 @@ EnemyManager* BuildEnemiesManager(Scene& scene) {
   return hub;
 }
 
-void BuildArenaBackground(Scene& scene) {
-  SceneObject* bg = scene.CreateObject("ArenaBackground");
-  bg->AddComponent<CoverView>()->sprite =
-      AddSprite(*bg, "arena_background", {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1}, -100);
-}
-
 SpriteRenderer* BuildBlackPhoto(Scene& scene) {
   SceneObject* o = scene.CreateObject("BlackPhoto");
   return AddSprite(*o, "white", {60, 30}, 100000, {0, 0, 0, 0});
@@ -58,6 +51,8 @@ ShipSticks BuildShipSticks(Scene& scene) {
     const Vec2 at = StickBasePosition(right);
     b->SetPosition({at.x, at.y, 0});
     AddSprite(*b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
+    // Drawn with the interface, over the world and not cut at the play view's edge.
+    b->AddComponent<Widget>();
     b->AddComponent<FollowViewCorner>()->right = right;
     SceneObject* k = scene.CreateObject(knob);
     k->SetPosition({at.x, at.y, 0});

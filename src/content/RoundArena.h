@@ -12,8 +12,6 @@ void BuildSoundPlayers(Scene& scene);
 // "EnemiesManager" with its effect templates, the enemy shot and flame templates and the two
 // enemy sound players.
 EnemyManager* BuildEnemiesManager(Scene& scene);
-// "ArenaBackground", kept covering the view.
-void BuildArenaBackground(Scene& scene);
 // "BlackPhoto": black over the whole view, transparent until a fade-in runs.
 SpriteRenderer* BuildBlackPhoto(Scene& scene);
 
@@ -23,5 +21,5 @@ struct ShipSticks {
   SceneObject* outSider2;  // right base (aim and fire)
   SceneObject* insider2;
 };
-// The two stick bases with their knobs, in the bottom corners of the view on every window shape.
+// The two stick bases with their knobs, in the bottom corners of the safe area on every window shape.
 ShipSticks BuildShipSticks(Scene& scene);

@@ -1,5 +1,6 @@
 #include "content/RoundHud.h"
 
+#include "content/Style.h"
 #include "content/Ui.h"
 #include "platform/Audio.h"
 #include "round/HealthScript.h"
@@ -8,10 +9,11 @@
 #include "round/ScoresScript.h"
 
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
-  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {250, -55});
-  ui::AddImage(bar, "bar_back", {420, 44}, Color::White(), 2);
+  // Left of the level bar even on a 4:3 frame.
+  SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {style::kEdgePx + 180, -70});
+  ui::AddImage(bar, "bar_back", {360, 44}, Color::White(), 2);
   SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
-  Image* fill = ui::AddImage(fillObj, "bar_fill", {404, 30}, Color::Bytes(0, 255, 0), 3);
+  Image* fill = ui::AddImage(fillObj, "bar_fill", {344, 30}, Color::Bytes(0, 255, 0), 3);
   fill->fill = FillMethod::Horizontal;
   return fill;
 }
@@ -19,6 +21,7 @@ Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
 HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full) {
   SceneObject* bar = healthFill->Object().Parent();
   Image* over = ui::AddImage(ui::Child(scene, bar, "HealthOverFill"), "bar_fill", {404, 30}, Color::Bytes(120, 240, 255), 4);
+  over->size = healthFill->size;  // over the fill, whatever size the bar has
   over->fill = FillMethod::Horizontal;
   over->fillAmount = 0;
   // A dark copy under it keeps the number readable on every colour of the fill and on the empty bar.
@@ -38,14 +41,14 @@ HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* cu
 }
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
-  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -55});
-  return ui::AddText(o, "0", 52, Color::Bytes(255, 215, 64), TextAlign::Right);
+  SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-style::kEdgePx, -70});
+  return ui::AddText(o, "0", 52, style::kMoney, TextAlign::Right);
 }
 
 RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas) {
   RoundEndPanels p;
-  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", {900, 640}, false);
-  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", {900, 640}, false);
+  p.lostPanel = ui::MakePanel(scene, canvas, "LostPanel", style::kSmallPanelPx, false);
+  p.wonPanel = ui::MakePanel(scene, canvas, "WonPanel", style::kSmallPanelPx, false);
   p.afterAdPanel = ui::MakePanel(scene, canvas, "AfterAdPanel", {800, 480}, false);
   return p;
 }

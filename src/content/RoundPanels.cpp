@@ -1,6 +1,7 @@
 #include "content/RoundPanels.h"
 
 #include "content/MenuWidgets.h"
+#include "content/Style.h"
 #include "content/Ui.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
@@ -12,6 +13,9 @@ namespace {
 using menu::kFadeLayer;
 using menu::kPanelLayer;
 using menu::Line;
+// Two buttons side by side stand this far either side of the middle, a gap apart.
+constexpr float kApart = style::kButtonPx.x / 2 + style::kGapPx / 2;
+constexpr float kEndRow = -225, kWonRow = -210;  // the lost and won panels' button rows
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
 Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,
@@ -28,7 +32,7 @@ Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, con
 
 SceneObject* PanelButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
                          const std::string& caption, const std::string& picture, Binding binding) {
-  return ui::MakeButton(scene, parent, name, offsetPx, {340, 110}, picture, caption, std::move(binding));
+  return ui::MakeButton(scene, parent, name, offsetPx, style::kButtonPx, picture, caption, std::move(binding));
 }
 
 // Lifts a panel over the HUD (and over the panels of lower layers, texts included) and dims the
@@ -62,9 +66,9 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   auto* levels = scene.CreateObject("LevelsManager")->AddComponent<LevelsScript>();
 
   // The level bar, top middle (career rounds).
-  SceneObject* slider = ui::Anchored(scene, canvas, "LevelSlider", ui::kTop, {0, -60});
+  SceneObject* slider = ui::Anchored(scene, canvas, "LevelSlider", ui::kTop, {0, -70});
   levels->levelSlider = slider;
-  levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 560, &levels->currentLevelText, &levels->nextLevelText);
+  levels->LevelFill = LevelBar(scene, slider, "LevelFill", "", 440, &levels->currentLevelText, &levels->nextLevelText);
   if (endless) slider->SetActive(false);
   SceneObject* kills = ui::Child(scene, slider, "KillCountText", {0, -52});
   kills->AddComponent<KillCounter>()->text = ui::AddText(kills, "0 / 0", 36, Color::Bytes(200, 235, 255));
@@ -81,12 +85,12 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     levels->lostEarnedMoneyText =
         Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
     if (endless)
-      PanelButton(scene, lostPanel, "EndlessRestartButton", {200, -230}, "Restart", "button_green",
+      PanelButton(scene, lostPanel, "EndlessRestartButton", {kApart, kEndRow}, "Restart", "button_green",
                   Bound(round, &MainSceneCanvas::EndlessRestartButton));
     else
-      PanelButton(scene, lostPanel, "CareerRestartButton", {200, -230}, "Restart", "button_green",
+      PanelButton(scene, lostPanel, "CareerRestartButton", {kApart, kEndRow}, "Restart", "button_green",
                   Bound(round, &MainSceneCanvas::CareerRestartButton));
-    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-200, -230}, "Home", "button_plain",
+    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kApart, kEndRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::LostPanelHomeButton));
   }
 
@@ -96,23 +100,24 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     levels->wonEarnedMoneyText =
         Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
     levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
-    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-200, -200}, "Home", "button_plain",
+    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::WonPanelHomeButton));
-    PanelButton(scene, wonPanel, "NextLevelButton", {200, -200}, "Next Level", "button_green",
+    PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
                 Bound(round, &MainSceneCanvas::NextLevelButton));
   }
 
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
-  SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-90, -170});
-  ui::AddImage(pauseButton, "icon_pause", {110, 110}, Color::White(), 5);
+  constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
+  SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-kCorner, -kCorner - 80});
+  ui::AddImage(pauseButton, "icon_pause", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton));
-  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {900, 560}, false, "Paused");
+  SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {960, 600}, false, "Paused");
   OverHud(scene, pausePanel, kPanelLayer + 1);  // opens over the won panel too
   round->pausePanel = pausePanel;
   PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
               Bound(round, &MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-200, -140}, "Home", "button_plain",
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-kApart, -140}, "Home", "button_plain",
               Bound(round, &MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {200, -140}, "Exit", "button_red",
+  PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red",
               Bound(round, &MainSceneCanvas::ExitButton));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Sprites.h"
+#include "content/Style.h"
 #include "content/Ui.h"
 #include "enemies/PowerButtonsLayout.h"
 #include "enemies/PowerUps.h"
@@ -35,7 +36,7 @@ struct PowerButton {
   SceneObject* root;
 };
 
-constexpr float kPowerButtonPx = 150;
+constexpr float kPowerButtonPx = style::kIconButtonPx;
 
 PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name, const char* icon, Color tint,
                             Binding binding) {
@@ -123,6 +124,7 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
   p->freezingImage = freezeB.gauge;
   auto* layout = holder->AddComponent<PowerButtonsLayout>();
   layout->ringPx = kPowerButtonPx;
+  layout->smallRingPx = style::kMinTargetPx;
   layout->roots[0] = shieldB.root;
   layout->roots[1] = rocketsB.root;
   layout->roots[2] = freezeB.root;

@@ -1,5 +1,6 @@
 #include "content/RoundScene.h"
 
+#include "content/Backdrop.h"
 #include "content/RoundArena.h"
 #include "content/RoundHud.h"
 #include "content/RoundPanels.h"
@@ -8,7 +9,9 @@
 #include "content/Ui.h"
 
 void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
-  BuildArenaBackground(scene);
+  // A round plays through the camera's play view; the backdrop covers the rest of the window.
+  scene.playView = true;
+  BuildBackdrop(scene, "ArenaBackground");
   BuildSoundPlayers(scene);
   BuildEnemiesManager(scene);
   const ShipSticks sticks = BuildShipSticks(scene);

@@ -16,18 +16,19 @@ namespace {
 
 // Where things sit on a page, in reference pixels from the page's centre. The ship is at the
 // centre, where the slide pulls it.
-constexpr Vec2 kShipSizePx{330, 330};
-constexpr Vec2 kNameAt{0, 235};
-constexpr Vec2 kOwnButtonAt{0, -245};  // the buy button, and the use button in its place once bought
-constexpr Vec2 kOwnButtonPx{420, 112};
-constexpr float kSlotX = 400;  // fire rate on the left, health on the right
-constexpr Vec2 kSlotButtonPx{260, 112};
+constexpr Vec2 kShipSizePx{280, 280};
+constexpr Vec2 kNameAt{0, 240};
+constexpr Vec2 kOwnButtonAt{0, -232};  // the buy button, and the use button in its place once bought
+constexpr Vec2 kOwnButtonPx{400, 144};
+constexpr float kSlotX = 330;  // fire rate on the left, health on the right
+constexpr Vec2 kSlotButtonPx{230, 144};
 constexpr float kSlotButtonY = -40;
-constexpr Vec2 kSlotBarPx{280, 40};
-constexpr float kSlotBarUp = 110;      // above the slot's button
-constexpr float kSlotCaptionUp = 180;  // above the slot's button
-constexpr float kPagesArrowX = 605;    // next on the right, back on the left
-constexpr Vec2 kArrowPx{120, 150};
+constexpr Vec2 kSlotBarPx{230, 40};
+constexpr float kSlotBarUp = 122;      // above the slot's button
+constexpr float kSlotCaptionUp = 182;  // above the slot's button
+constexpr float kPageNumberY = -350;
+constexpr float kPagesArrowX = 553;  // next on the right, back on the left
+constexpr Vec2 kArrowPx{150, 150};
 
 const Color kGold = Color::Bytes(255, 215, 64);
 const Color kSoft = Color::Bytes(180, 200, 230);
@@ -101,7 +102,7 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
   shop->redSprite = fireRate->redSprite = health->redSprite = Pictures::Find("button_red");
   shop->buttonsSound = scene.Find("ButtonsSound");
 
-  SceneObject* money = ui::Child(scene, shopPanel, "ShopMoneyText", {640, 340});
+  SceneObject* money = ui::Child(scene, shopPanel, "ShopMoneyText", {610, 340});
   shop->moneyText = ui::AddText(money, "0", 60, kGold, TextAlign::Right, 6);
 
   // The purchase bursts, over the ship on screen.
@@ -130,10 +131,9 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
 
     SceneObject* ship = ui::Child(scene, page, "ShopCursor" + num);
     ui::AddImage(ship, "cursor" + num, kShipSizePx, Color::White(), 4);
-    ship->SetLocalRotation(90);  // nose up
     movement->Cursores[n - 1] = ship;
     menu::Line(scene, page, "ShopCursorName" + num, kNameAt, "Ship " + num, 60);
-    menu::Line(scene, page, "ShopPageNumber" + num, {0, -345}, num + " / " + std::to_string(cursors::kCount), 40,
+    menu::Line(scene, page, "ShopPageNumber" + num, {0, kPageNumberY}, num + " / " + std::to_string(cursors::kCount), 40,
                kSoft);
 
     SceneObject* use = ui::MakeButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,

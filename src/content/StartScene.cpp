@@ -1,7 +1,9 @@
 // The start menu: the saved progress, the music, the menu buttons and their panels (statistics,
 // information, about, shop, options, endless difficulty), the level and money lines, the fade
 // picture and the decorative sparks.
+#include "content/Backdrop.h"
 #include "content/MenuWidgets.h"
+#include "content/Style.h"
 #include "content/Scenes.h"
 #include "content/ShopPages.h"
 #include "content/Ui.h"
@@ -10,7 +12,6 @@
 #include "menus/StartSceneCanvas.h"
 #include "menus/StatsPanel.h"
 #include "platform/Audio.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "round/MoneyScript.h"
 #include "state/SavingScript.h"
@@ -53,11 +54,7 @@ void BuildStartScene(Scene& scene) {
   music->musicTrue = Pictures::Find("icon_music_on");
   music->musicFalse = Pictures::Find("icon_music_off");
 
-  SceneObject* bg = scene.CreateObject("MenuBackground");
-  auto* bgSprite = bg->AddComponent<SpriteRenderer>();
-  bgSprite->picture = Pictures::Find("arena_background");
-  bgSprite->size = {Camera::ViewHeight() * 16.f / 9.f + 2, Camera::ViewHeight() + 1};
-  bgSprite->order = -100;
+  BuildBackdrop(scene, "MenuBackground");
 
   SpriteRenderer* black = menu::FadePicture(scene);
 
@@ -66,40 +63,57 @@ void BuildStartScene(Scene& scene) {
   auto* menuObj = scene.CreateObject("StartSceneManager");
   auto* start = menuObj->AddComponent<StartSceneCanvas>();
 
-  // Title, level and money.
-  SceneObject* title = ui::Anchored(scene, canvas, "TitleText", ui::kTop, {0, -150});
-  ui::AddText(title, "ARENA", 150, Color::Bytes(127, 230, 255), TextAlign::Center, 6)->bold = true;
-  SceneObject* level = ui::Anchored(scene, canvas, "LevelText", ui::kTop, {0, -270});
-  start->levelText = ui::AddText(level, "Level : 1", 60, Color::White(), TextAlign::Center, 6);
-  SceneObject* moneyObj = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-170, -70});
-  auto* moneyText = ui::AddText(moneyObj, "0", 56, Color::Bytes(255, 215, 64), TextAlign::Right, 6);
+  // The title, the two modes first and largest, then a row of icon buttons for the rest.
+  SceneObject* title = ui::Anchored(scene, canvas, "TitleText", ui::kTop, {0, -210});
+  ui::AddText(title, "ARENA", style::kTitlePx, style::kAccent, TextAlign::Center, 6)->bold = true;
+  SceneObject* moneyObj = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-style::kEdgePx, -128});
+  auto* moneyText = ui::AddText(moneyObj, "0", style::kLargePx, style::kMoney, TextAlign::Right, 6);
   scene.CreateObject("MoneyManager")->AddComponent<MoneyScript>()->homeScreenMoneyText = moneyText;
 
   // The music switch, top left, found by its tag.
-  SceneObject* musicButton = ui::Anchored(scene, canvas, "MusicButton", ui::kTopLeft, {100, -100});
+  constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
+  SceneObject* musicButton = ui::Anchored(scene, canvas, "MusicButton", ui::kTopLeft, {kCorner, -kCorner});
   musicButton->SetTag("MusicButton");
-  ui::AddImage(musicButton, "icon_music_on", {120, 120}, Color::White(), 5);
+  ui::AddImage(musicButton, "icon_music_on", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   // The music object kept from an earlier scene answers, not the one this scene made for itself.
   ui::AddButton(musicButton, Bound(&MusicScript::instance, &MusicScript::MusicButton));
 
-  // The main buttons.
-  SceneObject* main = ui::Anchored(scene, canvas, "MainMenu", ui::kCenter, {0, -60});
-  menu::WideButton(scene, main, "StartButton", {-300, 150}, "Career", "button_green",
-                   Bound(start, &StartSceneCanvas::StartButton));
-  menu::WideButton(scene, main, "EndlessModeButton", {300, 150}, "Endless", "button_green",
-                   Bound(start, &StartSceneCanvas::EndlessModeButton));
-  menu::WideButton(scene, main, "ShopButton", {-300, 10}, "Shop", "button_plain",
-                   Bound(start, &StartSceneCanvas::ShopButton));
-  menu::WideButton(scene, main, "StatsPanelButton", {300, 10}, "Statistics", "button_plain",
-                   Bound(start, &StartSceneCanvas::StatsPanelButton));
-  menu::WideButton(scene, main, "OptionsButton", {-300, -130}, "Options", "button_plain",
-                   Bound(start, &StartSceneCanvas::OptionsButton));
-  menu::WideButton(scene, main, "InfoButton", {300, -130}, "How to Play", "button_plain",
-                   Bound(start, &StartSceneCanvas::InfoButton));
-  menu::WideButton(scene, main, "MyInfoButton", {-300, -270}, "About", "button_plain",
-                   Bound(start, &StartSceneCanvas::MyInfoButton));
-  menu::WideButton(scene, main, "ExitButton", {300, -270}, "Exit", "button_red",
-                   Bound(start, &StartSceneCanvas::ExitButton));
+  SceneObject* main = ui::Anchored(scene, canvas, "MainMenu", ui::kCenter, {0, 0});
+  constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;
+  SceneObject* career = menu::WideButton(scene, main, "StartButton", {-kModeX, kModeY}, "Career", "button_green",
+                                         Bound(start, &StartSceneCanvas::StartButton), style::kPrimaryButtonPx);
+  career->FindChild("StartButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
+  start->levelText = Line(scene, career, "LevelText", {0, -44}, "Level : 1", style::kCaptionPx + 4, style::kText);
+  SceneObject* endlessButton = menu::WideButton(scene, main, "EndlessModeButton", {kModeX, kModeY}, "Endless",
+                                                "button_green", Bound(start, &StartSceneCanvas::EndlessModeButton),
+                                                style::kPrimaryButtonPx);
+  endlessButton->FindChild("EndlessModeButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
+  Line(scene, endlessButton, "EndlessModeHint", {0, -44}, "as long as you last", style::kCaptionPx + 4, style::kText);
+
+  struct Entry {
+    const char* name;
+    const char* icon;
+    const char* label;
+    void (StartSceneCanvas::*fn)();
+  };
+  const Entry row[] = {
+      {"ShopButton", "icon_shop", "Shop", &StartSceneCanvas::ShopButton},
+      {"StatsPanelButton", "icon_stats", "Statistics", &StartSceneCanvas::StatsPanelButton},
+      {"OptionsButton", "icon_options", "Options", &StartSceneCanvas::OptionsButton},
+      {"InfoButton", "icon_help", "How to Play", &StartSceneCanvas::InfoButton},
+      {"MyInfoButton", "icon_about", "About", &StartSceneCanvas::MyInfoButton},
+      {"ExitButton", "icon_exit", "Exit", &StartSceneCanvas::ExitButton},
+  };
+  // As wide as the two modes together, spread evenly.
+  constexpr int kRow = 6;
+  constexpr float kRowWidth = 2 * style::kPrimaryButtonPx.x + style::kGapPx, kRowY = -190;
+  constexpr float kPitch = (kRowWidth - style::kIconButtonPx) / (kRow - 1);
+  for (int i = 0; i < kRow; ++i) {
+    const Entry& e = row[i];
+    const float x = -kRowWidth / 2 + style::kIconButtonPx / 2 + kPitch * static_cast<float>(i);
+    menu::IconButton(scene, main, e.name, {x, kRowY}, e.icon, e.label, Bound(start, e.fn),
+                     i == kRow - 1 ? "button_round_red" : "button_round");
+  }
 
   auto back = [&](SceneObject* panel, const std::string& name) {
     return menu::BackButton(scene, panel, name, Bound(start, &StartSceneCanvas::BackButton));
@@ -135,27 +149,35 @@ void BuildStartScene(Scene& scene) {
   SceneObject* options = menu::Panel(scene, panels, "OptionsPanel", "Options");
   auto* opts = scene.CreateObject("OptionsManager")->AddComponent<OptionsScript>();
   opts->optionsPanel = options;
-  Line(scene, options, "OptionsText", {0, 170}, "Choose your controls", 56);
-  menu::WideButton(scene, options, "FirstControllsButton", {-300, -20}, "Pointer", "button_plain",
-                   Bound(opts, &OptionsScript::FirstControllsFunction));
-  menu::WideButton(scene, options, "SecondControllsButton", {300, -20}, "Sticks", "button_plain",
-                   Bound(opts, &OptionsScript::SecondControllsFunction));
-  Line(scene, options, "FirstControllsHint", {-300, -130}, "aim at the pointer", 36);
-  Line(scene, options, "SecondControllsHint", {300, -130}, "two on-screen sticks", 36);
-  SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -250}, "Screen shake: On",
-                                        "button_plain", Bound(opts, &OptionsScript::ScreenShakeButton), {560, 100});
+  Line(scene, options, "OptionsText", {0, 250}, "Choose your controls", style::kBodyPx, style::kTextSoft);
+  constexpr float kSchemeX = 330;
+  auto scheme = [&](const char* name, float x, const char* picture, const char* caption, const char* hint,
+                    void (OptionsScript::*fn)()) {
+    ui::AddImage(ui::Child(scene, options, std::string(name) + "Picture", {x, 90}), picture, {360, 240},
+                 Color::White(), 6);
+    menu::WideButton(scene, options, name, {x, -120}, caption, "button_plain", Bound(opts, fn));
+    Line(scene, options, std::string(name) + "Hint", {x, -222}, hint, style::kCaptionPx, style::kTextSoft);
+  };
+  scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
+         &OptionsScript::FirstControllsFunction);
+  scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right",
+         &OptionsScript::SecondControllsFunction);
+  SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -340}, "Screen shake: On",
+                                        "button_plain", Bound(opts, &OptionsScript::ScreenShakeButton),
+                                        {560, style::kMinTargetPx});
   opts->screenShakeText = shake->GetComponentInChildren<TextLabel>();
   opts->backButton = back(options, "OptionsBackButton");
 
   // Endless difficulty.
+  constexpr float kPairX = style::kButtonPx.x / 2 + style::kGapPx;
   SceneObject* endless = menu::Panel(scene, panels, "EndlessModePanel", "Endless Mode");
-  menu::WideButton(scene, endless, "ExtremeButton", {-300, 100}, "Extreme", "button_red",
+  menu::WideButton(scene, endless, "ExtremeButton", {-kPairX, 90}, "Extreme", "button_red",
                    Bound(start, &StartSceneCanvas::ExtremeButton));
-  menu::WideButton(scene, endless, "HardButton", {300, 100}, "Hard", "button_red",
+  menu::WideButton(scene, endless, "HardButton", {kPairX, 90}, "Hard", "button_red",
                    Bound(start, &StartSceneCanvas::HardButton));
-  menu::WideButton(scene, endless, "MediumButton", {-300, -60}, "Medium", "button_green",
+  menu::WideButton(scene, endless, "MediumButton", {-kPairX, -90}, "Medium", "button_green",
                    Bound(start, &StartSceneCanvas::MediumButton));
-  menu::WideButton(scene, endless, "EasyButton", {300, -60}, "Easy", "button_green",
+  menu::WideButton(scene, endless, "EasyButton", {kPairX, -90}, "Easy", "button_green",
                    Bound(start, &StartSceneCanvas::EasyButton));
   back(endless, "EndlessBackButton");
 

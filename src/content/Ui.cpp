@@ -1,6 +1,16 @@
 #include "content/Ui.h"
 
+#include <algorithm>
+
+#include "content/Style.h"
+#include "platform/Camera.h"
+
 namespace ui {
+
+float MinTargetPixels() {
+  if (Screen::dpi > 0) return Screen::dpi * 9 / 25.4f;
+  return std::min(Camera::FrameHeightPx(), Camera::FrameWidthPx()) * 48 / 360;
+}
 
 SceneObject* Canvas(Scene& scene, const std::string& name, int layer) {
   SceneObject* c = scene.CreateObject(name);
@@ -63,7 +73,7 @@ SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& na
   AddButton(o, std::move(binding));
   if (!caption.empty()) {
     SceneObject* label = Child(scene, o, name + " Text");
-    AddText(label, caption, sizePx.y * 0.42f, Color::White(), TextAlign::Center, 6);
+    AddText(label, caption, std::min(sizePx.y * 0.4f, style::kLargePx), style::kText, TextAlign::Center, 6);
   }
   return o;
 }
@@ -73,8 +83,8 @@ SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& nam
   SceneObject* p = Anchored(scene, canvas, name, kCenter, {0, 0});
   AddImage(p, "panel", sizePx, Color::White(), 1);
   if (!title.empty()) {
-    SceneObject* t = Child(scene, p, name + " Title", {0, sizePx.y * 0.5f - 90});
-    AddText(t, title, 72, Color::White(), TextAlign::Center, 6);
+    SceneObject* t = Child(scene, p, name + " Title", {0, sizePx.y * 0.5f - style::kPanelPadPx - style::kHeadingPx / 2});
+    AddText(t, title, style::kHeadingPx, style::kText, TextAlign::Center, 6);
   }
   p->SetActive(visible);
   return p;

@@ -17,7 +17,12 @@ inline constexpr float kReferenceHeight = static_cast<float>(Widget::kReferenceH
 inline constexpr float Px(float px) { return px * 10.f / kReferenceHeight; }
 inline Vec2 Px(Vec2 px) { return {Px(px.x), Px(px.y)}; }
 
-// Anchors (0..1 across and up the view).
+// The smallest side a thing to press may have on this window, in window pixels: 9 mm where the
+// system reports the display's density, else 48 of the 360 density-independent pixels a phone has
+// across its short side, taken from the camera's frame (which in a landscape window is its height).
+float MinTargetPixels();
+
+// Anchors (0..1 across and up the safe area).
 inline constexpr Vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f},
     kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 

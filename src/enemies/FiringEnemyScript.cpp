@@ -21,7 +21,7 @@ constexpr float kRange = 3.2f;
 }  // namespace
 
 void FiringEnemyScript::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
   enemyManager = EnemyManager::Find();
   popUpScores = PopUpScores::Find();
   rb = Object().GetComponent<Rigidbody>();

@@ -13,18 +13,22 @@
 void PowerButtonsLayout::Arrange() {
   const bool sticks = OptionsScriptStatics::AnalogControls == 1;
   const float canvasScale = Widget::CanvasScale();
-  const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+  const float halfW = Camera::SafeArea().Width() / 2, halfH = Camera::SafeArea().Height() / 2;
   // Ring diameters in world units.
-  const float laidOut = ringPx * 10.f / static_cast<float>(Widget::kReferenceHeight) * canvasScale;
-  const float ring = sticks ? std::max(laidOut, 0.8f) : std::max(laidOut * 0.72f, 0.55f);
+  const float unit = 10.f / static_cast<float>(Widget::kReferenceHeight) * canvasScale;
+  const float laidOut = ringPx * unit;
+  const float ring = sticks ? laidOut : smallRingPx * unit;
   Vec2 at[3];
   if (sticks) {
     const Vec2 stick = StickBasePosition(true) - Camera::position.XY();
-    const float reach = kStickRadius + 0.25f + ring / 2;
-    // From as far right as the view's edge allows, round over the top, a ring and a little apart.
+    // A button's target is the square round its ring: its corners stay off the stick's ring, and
+    // neighbours stand at least a diagonal apart, so no two squares meet.
+    const float diagonal = ring * 1.4143f;
+    const float reach = kStickRadius + 0.12f + diagonal / 2;
+    // From as far right as the view's edge allows, round over the top.
     const float room = (halfW - 0.05f - ring / 2 - stick.x) / reach;
     const float first = std::max(45.f, std::acos(std::clamp(room, -1.f, 1.f)) * mathf::Rad2Deg);
-    const float apart = std::min(45.f, 2 * std::asin(std::min(1.f, (ring + 0.2f) / (2 * reach))) * mathf::Rad2Deg);
+    const float apart = 2 * std::asin(std::min(1.f, (diagonal + 0.05f) / (2 * reach))) * mathf::Rad2Deg;
     for (int i = 0; i < 3; ++i) {
       const float a = (first + apart * static_cast<float>(i)) * mathf::Deg2Rad;
       at[i] = {stick.x + reach * std::cos(a), stick.y + reach * std::sin(a)};

@@ -31,8 +31,13 @@ void KillBookkeeping(SceneObject& enemy, bool& killPaid, const KillKind& kind, c
   if (alsoDestroyed) Destroy(alsoDestroyed);
 }
 
+Animator* ScoreTextAnimator() {
+  SceneObject* text = FindObject("ScoreText");
+  return text ? text->GetComponent<Animator>() : nullptr;
+}
+
 void RuningEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
   enemyManager = EnemyManager::Find();
   ScoresMessages = PopUpScores::Find();
   playerDamageSound = FindObject("PlayerDamageSound");

@@ -39,6 +39,10 @@ struct KillWitnesses {
   Animator* anim = nullptr;  // the endless score text; null in the career
 };
 
+// The animation controller of the endless score text, or null in a scene without one (or with
+// one that carries no animation).
+Animator* ScoreTextAnimator();
+
 // Effect, pop-up, score and kills, career target, earnings, money, kill sound, score text bump,
 // then the enemy is destroyed (with `alsoDestroyed`, the shot or rocket, when given). An enemy
 // pays once: with `killPaid` already set (a second shot, or a shield and a rocket, in the same

@@ -27,7 +27,7 @@ constexpr float kFlashTime = 0.07f;
 }  // namespace
 
 void ShootingEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
   enemyManager = EnemyManager::Find();
   ScoresMessages = PopUpScores::Find();
   shootingPoint = Object().FindChild("ShootingPoint");

@@ -21,7 +21,7 @@ constexpr float kFlashTime = 0.1f;
 }  // namespace
 
 void SuisideEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = FindObject("ScoreText")->GetComponent<Animator>();
+  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
   rb = Object().GetComponent<Rigidbody>();
   myRenderer = Object().GetComponentInChildren<SpriteRenderer>();
   orange = myRenderer->color;

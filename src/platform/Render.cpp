@@ -27,11 +27,9 @@ Vec2 Button::HitSize() const {
 }
 
 float Widget::CanvasScale() {
-  if (Screen::width <= 0 || Screen::height <= 0) return 1;
-  // Whole numbers, so that every 16:9 size scales by exactly 1.
-  const int64_t across = int64_t{Screen::width} * kReferenceHeight, up = int64_t{Screen::height} * kReferenceWidth;
-  if (across >= up) return 1;
-  return static_cast<float>(static_cast<double>(across) / static_cast<double>(up));
+  // The reference height fills the frame's height on every window: the frame is never narrower
+  // than 4:3, and layouts keep what they centre within the reference's middle 1440 pixels.
+  return 1;
 }
 
 void Button::SetPicture(PictureId face) {
@@ -59,8 +57,9 @@ void Widget::Place() {
   if (!anchored) return;
   Vec3 s{1, 1, 1};
   if (const SceneObject* parent = o.Parent()) s = parent->LossyScale();
-  const Vec3 p{Camera::position.x + (anchor.x - 0.5f) * Camera::ViewWidth() + offset.x * s.x,
-               Camera::position.y + (anchor.y - 0.5f) * Camera::ViewHeight() + offset.y * s.y, at.z};
+  const Rect safe = Camera::SafeArea();
+  const Vec3 p{safe.xmin + anchor.x * safe.Width() + offset.x * s.x, safe.ymin + anchor.y * safe.Height() + offset.y * s.y,
+               at.z};
   if (!(at == p)) o.SetPosition(p);
 }
 

@@ -15,6 +15,8 @@ class SpriteRenderer : public Component {
   Color color = Color::White();
   Vec2 size{1, 1};  // world units at scale 1
   int order = 0;    // higher draws later (on top)
+  // A backdrop is drawn across the whole window, beyond the play view too (dimmed there).
+  bool backdrop = false;
   // The sprite's extent in the world, scale included.
   Vec2 BoundsSize() const;
 };
@@ -33,14 +35,15 @@ class TextLabel : public Component {
 };
 
 // Marks an object as part of the widget layer, drawn over every sprite. An anchored widget is
-// placed each frame at a point of the view (0..1 across and up) plus an offset. A canvas root is
-// kept at the view centre and scaled so the layout made for the reference screen fits the window:
-// it matches the reference height on windows of 16:9 or wider and the reference width on narrower
-// ones. Widgets under a canvas inherit its scale, and an anchored widget's offset scales with its
-// parent; positions set in world units stay world positions.
+// placed each frame at a point of the camera's safe area (0..1 across and up) plus an offset. A canvas
+// root is kept at the frame's centre and scaled so the layout made for the reference screen fits:
+// its height fills the frame's. Widgets under a canvas inherit its scale, and an anchored widget's
+// offset scales with its parent; positions set in world units stay world positions.
 class Widget : public Component {
  public:
   static constexpr int kReferenceWidth = 1920, kReferenceHeight = 1080;
+  // The narrowest frame (4:3) across the reference height: what a layout centres fits in it.
+  static constexpr int kSafeReferenceWidth = 1440;
   bool anchored = false;
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset{};  // in the parent's units: world units under a canvas at scale 1

@@ -171,17 +171,24 @@ void Scene::RunFixedStep() {
 void Scene::RunUpdate() { RunPass(update_, &Behaviour::Update); }
 void Scene::RunLateUpdate() { RunPass(late_, &Behaviour::LateUpdate); }
 
+namespace {
+// How far before its due time a call may run, for the rounding of summed frame times.
+constexpr double kTimerSlack = 1e-7;
+}  // namespace
+
 void Scene::RunTimers() {
   for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
     InvokeEntry* e = invokes_[i].get();
     int guard = 0;
-    while (!e->dead && Time::time + 1e-7 >= e->next) {
+    while (!e->dead && Time::time + kTimerSlack >= e->next) {
       SceneObject* obj = e->owner->ObjectPtr();
       if (!e->repeat) {
         e->dead = true;
         --e->owner->liveInvokes_;
       } else {
-        e->next += e->period > 0 ? e->period : Time::deltaTime;
+        // A period of 0 or less runs the call once in each frame in which game time moves on:
+        // never twice in one frame, and not while the game is paused.
+        e->next = e->period > 0 ? e->next + e->period : Time::time + kTimerSlack * 2;
       }
       if (obj->activeInHierarchy_) e->fn();
       if (e->period <= 0 || ++guard > 1000) break;
@@ -429,4 +436,5 @@ void Scene::Clear(const std::string& newName) {
     if (o->rigidbody || o->GetComponent<CircleCollider>() || o->GetComponent<BoxCollider>()) physics_->RequestBody(o);
   }
   name_ = newName;
+  playView = false;
 }

@@ -31,6 +31,9 @@ class Scene {
   static bool HasCurrent() { return current_ != nullptr; }
 
   const std::string& Name() const { return name_; }
+  // Whether the scene plays through the camera's play view (a round): the world is then drawn only
+  // inside that view, and the rest of the window shows the backdrop dimmed. Cleared by a load.
+  bool playView = false;
 
   // Creating objects. While a build is open, Awake waits until the whole tree is built.
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);

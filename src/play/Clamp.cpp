@@ -4,9 +4,10 @@
 #include "platform/SceneObject.h"
 
 void Clamp::Start() {
-  boundaries = Camera::ScreenToWorldPoint({static_cast<float>(Screen::width), static_cast<float>(Screen::height),
-                                           Camera::position.z})
-                   .XY();
+  // The top-right corner of the play view, which is the window's on 4:3 to 16:9 windows; on other
+  // shapes the window also holds bars or dimmed backdrop, where the ship would be out of play.
+  const Rect view = Camera::ToPixels(Camera::View());
+  boundaries = Camera::ScreenToWorldPoint({view.xmax, view.ymax, Camera::position.z}).XY();
   Vec2 size = playerSprite->BoundsSize();
   playerWidth = size.x;
   playerHeight = size.y;

@@ -1,5 +1,6 @@
 // The career spawner: marks the round as a career round, fades it in when it was entered from the
-// menu or the lost panel, and brings in enemies and medkits on repeating calls.
+// menu or the lost panel, and brings in enemies and medkits on repeating calls, none once the
+// ship is destroyed or the level is won.
 #pragma once
 #include "play/SpawnerBase.h"
 #include "state/GameManagerStatics.h"
@@ -8,12 +9,6 @@ class GameManager : public SpawnerBase, public GameManagerStatics {
  public:
   void Start() override;
 
-  void RunningEnemy();
-  void ShootingEnemy();
-  void FiringEnemy();
-  void SuisideEnemy();
-  void MedKit();
-
- private:
-  void Spawn(const Template& tpl, const SpawnEdges& edges);
+ protected:
+  bool Held() const override;
 };

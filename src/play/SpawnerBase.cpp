@@ -30,13 +30,28 @@ Vec3 SpawnerBase::SpawnPoint(const SpawnEdges& e) {
   }
 }
 
-void SpawnerBase::SpawnAt(const Template& tpl, const SpawnEdges& edges) {
+void SpawnerBase::BeginCalls(const float (&periods)[4], const float (&delays)[4], bool withMedkit) {
+  InvokeRepeating("RunningEnemy", &SpawnerBase::RunningEnemy, delays[0], periods[0]);
+  InvokeRepeating("ShootingEnemy", &SpawnerBase::ShootingEnemy, delays[1], periods[1]);
+  InvokeRepeating("FiringEnemy", &SpawnerBase::FiringEnemy, delays[2], periods[2]);
+  if (withMedkit) InvokeRepeating("MedKit", &SpawnerBase::MedKit, kMedkitDelay, kMedkitPeriod);
+  InvokeRepeating("SuisideEnemy", &SpawnerBase::SuisideEnemy, delays[3], periods[3]);
+}
+
+void SpawnerBase::Spawn(const Template& tpl, const SpawnEdges& edges) {
+  if (Held()) return;
   Vec3 at = SpawnPoint(edges);
   // A kind whose template the scene does not have yet keeps its schedule and creates nothing.
   if (tpl) Instantiate(tpl, at, 0);
 }
 
-void SpawnerBase::PlaceMedkit() {
+void SpawnerBase::RunningEnemy() { Spawn(runningEnemy, kRunningEdges); }
+void SpawnerBase::ShootingEnemy() { Spawn(shootingEnemy, kShootingEdges); }
+void SpawnerBase::FiringEnemy() { Spawn(firingEnemy, kFiringEdges); }
+void SpawnerBase::SuisideEnemy() { Spawn(suisideEnemy, kSuisideEdges); }
+
+void SpawnerBase::MedKit() {
+  if (Held()) return;
   SceneObject* kit = Instantiate(medkitTemplate);
   float x = Random::Range(-kMedkitReach, kMedkitReach);
   float y = Random::Range(-kMedkitReach, kMedkitReach);

@@ -21,6 +21,14 @@ class SpawnerBase : public Behaviour {
 
   Sequence SmoothStart();
 
+  // The routines of the repeating calls of the same names: one spawn of a kind, one medkit; each
+  // does nothing while the spawner holds.
+  void RunningEnemy();
+  void ShootingEnemy();
+  void FiringEnemy();
+  void SuisideEnemy();
+  void MedKit();
+
   // Where a kind enters: sides 0 and 1 fix x = +/-sideX with y real in [-sideY, sideY]; sides 2
   // and 3 fix y = +/-edgeY with x a whole number in [-edgeX, edgeX).
   struct SpawnEdges {
@@ -35,12 +43,15 @@ class SpawnerBase : public Behaviour {
   static Vec3 SpawnPoint(const SpawnEdges& edges);
 
  protected:
+  // Whether spawns and medkits are held back now.
+  virtual bool Held() const = 0;
+  // Begins the repeating enemy calls "RunningEnemy", "ShootingEnemy", "FiringEnemy" and
+  // "SuisideEnemy" with these periods and first delays (in that order of kinds), with "MedKit" at
+  // its minute between the firing and the suicide calls when asked.
+  void BeginCalls(const float (&periods)[4], const float (&delays)[4], bool withMedkit);
   // The fade decision of a round's set-up: fades in when the round was entered from the menu or
   // restarted from the lost panel, clearing only the flag that decided.
   void FadeInIfEntered();
-  // One spawn of a kind at a fresh spawn point (the draws are made even when the template is
-  // missing, so the schedule and the random sequence stay the same).
-  void SpawnAt(const Template& tpl, const SpawnEdges& edges);
-  // One medkit at a random place.
-  void PlaceMedkit();
+ private:
+  void Spawn(const Template& tpl, const SpawnEdges& edges);
 };

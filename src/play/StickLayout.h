@@ -4,7 +4,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
-// Where a stick base stands for the present view, and the radius of its ring (world units).
+// Where a stick base stands for the present window, and the radius of its ring (world units).
 Vec2 StickBasePosition(bool right);
 inline constexpr float kStickRadius = 1.1f;
 

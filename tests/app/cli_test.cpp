@@ -343,3 +343,16 @@ TEST(Program, ATerminationSignalQuitsAtTheEndOfTheFrameAndCommits) {
     EXPECT_EQ(saved, dumped) << "signal " << sig;
   }
 }
+
+TEST(Program, AFifoNobodyReadsIsRefusedAsAnOutputInsteadOfWaitedFor) {
+  TempDir dir;
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const char* flag : {"--dump-state", "--screenshot"}) {
+    RunResult r = RunArena(std::string("--headless --frames 2 --prefs ") + (dir / "p.txt").string() + " " + flag + " " +
+                               fifo,
+                           dir);
+    EXPECT_EQ(r.status, 1) << flag << ": " << r.err;
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  }
+}

@@ -84,6 +84,8 @@ struct RouteRow {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const RouteRow& r) { return os << NameOf(r.end); }
+// Test names for a table of routes: the end each row takes.
+inline std::string RouteName(const ::testing::TestParamInfo<RouteRow>& info) { return NameOf(info.param.end); }
 
 // One row of a kind's route table per test.
 class RouteRound : public EnemyRound, public ::testing::WithParamInterface<RouteRow> {

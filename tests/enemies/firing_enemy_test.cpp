@@ -17,7 +17,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FiringRoutes,
                          ::testing::Values(RouteRow{End::Shots, {5, 1, 1, 5, 5, 0, 1, 0}, 1, 1, 0},
                                            RouteRow{End::Shield, {5, 1, 0, 0, 5, 0, 1, 0}, 1, 1, 0},
                                            RouteRow{End::Rocket, {5, 1, 0, 0, 5, 0, 1, 0}, 1, 1, 0},
-                                           RouteRow{End::Ram, {0, 0, 0, 0, 0, -30, 0, 1}, 0, 0, 0.31f}));
+                                           RouteRow{End::Ram, {0, 0, 0, 0, 0, -30, 0, 1}, 0, 0, 0.31f}),
+                         RouteName);
 
 class FiringEnemyTest : public EnemyRound {
  protected:

@@ -1,6 +1,8 @@
 // The three power-ups on the real career round: gauges, the shield, the freeze, their buttons.
 #include <cmath>
 
+#include "content/Style.h"
+#include "content/Ui.h"
 #include "enemy_round.h"
 #include "platform/Render.h"
 #include "play/PlayerScript.h"
@@ -143,7 +145,8 @@ TEST_F(PowerUpsTest, ButtonsSitInTheCornerOrAroundTheRightStickOnEveryScreenShap
                    std::to_string(scheme));
       OptionsScriptStatics::AnalogControls = scheme;
       Step();
-      const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+      // The HUD's corners are the safe area's.
+      const float halfW = Camera::SafeArea().Width() / 2, halfH = Camera::SafeArea().Height() / 2;
       Vec2 at[3];
       float half = 0;
       for (int i = 0; i < 3; ++i) {
@@ -165,7 +168,7 @@ TEST_F(PowerUpsTest, ButtonsSitInTheCornerOrAroundTheRightStickOnEveryScreenShap
           EXPECT_LT(at[i].y + half, 0.f) << names[i];             // in the lower half
         }
         EXPECT_LT(at[2].y - half + halfH, half);  // the lowest against the bottom edge
-        EXPECT_LT(pointerRing, 1.1f);
+        EXPECT_NEAR(pointerRing, ui::Px(style::kMinTargetPx), 1e-4f);  // the smallest a thumb can press
         continue;
       }
       EXPECT_GT(2 * half, pointerRing);

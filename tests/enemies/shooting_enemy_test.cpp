@@ -19,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ShootingRoutes,
                          ::testing::Values(RouteRow{End::Shots, {2, 1, 1, 2, 2, 0, 1, 0}, 1, 1, 0},
                                            RouteRow{End::Shield, {2, 1, 0, 0, 0, 0, 1, 0}, 1, 1, 0},
                                            RouteRow{End::Rocket, {2, 1, 0, 0, 0, 0, 1, 0}, 1, 1, 0},
-                                           RouteRow{End::Ram, {0, 0, 0, 0, 0, -10, 0, 1}, 0, 0, 0}));
+                                           RouteRow{End::Ram, {0, 0, 0, 0, 0, -10, 0, 1}, 0, 0, 0}),
+                         RouteName);
 
 class ShootingEnemyTest : public EnemyRound {
  protected:

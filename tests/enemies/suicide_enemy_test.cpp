@@ -19,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SuicideRoutes,
                          ::testing::Values(RouteRow{End::Shots, {5, 1, 1, 5, 5, 0, 1, 0}, 1, 1, 0},
                                            RouteRow{End::Shield, {5, 1, 0, 0, 0, 0, 1, 0}, 1, 1, 0},
                                            RouteRow{End::Rocket, {5, 1, 0, 0, 0, 0, 1, 0}, 1, 1, 0},
-                                           RouteRow{End::Ram, {0, 0, 0, 0, 0, -50, 0, 1}, 0, 1, 0}));
+                                           RouteRow{End::Ram, {0, 0, 0, 0, 0, -50, 0, 1}, 0, 1, 0}),
+                         RouteName);
 
 // Shot down with the ship at a distance, with or without the freeze or the shield running.
 enum class Power { None, Freeze, Shield };
@@ -65,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BlastCase{3, Power::None, 0}, BlastCase{3.5f, Power::None, -20}, BlastCase{4, Power::None, 0},
                       BlastCase{5, Power::None, 0}, BlastCase{0.5f, Power::Freeze, 0}, BlastCase{2, Power::Freeze, 0},
                       BlastCase{3.5f, Power::Freeze, 0}, BlastCase{2, Power::Shield, 0},
-                      BlastCase{3.5f, Power::Shield, 0}));
+                      BlastCase{3.5f, Power::Shield, 0}),
+    [](const auto& info) {
+      const BlastCase& c = info.param;
+      std::string name = std::to_string(static_cast<int>(c.distance * 10)) + "tenths";
+      return name + (c.power == Power::Freeze ? "_frozen" : c.power == Power::Shield ? "_shielded" : "");
+    });
 
 class SuicideEnemyTest : public EnemyRound {};
 

@@ -1,6 +1,7 @@
-// The widget layer on windows of every shape: a canvas keeps the 1920x1080 layout, shrunk on
-// screens narrower than 16:9, with anchored widgets at their edges, panels centred, clicks landing
-// where the buttons are drawn and pages sliding by world distances.
+// The widget layer on windows of every shape: a canvas keeps the 1920x1080 layout with its height
+// filling the camera's frame (the whole window, or the 4:3 letterbox of a portrait one), anchored
+// widgets at the frame's edges, panels centred, clicks landing where the buttons are drawn and pages
+// sliding by world distances.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,7 @@ struct WindowCase {
   float scale;  // of the whole widget layer
 };
 const WindowCase kWindows[] = {
-    {1920, 1080, 1}, {1280, 720, 1}, {2560, 1080, 1}, {1024, 768, 0.75f}, {720, 1280, 0.31640625f},
+    {1920, 1080, 1}, {1280, 720, 1}, {2560, 1080, 1}, {1024, 768, 1}, {720, 1280, 1},
 };
 
 struct Probe {
@@ -112,8 +113,11 @@ TEST_F(CanvasScaleTest, AnchoredWidgetsKeepTheirPlacesAndClicksFollowTheDrawnSiz
     UseWindow(w);
     Step();
     EXPECT_FLOAT_EQ(Widget::CanvasScale(), w.scale);
-    const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
-    EXPECT_FLOAT_EQ(Camera::ViewHeight(), 10);
+    // Anchors are points of the safe area: the frame, less half of each dimmed side beyond 16:9.
+    const float halfW = Camera::SafeArea().Width() / 2, halfH = Camera::FrameHeight() / 2;
+    EXPECT_FLOAT_EQ(Camera::FrameHeight(), 10);
+    EXPECT_NEAR(halfW, w.width * 9 > w.height * 16 ? (Camera::FrameWidth() + Camera::ViewWidth()) / 4 : Camera::FrameWidth() / 2,
+                1e-4f);
     for (const Probe& p : kProbes) {
       SCOPED_TRACE(p.name);
       const SceneObject* o = Find(p.name);
@@ -173,7 +177,7 @@ TEST_F(CanvasScaleTest, SceneWidgetsStayInsideTheViewOnEveryWindowShape) {
       for (Widget* wd : scene().Widgets())
         if (wd->anchored && wd->Object().GetComponent<Image>()) wd->Object().SetActive(true);
       Step();
-      const float halfW = Camera::ViewWidth() / 2, halfH = Camera::ViewHeight() / 2;
+      const float halfW = Camera::FrameWidth() / 2, halfH = Camera::FrameHeight() / 2;
       int checked = 0;
       for (const Image* img : scene().Images()) {
         const SceneObject& o = img->Object();

@@ -56,6 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{0, 0.1f, 0.25f, 60, {}}),
     [](const auto& info) { return Name(info.param); });
 
+// A period of 0 or less never stalls a frame: the call runs once in each frame that game time
+// moves on, and stands still while the game is paused.
+TEST_F(EngineTest, RepeatingCallsWithoutAPositivePeriodRunOncePerFrameAndNotWhilePaused) {
+  for (float period : {0.f, -1.f}) {
+    auto* t = scene().CreateObject("t")->AddComponent<Ticker>();
+    t->InvokeRepeating("Tick", &Ticker::Tick, 0, period);
+    Frames(30);
+    EXPECT_EQ(t->tickTimes.size(), 30u) << "period " << period;
+    Time::timeScale = 0;
+    Frames(30);
+    EXPECT_EQ(t->tickTimes.size(), 30u) << "period " << period << ", paused";
+    Time::timeScale = 1;
+    Frames(3);
+    EXPECT_EQ(t->tickTimes.size(), 33u) << "period " << period;
+    for (size_t i = 1; i < t->tickTimes.size(); ++i) ASSERT_GT(t->tickTimes[i], t->tickTimes[i - 1]);
+    t->CancelInvoke();
+  }
+}
+
 TEST_F(EngineTest, CancelInvokeByNameStopsOnlyThatName) {
   auto* t = scene().CreateObject("t")->AddComponent<Ticker>();
   t->InvokeRepeating("Tick", &Ticker::Tick, 0.1f, 0.1f);

@@ -131,8 +131,42 @@ TEST_F(SdlRenderTest, SpritesLandWhereTheCameraPutsThemAtTwoWindowSizes) {
     EXPECT_TRUE(Near(At({2.5f, -3}), {0, 255, 0}));
     EXPECT_TRUE(Near(At({2.5f, -3.6f}), kBack));
     EXPECT_TRUE(Near(At({2.5f, -2.4f}), kBack));
-    // The view is 10 units high: a pixel row at the very top is y = +5.
-    EXPECT_NEAR(Camera::ScreenToWorldPoint({0, static_cast<float>(h), 0}).y, 5.f, 1e-4f);
+    // The frame is 10 units high: its top pixel row (the window's, or the letterbox's) is y = +5.
+    const float top = (static_cast<float>(h) + Camera::FrameHeightPx()) / 2;
+    EXPECT_NEAR(Camera::ScreenToWorldPoint({0, top, 0}).y, 5.f, 1e-4f);
+  }
+}
+
+// A round on a window wider than 16:9 shows the world only inside the play view; beyond it the
+// backdrop shows dimmed, and widgets still reach the window's edges. Outside a round nothing is cut.
+TEST_F(SdlRenderTest, RoundsDrawTheWorldInsideThePlayViewAndTheBackdropDimmedBeyond) {
+  for (bool round : {true, false}) {
+    SCOPED_TRACE(round ? "round" : "menu");
+    engine.LoadNow("Blank");
+    scene().playView = round;
+    Open(480, 180);  // 8:3, the view 16:9 (320 pixels) in the middle
+    SpriteRenderer* back = Sprite({0, 0}, {40, 12}, {1, 1, 1, 1}, -100);
+    back->backdrop = true;
+    Sprite({7.5f, 0}, {1, 1}, Color::Red());  // inside the view
+    Sprite({10, 0}, {1, 1}, Color::Red());    // beyond it: where enemies come in
+    SceneObject* hud = scene().CreateObject("hud");
+    hud->AddComponent<Widget>();
+    hud->SetPosition({12.5f, 4, 0});
+    hud->AddComponent<Image>()->color = {0, 0, 1, 1};
+    Draw();
+    EXPECT_TRUE(Near(At({7.5f, 0}), {255, 0, 0}));
+    EXPECT_TRUE(Near(At({0, 0}), {255, 255, 255}));
+    EXPECT_TRUE(Near(At({12.5f, 4}), {0, 0, 255}));
+    if (round) {
+      const int k = SdlRenderer::kOutsideViewAlpha;
+      const Rgb dimmed{(255 * (255 - k) + kBack.r * k) / 255, (255 * (255 - k) + kBack.g * k) / 255,
+                       (255 * (255 - k) + kBack.b * k) / 255};
+      EXPECT_TRUE(Near(At({10, 0}), dimmed));
+      EXPECT_TRUE(Near(At({10, 3}), dimmed));
+    } else {
+      EXPECT_TRUE(Near(At({10, 0}), {255, 0, 0}));
+      EXPECT_TRUE(Near(At({10, 3}), {255, 255, 255}));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Health, the health bar and the two ends of a career round, on the real "Level01" scene.
 #include "../support/GameFixture.h"
+#include "play/GameManager.h"
 #include "round/HealthScript.h"
 #include "round/HealthScriptEM.h"
 #include "state/AdsManagerStatics.h"

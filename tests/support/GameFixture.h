@@ -21,7 +21,7 @@
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
-#include "play/GameManager.h"
+#include "play/SpawnerBase.h"
 #include "state/SavedKeys.h"
 #include "state/StateRegistry.h"
 
@@ -85,10 +85,10 @@ class GameFixture : public ::testing::Test {
     while (Time::time + 1e-9 < t) Step(dt);
   }
 
-  // Empties the career spawner's templates: its calls keep their schedule but create nothing, so
+  // Empties the round spawner's templates: its calls keep their schedule but create nothing, so
   // a test places every enemy itself.
   void SilenceSpawner() {
-    auto* gm = Get<GameManager>("GameManager");
+    auto* gm = Get<SpawnerBase>("GameManager");
     ASSERT_NE(gm, nullptr);
     gm->runningEnemy = gm->shootingEnemy = gm->firingEnemy = gm->suisideEnemy = Template{};
     gm->medkitTemplate = Template{"Nothing", [](SceneObject& o) { o.SetActive(false); }};

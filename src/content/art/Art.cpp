@@ -96,12 +96,21 @@ void Flame(Pen& pen, float x, float y, float len, float halfW, Rgba c) {
   pen.Fill(f, HGrad(x, kWhite, x - len, Clear(c)));
 }
 
-PixelImage Cursor1() {  // plain: a grey arrowhead with a notched back
+PixelImage Cursor1() {  // plain: a steel arrowhead with a notched back, a canopy and one engine
   Pen pen(kShip, kShip, kShipMargin);
   Shape body = Mirrored({{150, kAxis}, {26, 28}, {56, kAxis}}, kAxis);
-  pen.Glow(body, WithAlpha(kWhite, 0.5f), 6, 1);
-  pen.Part(body, VGrad(28, Hex(0xe6eaf2), 132, Hex(0x8a93a6)), kWhite, 4);
-  pen.Strokes({{66, kAxis}, {132, kAxis}}, 3, Hex(0xffffff, 0.55f));
+  const Rgba steel = Hex(0xcfe0ff);
+  pen.Glow(body, steel, 6, 1.3f);
+  Flame(pen, 58, kAxis, 18, 7, kCyan);
+  pen.Part(body, VGrad(28, Hex(0xeef2fa), 132, Hex(0x7d879c)), kWhite, 3.5f);
+  // The lower wing in shade, so the hull reads as folded along its spine.
+  pen.Fill(Polygon({{150, kAxis}, {56, kAxis}, {26, 132}}), Hex(0x3a4256, 0.35f));
+  pen.Strokes({{62, kAxis}, {140, kAxis}}, 2.5f, Hex(0xffffff, 0.7f));
+  pen.Strokes({{44, 44}, {72, 70}}, 2, Hex(0xffffff, 0.45f));
+  pen.Strokes({{44, 116}, {72, 90}}, 2, Hex(0x1a2030, 0.45f));
+  Shape canopy = Mirrored({{124, kAxis}, {98, 74}, {84, kAxis}}, kAxis);
+  pen.Fill(canopy, HGrad(84, Hex(0x2a6a9a), 124, Hex(0x9ff0ff)));
+  pen.Line(canopy, Hex(0xffffff, 0.8f), 1.5f);
   return pen.Image();
 }
 
@@ -537,7 +546,7 @@ PixelImage Panel() {
   const int w = 512, h = 320;
   Canvas cv(w, h);
   Shape face = RoundRect(3, 3, w - 3, h - 3, 28);
-  cv.Fill(face, VGrad(0, Hex(0x18223e, 0.97f), h, Hex(0x0a0f1e, 0.97f)));
+  cv.Fill(face, VGrad(0, Hex(0x18223e), h, Hex(0x0e1428)));
   cv.Fill(Outline(face, 3), Hex(0x3ef2ff, 0.55f));
   cv.Fill(Outline(Shape{RoundRect(10, 10, w - 10, h - 10, 22)}, 1.5f), Hex(0xffffff, 0.08f));
   return cv.Image();
@@ -678,6 +687,135 @@ PixelImage IconArrow(bool next) {
   return cv.Image();
 }
 
+// ---- menu pictures ----------------------------------------------------------------------------
+
+// A round plate for icon buttons; the icon goes on top as a picture of its own.
+PixelImage ButtonRound(uint32_t top, uint32_t bottom, uint32_t line) {
+  Canvas cv(128, 128);
+  P c{64, 64};
+  Shape face = Circle(c, 60);
+  cv.Fill(face, VGrad(4, Hex(top), 124, Hex(bottom)));
+  cv.Fill(Ellipse({64, 36}, 42, 22), VGrad(14, Hex(0xffffff, 0.22f), 58, Hex(0xffffff, 0.02f)));
+  cv.Fill(Ring(c, 61, 57), Hex(line));
+  return cv.Image();
+}
+
+PixelImage IconShop() {  // a bag with a handle
+  Canvas cv(128, 128);
+  Shape bag = Polygon({{32, 50}, {96, 50}, {108, 110}, {20, 110}});
+  Shape handles = Union({Stroke(ArcPoints({50, 52}, 12, 180, 360), 7), Stroke(ArcPoints({78, 52}, 12, 180, 360), 7)});
+  IconGlow(cv, Union({bag, handles}), kWhite);
+  cv.Fill(RoundRect(28, 66, 100, 72, 2), Hex(0x1e2748));
+  return cv.Image();
+}
+
+PixelImage IconStats() {  // three rising bars on a base line
+  Canvas cv(128, 128);
+  Shape bars = Union({RoundRect(26, 72, 46, 100, 4), RoundRect(54, 50, 74, 100, 4), RoundRect(82, 26, 102, 100, 4),
+                      RoundRect(20, 104, 108, 110, 3)});
+  IconGlow(cv, bars, kWhite);
+  return cv.Image();
+}
+
+PixelImage IconOptions() {  // a gear
+  Canvas cv(128, 128);
+  P c{64, 64};
+  Shape gear = Circle(c, 32);
+  for (int i = 0; i < 8; ++i) Append(gear, Transformed(RoundRect(-9, -46, 9, -24, 4), 1, i * 45.f, c));
+  IconGlow(cv, gear, kWhite);
+  cv.Fill(Circle(c, 13), Hex(0x1e2748));
+  return cv.Image();
+}
+
+PixelImage IconHelp() {  // a question mark
+  Canvas cv(128, 128);
+  std::vector<P> hook = ArcPoints({64, 46}, 22, 180, 405);
+  hook.push_back({64, 82});
+  Shape mark = Union({Stroke(hook, 13), Circle({64, 102}, 8)});
+  IconGlow(cv, mark, kWhite);
+  return cv.Image();
+}
+
+PixelImage IconAbout() {  // the letter i in a ring
+  Canvas cv(128, 128);
+  Shape mark = Union({Circle({64, 38}, 9), RoundRect(56, 56, 72, 100, 4), Ring({64, 64}, 50, 42)});
+  IconGlow(cv, mark, kWhite);
+  return cv.Image();
+}
+
+PixelImage IconExit() {  // the power sign
+  Canvas cv(128, 128);
+  Shape sign = Union({Stroke(ArcPoints({64, 68}, 36, 300, 600), 12), Stroke({{64, 20}, {64, 62}}, 12)});
+  IconGlow(cv, sign, Hex(0xffc8d0));
+  return cv.Image();
+}
+
+// A small screen with a ship in the middle, for the pictures of the control schemes.
+Shape SchemeShip(P at, float size, float deg) {
+  Shape arrow = Mirrored({{150, 80}, {26, 28}, {56, 80}}, 80);
+  return Transformed(Transformed(arrow, 1, 0, {-88, -80}), size / 124, deg, at);
+}
+
+void SchemeScreen(Canvas& cv) {
+  Shape screen = RoundRect(6, 6, cv.Width() - 6, cv.Height() - 6, 22);
+  cv.Fill(screen, VGrad(6, Hex(0x101a36), cv.Height() - 6, Hex(0x070b18)));
+  for (int x = 40; x < cv.Width() - 10; x += 40) cv.Fill(RoundRect(x, 8, x + 1.5f, cv.Height() - 8, 0.5f), Hex(0x3ef2ff, 0.10f));
+  for (int y = 40; y < cv.Height() - 10; y += 40) cv.Fill(RoundRect(8, y, cv.Width() - 8, y + 1.5f, 0.5f), Hex(0x3ef2ff, 0.10f));
+  cv.Fill(Outline(screen, 4), Hex(0x7fe6ff, 0.8f));
+}
+
+PixelImage SchemePointer() {  // the ship turns to the pointer and fires along the way
+  Canvas cv(360, 240);
+  SchemeScreen(cv);
+  const P ship{130, 150}, aim{276, 70};
+  for (float t = 0.22f; t < 0.86f; t += 0.12f) {
+    P d = ship + (aim - ship) * t;
+    cv.Fill(Circle(d, 4), Hex(0xffffff, 0.55f));
+  }
+  Shape body = SchemeShip(ship, 70, 180 - 29);
+  cv.Glow(body, kCyan, 6, 1.2f);
+  cv.Fill(body, Hex(0xd8f6ff));
+  // The mouse pointer.
+  Shape pointer = Polygon({{0, 0}, {0, 44}, {11, 34}, {19, 52}, {27, 48}, {19, 31}, {34, 31}});
+  pointer = Transformed(pointer, 1, 0, {aim.x - 4, aim.y - 6});
+  cv.Fill(pointer, kWhite);
+  cv.Fill(Outline(pointer, 3), kInk);
+  return cv.Image();
+}
+
+PixelImage SchemeSticks() {  // two thumbs: the left stick moves, the right one aims and fires
+  Canvas cv(360, 240);
+  SchemeScreen(cv);
+  auto stick = [&](P c, P knob) {
+    cv.Fill(Ring(c, 38, 32), Hex(0xffffff, 0.55f));
+    cv.Glow(Circle(knob, 17), kCyan, 5, 1);
+    cv.Fill(Circle(knob, 17), Hex(0xe8fbff));
+  };
+  stick({70, 170}, {86, 152});
+  stick({290, 170}, {308, 186});
+  Shape body = SchemeShip({180, 100}, 70, 180 - 20);
+  cv.Glow(body, kCyan, 6, 1.2f);
+  cv.Fill(body, Hex(0xd8f6ff));
+  return cv.Image();
+}
+
+PixelImage IconTurn() {  // a phone turning from upright to its side
+  Canvas cv(256, 256);
+  Shape upright = RoundRect(44, 40, 112, 160, 12);
+  cv.Fill(Outline(upright, 6), Hex(0xffffff, 0.45f));
+  Shape side = RoundRect(92, 140, 232, 208, 12);
+  cv.Glow(Outline(side, 8), kCyan, 6, 1.2f);
+  cv.Fill(Outline(side, 8), kWhite);
+  cv.Fill(Circle({102, 174}, 5), kWhite);
+  std::vector<P> arc = ArcPoints({112, 150}, 80, 280, 350);
+  Shape arrow = Stroke(arc, 9);
+  const P tip = arc.back();
+  Append(arrow, Polygon({{tip.x + 14, tip.y - 12}, {tip.x + 6, tip.y + 22}, {tip.x - 18, tip.y - 2}}));
+  cv.Glow(arrow, kCyan, 5, 1.2f);
+  cv.Fill(arrow, kCyan);
+  return cv.Image();
+}
+
 PixelImage BarBack() {
   Canvas cv(256, 32);
   Shape s = RoundRect(1, 1, 255, 31, 15);
@@ -775,6 +913,17 @@ const std::vector<Entry>& Entries() {
       {"button_red", [] { return Button(0xff6a78, 0xa8142e, 0xffc8d0); }},
       {"button_plain", [] { return Button(0x34406a, 0x161d36, 0x7fe6ff); }},
       {"panel", Panel},
+      {"button_round", [] { return ButtonRound(0x34406a, 0x161d36, 0x7fe6ff); }},
+      {"button_round_red", [] { return ButtonRound(0xd8485a, 0x6a0c20, 0xffc8d0); }},
+      {"icon_shop", IconShop},
+      {"icon_stats", IconStats},
+      {"icon_options", IconOptions},
+      {"icon_help", IconHelp},
+      {"icon_about", IconAbout},
+      {"icon_exit", IconExit},
+      {"scheme_pointer", SchemePointer},
+      {"scheme_sticks", SchemeSticks},
+      {"icon_turn", IconTurn},
       {"gauge_ring", GaugeRing},
       {"gauge_fill", GaugeFill},
       {"icon_shield", IconShield},

@@ -420,6 +420,36 @@ void SdlRenderer::DrawItem(const Item& item) {
   }
 }
 
+SDL_Rect SdlRenderer::ViewPixels() const {
+  const Rect r = Camera::ToPixels(Camera::View());
+  // Window rows run from the top.
+  const int x0 = static_cast<int>(std::lround(r.xmin)), x1 = static_cast<int>(std::lround(r.xmax));
+  const int top = static_cast<int>(std::lround(height_ - r.ymax)), bottom = static_cast<int>(std::lround(height_ - r.ymin));
+  return {x0, top, x1 - x0, bottom - top};
+}
+
+void SdlRenderer::ClipToView(bool on) {
+  if (!on) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect view = ViewPixels();
+  SDL_RenderSetClipRect(renderer_, &view);
+}
+
+void SdlRenderer::DimOutsideView() {
+  const SDL_Rect v = ViewPixels();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h) return;
+  const SDL_Rect strips[] = {{0, 0, w, v.y}, {0, v.y + v.h, w, h - v.y - v.h}, {0, v.y, v.x, v.h},
+                             {v.x + v.w, v.y, w - v.x - v.w, v.h}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kOutsideViewAlpha);
+  for (const SDL_Rect& r : strips)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+}
+
 void SdlRenderer::Compose(Scene& scene) {
   Begin();
   CollectEffects(scene);
@@ -448,9 +478,32 @@ void SdlRenderer::Compose(Scene& scene) {
     if (a.order != b.order) return a.order < b.order;
     return a.serial < b.serial;
   });
-  for (const Item& item : items_) DrawItem(item);
+  // In a round the world shows only inside the play view; a backdrop also covers the rest of the
+  // window, dimmed, before the widgets go over everything.
+  const bool clip = scene.playView;
+  bool clipped = false, veiled = !clip;
+  for (const Item& item : items_) {
+    const bool world = item.layer == kWorldLayer;
+    const bool backdrop = item.kind == kSprite && static_cast<const SpriteRenderer*>(item.what)->backdrop;
+    if (clip && world && !backdrop && !clipped) {
+      Flush();
+      ClipToView(true);
+      clipped = true;
+    }
+    if (!world && !veiled) {
+      Flush();
+      ClipToView(false);
+      DimOutsideView();
+      veiled = true;
+    }
+    DrawItem(item);
+  }
   shift_ = {};
   Flush();
+  if (!veiled) {
+    ClipToView(false);
+    DimOutsideView();
+  }
   batchTexture_ = nullptr;
   text_.EndFrame();
 }

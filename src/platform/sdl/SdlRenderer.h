@@ -17,6 +17,8 @@ class SdlRenderer : public Renderer {
  public:
   // The colour behind everything (the arena's dark ink).
   static constexpr SDL_Color kBackground{10, 15, 30, 255};
+  // How much of that colour veils the backdrop outside a round's play view.
+  static constexpr Uint8 kOutsideViewAlpha = 200;
 
   // With `toWindow`, frames go to the window and are presented; reading the last one back draws
   // it again into a texture. Otherwise the renderer's own surface holds it.
@@ -35,6 +37,9 @@ class SdlRenderer : public Renderer {
   int FramesDrawn() const { return framesDrawn_; }
 
  private:
+  SDL_Rect ViewPixels() const;
+  void ClipToView(bool on);
+  void DimOutsideView();
   // Where a picture sits: a texture (an atlas page, mostly) and its corner coordinates in it.
   struct Region {
     SDL_Texture* texture = nullptr;

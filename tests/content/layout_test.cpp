@@ -1,0 +1,230 @@
+// The layout of every screen on every supported window shape, read from the widget tree: buttons
+// whole inside the window, none overlapping another, none smaller than a thumb, no text under its
+// minimum size, the HUD inside the safe area, and the sticks in the bottom corners clear of the
+// arena's middle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../support/GameFixture.h"
+#include "content/Style.h"
+#include "content/Ui.h"
+#include "platform/Render.h"
+#include "platform/SceneObject.h"
+#include "play/PlayerScript.h"
+#include "state/HealthScriptStatics.h"
+#include "state/OptionsScriptStatics.h"
+
+namespace layout_test {
+
+struct Shape {
+  int width, height;
+};
+// The smallest supported window, the common desktop and phone shapes, a wide and an ultra-wide
+// phone or monitor, a tablet and a portrait window.
+const Shape kShapes[] = {{960, 540}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2560, 1080}, {1024, 768}, {720, 1280}};
+
+std::string ShapeName(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+Rect PixelRect(const SceneObject& o, Vec2 size) {
+  const Vec2 c = o.Position().XY();
+  return Camera::ToPixels({c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2});
+}
+
+
+class LayoutTest : public GameFixture {
+ protected:
+  // A button a player can press: showing, not a panel's transparent catcher of stray taps, and
+  // not covered where it is drawn by an open panel.
+  bool Pressable(const Button& b) {
+    const SceneObject& o = b.Object();
+    if (!b.enabled || !o.ActiveInHierarchy() || o.IsDestroyed() || b.routine.empty()) return false;
+    return engine.ButtonAt(PixelOf(o.Position().XY())) == &b;
+  }
+
+  // Checks the present screen; `what` names it in failures.
+  void CheckScreen(const std::string& what) {
+    SCOPED_TRACE(what);
+    const Rect window{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    const float minTarget = ui::MinTargetPixels();
+    const float minText = ui::Px(style::kMinTextPx) * Camera::PixelsPerUnit();
+    EXPECT_GE(minText, 12.f - 1e-3f);
+    std::vector<std::pair<const SceneObject*, Rect>> buttons;
+    for (const Button* b : scene().Buttons()) {
+      if (!Pressable(*b)) continue;
+      const Rect r = PixelRect(b->Object(), b->HitSize());
+      const std::string name = b->Object().Name();
+      EXPECT_TRUE(window.Contains(r)) << name << " [" << r.xmin << ", " << r.ymin << ", " << r.xmax << ", " << r.ymax
+                                      << "] leaves the window";
+      EXPECT_GE(r.Width(), minTarget - 0.5f) << name << " is too narrow for a thumb";
+      EXPECT_GE(r.Height(), minTarget - 0.5f) << name << " is too low for a thumb";
+      for (const auto& [other, rect] : buttons)
+        EXPECT_FALSE(r.Overlaps(rect)) << name << " overlaps " << other->Name();
+      buttons.push_back({&b->Object(), r});
+    }
+    EXPECT_FALSE(buttons.empty());
+    int texts = 0;
+    for (const TextLabel* t : scene().Labels()) {
+      const SceneObject& o = t->Object();
+      if (!o.ActiveInHierarchy() || t->text.empty() || !Widget::Of(o)) continue;
+      const float px = t->size * std::abs(o.LossyScale().y) * Camera::PixelsPerUnit();
+      EXPECT_GE(px, minText - 1e-3f) << o.Name() << " \"" << t->text << "\" is " << px << " px";
+      ++texts;
+    }
+    EXPECT_GT(texts, 0);
+    // Pinned widgets (the HUD, the corner buttons) stay inside the safe area.
+    const Rect safe = Camera::ToPixels(Camera::SafeArea());
+    for (const Widget* w : scene().Widgets()) {
+      const SceneObject& o = w->Object();
+      if (!w->anchored || !o.ActiveInHierarchy()) continue;
+      const Image* img = o.GetComponent<Image>();
+      if (!img) continue;
+      const Vec2 size = img->BoundsSize();
+      if (size.x > Camera::FrameWidth() && size.y > Camera::FrameHeight()) continue;  // a veil over everything
+      const Rect r = PixelRect(o, size);
+      EXPECT_TRUE(safe.Contains(r)) << o.Name() << " leaves the safe area";
+    }
+  }
+
+  // With the sticks, both rings stand whole in the window's lower corners, off the middle half of
+  // the arena, and no button sits on them.
+  void CheckSticks() {
+    PlayerScript* ship = Get<PlayerScript>("Player");
+    ASSERT_NE(ship, nullptr);
+    const Rect window{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    const Rect view = Camera::View();
+    const Rect middle{view.xmin + view.Width() / 4, view.ymin + view.Height() / 4, view.xmax - view.Width() / 4,
+                      view.ymax - view.Height() / 4};
+    for (SceneObject* base : {ship->outSider1, ship->outSider2}) {
+      ASSERT_TRUE(base->ActiveInHierarchy());
+      const Vec2 c = base->Position().XY();
+      const float r = base->GetComponent<SpriteRenderer>()->BoundsSize().x / 2;
+      const Rect ring{c.x - r, c.y - r, c.x + r, c.y + r};
+      EXPECT_TRUE(window.Contains(Camera::ToPixels(ring))) << base->Name();
+      EXPECT_FALSE(ring.Overlaps(middle)) << base->Name() << " covers the arena's middle";
+      EXPECT_LT(c.y, Camera::position.y) << base->Name();
+      EXPECT_GT((c.x - Camera::position.x) * (base == ship->outSider1 ? -1.f : 1.f), 0.f) << base->Name();
+      for (const Button* b : scene().Buttons()) {
+        if (!Pressable(*b)) continue;
+        // The button's nearest point to the ring's centre lies outside the ring.
+        const Vec2 bc = b->Object().Position().XY(), half = b->HitSize() / 2;
+        const float dx = std::max(std::abs(c.x - bc.x) - half.x, 0.f), dy = std::max(std::abs(c.y - bc.y) - half.y, 0.f);
+        EXPECT_GE(std::hypot(dx, dy), r) << b->Object().Name() << " on " << base->Name();
+      }
+    }
+  }
+
+  void OnShape(const Shape& s) {
+    Screen::width = s.width;
+    Screen::height = s.height;
+  }
+};
+
+TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
+  // Each screen by the button that opens it (none for the menu itself).
+  // The first start asks for the control scheme before anything else.
+  const char* const openers[] = {"first start", "", "OptionsButton", "EndlessModeButton", "StatsPanelButton",
+                                 "ShopButton", "InfoButton", "MyInfoButton"};
+  for (const Shape& shape : kShapes) {
+    for (const char* opener : openers) {
+      OnShape(shape);
+      PlayerPrefs::SetInt("firstInstallSave", std::string(opener) == "first start" ? 0 : 1);
+      Load("Start Scene");
+      Step();
+      if (*opener && std::string(opener) != "first start") {
+        ASSERT_TRUE(engine.ClickRoutine(opener)) << opener;
+      }
+      Steps(40);  // past the panels' opening
+      CheckScreen(ShapeName(shape) + " " + (*opener ? opener : "menu"));
+    }
+  }
+}
+
+TEST_F(LayoutTest, TheRoundFitsEveryShapeInBothSchemesAndWithTheLostPanel) {
+  for (const Shape& shape : kShapes) {
+    for (int scheme : {0, 1}) {
+      OnShape(shape);
+      PlayerPrefs::SetInt("AnalogControlsSave", scheme);
+      LoadQuietRound();
+      ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme);
+      Steps(5);
+      const std::string name = ShapeName(shape) + (scheme ? " sticks" : " pointer");
+      CheckScreen(name);
+      if (scheme == 1) CheckSticks();
+      HealthScriptStatics::currentHelth = 0;
+      Steps(3);
+      ASSERT_TRUE(Find("LostPanel")->ActiveInHierarchy());
+      CheckScreen(name + " lost");
+    }
+  }
+}
+
+// Spawn points stand outside the play view with the enemy's whole picture, on every shape. The
+// shooting enemy's top and bottom line (y = 5) is the 16:9 view's own edge: no shape shows more of
+// it than 16:9 does.
+TEST_F(LayoutTest, SpawnLinesStayOutsideTheViewOnEveryShape) {
+  struct Line {
+    const char* kind;
+    float sideX, topY;  // |x| of the side lines, |y| of the top and bottom lines
+    float halfPicture;  // half the picture's larger side
+  };
+  const Line lines[] = {{"running", 10, 5.5f, 0.5f}, {"shooting", 10, 5, 0.57f}, {"firing", 17.98f, 12.86f, 0.63f},
+                        {"suicide", 10, 7, 0.43f}};
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(ShapeName(shape));
+    OnShape(shape);
+    const Rect v = Camera::View();
+    for (const Line& l : lines) {
+      EXPECT_GE(l.sideX - l.halfPicture, v.xmax) << l.kind;
+      EXPECT_LE(-l.sideX + l.halfPicture, v.xmin) << l.kind;
+      if (std::string(l.kind) == "shooting") {
+        EXPECT_LE(v.ymax, l.topY);
+      } else {
+        EXPECT_GE(l.topY - l.halfPicture, v.ymax) << l.kind;
+      }
+    }
+  }
+}
+
+// The ship's clamp keeps it inside the play view on every shape, a sprite's size from each edge.
+TEST_F(LayoutTest, TheClampKeepsTheShipInThePlayViewOnEveryShape) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(ShapeName(shape));
+    OnShape(shape);
+    LoadQuietRound();
+    SceneObject* ship = Find("Player");
+    const Rect v = Camera::View();
+    for (Vec2 far : {Vec2{40, 30}, Vec2{-40, -30}, Vec2{40, -30}}) {
+      ship->SetPosition({far.x, far.y, 0});
+      Step();
+      const Vec2 at = ship->Position().XY();
+      EXPECT_NEAR(std::abs(at.x), v.xmax - 1, 1e-4f);
+      EXPECT_NEAR(std::abs(at.y), v.ymax - 1, 1e-4f);
+    }
+  }
+}
+
+// Where the system reports the display's density a target is 9 mm across; elsewhere it is 48 of
+// the 360 density-independent pixels across a phone's short side.
+TEST(MinTargetTest, NineMillimetresWhereTheDensityIsKnownElseAShareOfTheShortSide) {
+  struct Case {
+    int w, h;
+    float dpi, px;
+  };
+  const Case cases[] = {{1280, 720, 0, 96}, {2400, 1080, 0, 144}, {720, 1280, 0, 72}, {2400, 1080, 400, 141.73f},
+                        {1920, 1080, 96, 34.02f}};
+  for (const Case& c : cases) {
+    Screen::width = c.w;
+    Screen::height = c.h;
+    Screen::dpi = c.dpi;
+    EXPECT_NEAR(ui::MinTargetPixels(), c.px, 0.01f) << c.w << "x" << c.h << " at " << c.dpi;
+  }
+  Screen::width = 1280;
+  Screen::height = 720;
+  Screen::dpi = 0;
+}
+
+}  // namespace layout_test
