@@ -1,6 +1,7 @@
 #include "content/MenuWidgets.h"
 
 #include "content/Ui.h"
+#include "menus/TurnDevicePrompt.h"
 #include "platform/Audio.h"
 
 namespace menu {
@@ -51,6 +52,22 @@ SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& na
   Line(scene, o, name + " Text", {0, -size / 2 - style::kCaptionPx * 0.5f - 12}, label, style::kCaptionPx,
        style::kTextSoft);
   return o;
+}
+
+SceneObject* TurnPrompt(Scene& scene) {
+  SceneObject* canvas = ui::Canvas(scene, "TurnDeviceCanvas", kFadeLayer - 1);
+  SceneObject* prompt = ui::Anchored(scene, canvas, "TurnDevicePanel", ui::kCenter, {0, 0});
+  ui::AddImage(prompt, "white", ui::kCoverPx, style::kInk, 0);
+  ClickBlocker(scene, prompt, ui::kCoverPx);
+  // Shown only on upright windows, whose 4:3 frame is a band across the middle: larger than a
+  // panel's contents, to fill the window's width.
+  ui::AddImage(ui::Child(scene, prompt, "TurnDeviceIcon", {0, 200}), "icon_turn", {560, 560}, Color::White(), 6);
+  Line(scene, prompt, "TurnDeviceText", {0, -190}, "Turn your device", 1.5f * style::kHeadingPx);
+  Line(scene, prompt, "TurnDeviceHint", {0, -320}, "The arena is made for landscape", 1.5f * style::kBodyPx,
+       style::kTextSoft);
+  prompt->SetActive(false);
+  scene.CreateObject("TurnDevice")->AddComponent<TurnDevicePrompt>()->prompt = prompt;
+  return prompt;
 }
 
 SpriteRenderer* FadePicture(Scene& scene) {

@@ -37,6 +37,8 @@ SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& na
 SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
                         const std::string& icon, const std::string& label, Binding binding,
                         const std::string& plate = "button_round");
+// "TurnDevicePrompt": over every panel, shown while a phone is held upright (see TurnDevicePrompt).
+SceneObject* TurnPrompt(Scene& scene);
 // "BlackPhoto": black over the whole view and every widget, transparent until a fade runs.
 SpriteRenderer* FadePicture(Scene& scene);
 // "ButtonsSound", the click of menu and panel buttons.

@@ -1,6 +1,7 @@
 #include "content/RoundScene.h"
 
 #include "content/Backdrop.h"
+#include "content/MenuWidgets.h"
 #include "content/RoundArena.h"
 #include "content/RoundHud.h"
 #include "content/RoundPanels.h"
@@ -25,4 +26,5 @@ void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
   BuildRoundKeepers(scene, hud);
   BuildPowerUps(scene, canvas);
   BuildRoundPanels(scene, canvas, recipe.kind);
+  menu::TurnPrompt(scene);
 }

@@ -189,6 +189,7 @@ void BuildStartScene(Scene& scene) {
   start->shopPanelObjects = shopPages;
   start->endlessModePanel = endless;
   start->blackPhoto = black;
+  menu::TurnPrompt(scene);
   start->firstEffect = SparkTemplate("FirstEffect", Color::Bytes(127, 230, 255, 200), 0.6f);
   start->secondEffect = SparkTemplate("SecondEffect", Color::Bytes(255, 106, 160, 200), 0.45f);
   start->thirdEffect = SparkTemplate("ThirdEffect", Color::Bytes(255, 215, 64, 200), 0.8f);

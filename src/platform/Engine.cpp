@@ -72,6 +72,9 @@ void Engine::PlaceAnchoredWidgets() {
 }
 
 Button* Engine::ButtonAt(Vec2 screenPixels) const {
+  // No tap lands outside the window (a button slid off the screen, as the shop's other pages).
+  if (screenPixels.x < 0 || screenPixels.y < 0 || screenPixels.x > Screen::width || screenPixels.y > Screen::height)
+    return nullptr;
   Vec3 world = Camera::ScreenToWorldPoint({screenPixels.x, screenPixels.y, 0});
   Button* best = nullptr;
   std::tuple<int, int, uint64_t> bestKey{};
@@ -127,10 +130,15 @@ bool Engine::ClickRoutine(const std::string& routine) {
     return false;
   }
   Button* covered = nullptr;
+  Button* offScreen = nullptr;
   for (Button* b : found) {
     if (!b->enabled || !b->interactable) continue;
     Vec3 c = b->Object().Position();
     Vec3 px = Camera::WorldToScreenPoint(c);
+    if (px.x < 0 || px.y < 0 || px.x > Screen::width || px.y > Screen::height) {
+      offScreen = b;
+      continue;
+    }
     if (ButtonAt({px.x, px.y}) != b) {
       covered = b;
       continue;
@@ -138,8 +146,9 @@ bool Engine::ClickRoutine(const std::string& routine) {
     if (b->onClick) b->onClick();
     return true;
   }
-  Log("click " + routine + (covered ? ": its button is covered by something in front of it"
-                                    : ": its button is not clickable now"));
+  Log("click " + routine + (covered     ? ": its button is covered by something in front of it"
+                            : offScreen ? ": its button is off the screen"
+                                        : ": its button is not clickable now"));
   return false;
 }
 
@@ -176,6 +185,8 @@ void Engine::Frame(double unscaledSeconds) {
   Time::deltaTime = static_cast<float>(scaled);
   Time::time += scaled;
 
+  // A finger on the window makes it a touch screen for the rest of the run.
+  if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
   HandlePointerClicks();
   scene_->RunStarts();

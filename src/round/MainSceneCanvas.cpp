@@ -1,5 +1,6 @@
 #include "round/MainSceneCanvas.h"
 
+#include "menus/TurnDevicePrompt.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -42,11 +43,15 @@ void MainSceneCanvas::Update() {
     if (Time::timeScale == 0 && pausePanel && pausePanel->ActiveSelf()) PausePanelContinueButton();
     else PauseButton();
   }
-  // A round left running in a window the player switched away from would cost health unseen.
-  if (Input::FocusLost() && !lostPanelIsTrue && !wonPanelIsTrue && !leaving_ && pausePanel && !pausePanel->ActiveSelf()) {
-    pausePanel->SetActive(true);
-    Time::timeScale = 0;
-  }
+  // A round left running in a window the player switched away from, or on a phone turned upright,
+  // would cost health unseen.
+  if (Input::FocusLost() || TurnDevicePrompt::Wanted()) PauseUnseen();
+}
+
+void MainSceneCanvas::PauseUnseen() {
+  if (lostPanelIsTrue || wonPanelIsTrue || leaving_ || !pausePanel || pausePanel->ActiveSelf()) return;
+  pausePanel->SetActive(true);
+  Time::timeScale = 0;
 }
 
 void MainSceneCanvas::PlayClick() {

@@ -35,6 +35,9 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
   void NextLevelButton();
   void WonPanelHomeButton();
   void ExitButton();
+  // Opens the pause panel without a click while the round runs (not over, not leaving): for a
+  // window that lost the focus and a phone turned upright.
+  void PauseUnseen();
 
   // A leaving sequence is running; further leaving presses are ignored.
   bool Leaving() const { return leaving_; }

@@ -14,7 +14,9 @@
 #include "content/Ui.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
+#include "menus/TurnDevicePrompt.h"
 #include "play/PlayerScript.h"
+#include "round/MainSceneCanvas.h"
 #include "state/HealthScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
 
@@ -205,6 +207,59 @@ TEST_F(LayoutTest, TheClampKeepsTheShipInThePlayViewOnEveryShape) {
       EXPECT_NEAR(std::abs(at.y), v.ymax - 1, 1e-4f);
     }
   }
+}
+
+// A phone held upright: the prompt to turn it covers everything and the round pauses; turned back,
+// the prompt goes and the round waits on its pause panel. A desktop window in portrait gets neither.
+TEST_F(LayoutTest, APhoneHeldUprightIsAskedToTurnAndTheRoundPauses) {
+  LoadQuietRound();
+  Step();
+  auto* asker = Get<TurnDevicePrompt>("TurnDevice");
+  ASSERT_NE(asker, nullptr);
+  SceneObject* prompt = asker->prompt;
+  OnShape({720, 1280});
+  Steps(3);
+  EXPECT_FALSE(prompt->ActiveInHierarchy()) << "no touch screen";
+  EXPECT_EQ(Time::timeScale, 1.f);
+
+  TouchAt(1, TouchPhase::Began, {100, 100});  // a finger: this is a touch screen
+  Step();
+  NoTouches();
+  Step();
+  EXPECT_TRUE(Screen::touch);
+  EXPECT_TRUE(prompt->ActiveInHierarchy());
+  EXPECT_EQ(Time::timeScale, 0.f);
+  EXPECT_TRUE(Get<MainSceneCanvas>("Canvas")->pausePanel->ActiveSelf());
+  EXPECT_FALSE(engine.ClickRoutine("PausePanelContinueButton")) << "the prompt covers the panel";
+  EXPECT_EQ(Time::timeScale, 0.f);
+
+  OnShape({1280, 720});
+  Step();
+  EXPECT_FALSE(prompt->ActiveInHierarchy());
+  EXPECT_EQ(Time::timeScale, 0.f);
+  EXPECT_TRUE(engine.ClickRoutine("PausePanelContinueButton"));
+  Step();
+  EXPECT_EQ(Time::timeScale, 1.f);
+}
+
+// The menu asks too; a round that is over is not paused under its panel.
+TEST_F(LayoutTest, TheMenuAsksToTurnAndARoundThatIsOverStaysOver) {
+  Screen::touch = true;
+  OnShape({720, 1280});
+  Load("Start Scene");
+  Steps(2);
+  EXPECT_TRUE(Get<TurnDevicePrompt>("TurnDevice")->prompt->ActiveInHierarchy());
+  EXPECT_FALSE(engine.ClickRoutine("StartButton"));
+
+  OnShape({1280, 720});
+  LoadQuietRound();
+  HealthScriptStatics::currentHelth = 0;
+  Steps(3);
+  ASSERT_TRUE(Find("LostPanel")->ActiveInHierarchy());
+  OnShape({720, 1280});
+  Steps(2);
+  EXPECT_TRUE(Get<TurnDevicePrompt>("TurnDevice")->prompt->ActiveInHierarchy());
+  EXPECT_FALSE(Get<MainSceneCanvas>("Canvas")->pausePanel->ActiveSelf());
 }
 
 // Where the system reports the display's density a target is 9 mm across; elsewhere it is 48 of

@@ -5,6 +5,7 @@
 #include "menus/OptionsScript.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
+#include "content/RoundTemplates.h"
 #include "round/HealthScript.h"
 #include "round/RoundMoments.h"
 #include "state/FeelSettings.h"
@@ -79,6 +80,7 @@ TEST_F(MomentsTest, TheShipsDeathLeavesAnExplosionAndALowToneBehindTheLostPanelA
   EXPECT_TRUE(Shown("PlayerRotation"));
   Steps(3);
   EXPECT_EQ(Audio::PlayCount("ship_explosion"), 1);
+  EXPECT_EQ(Audio::PlayCount("fanfare"), 0);
 }
 
 TEST_F(MomentsTest, APassedLevelPlaysOneFanfare) {
@@ -103,6 +105,31 @@ TEST_F(MomentsTest, TheOptionsSwitchTurnsTheShakeOffAndOnAndIsSavedAsOurOwnSetti
               OptionsScript::ScreenShakeCaption(after));
   }
   for (const SavedKey& k : saved_keys::All()) EXPECT_STRNE(k.key, feel_settings::kDamageShakeKey);
+}
+
+TEST_F(MomentsTest, EffectsDrawUnderTheShipAndEverythingOfTheWorldUnderTheHud) {
+  Enter("Level01");
+  const int ship = Any("PlayerRotation")->GetComponent<SpriteRenderer>()->order;
+  for (const Template& t : {ExplosionTemplate(), DamageTemplate(), SmallDamageTemplate(), SuisideExplosionTemplate(),
+                            ShipExplosionTemplate(), PlayerShotTemplate()}) {
+    SceneObject* o = scene().Instantiate(t);
+    SCOPED_TRACE(o->Name());
+    for (auto* part : {o, o->Children().empty() ? o : o->Children().front()}) {
+      if (auto* s = part->GetComponent<SpriteRenderer>()) {
+        EXPECT_LT(s->order, ship);
+      }
+      EXPECT_EQ(Widget::Of(*part), nullptr) << "world, so under every widget";
+    }
+    if (auto* sparks = o->GetComponent<ParticleEffect>()) {
+      EXPECT_LT(sparks->order, ship);
+    }
+  }
+  for (const char* name : {"Snowflake", "HitFlash", "ShipGlow"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(Any(name), nullptr);
+    EXPECT_EQ(Widget::Of(*Any(name)), nullptr);
+  }
+  EXPECT_LT(Any("ShipGlow")->GetComponent<SpriteRenderer>()->order, ship);
 }
 
 }  // namespace

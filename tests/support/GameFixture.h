@@ -34,6 +34,8 @@ class GameFixture : public ::testing::Test {
     Input::State() = InputState{};
     Screen::width = 1280;
     Screen::height = 720;
+    Screen::touch = false;
+    Screen::dpi = 0;
     Camera::position = {0, 0, -10};
     Random::Seed(1);
     RegisterGameStatics();

@@ -105,6 +105,7 @@ class SdlFrontEnd : public FrontEnd {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) return Fail(error, "no renderer");
     SyncSizes();
+    if (HasTouchScreen()) Screen::touch = true;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, true);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
     if (o.audio) {
@@ -131,6 +132,18 @@ class SdlFrontEnd : public FrontEnd {
       Screen::height = ph;
     }
     input_.SetSizes(pw, ph, ww, wh);
+    // The display's density in drawable pixels, where the system knows it.
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 && ww > 0)
+      Screen::dpi = ddpi * static_cast<float>(pw) / static_cast<float>(ww);
+  }
+
+  // A screen touched directly (not a touchpad) makes the window a touch screen from the start.
+  static bool HasTouchScreen() {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+      if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    return false;
   }
 
   void OpenPad(int deviceIndex) {
