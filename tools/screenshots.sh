@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Screenshots of the menu, a round in each control scheme and the lost panel on every window
-# shape the layout is made for, drawn headless by the game itself.
+# Screenshots of the menu, a round in each control scheme, the lost panel and the shop (a page of
+# the ship in use, and a frame in the middle of a slide to the next page) on every window shape the
+# layout is made for, drawn headless by the game itself.
 #   tools/screenshots.sh [out-dir] [arena-binary]      (defaults: screenshots/, build/arena)
 # Files are named <screen>-<width>x<height>.png.
 set -euo pipefail
@@ -37,5 +38,15 @@ for shape in $shapes; do
   cp "$work/pointer.prefs" "$work/run.prefs"
   "$arena" --headless --size "$shape" --scene Level01 --frames 2400 --seed 3 --prefs "$work/run.prefs" \
     --screenshot "$out/lost-$shape.png"
+  # The shop with the saved progress of the README's picture: its first page, then half-way to the
+  # second page.
+  here=$(dirname "$0")
+  printf '0.5 click ShopButton\n1.5 click NextButton\n' >"$work/shop.input"
+  cp "$here/../docs/shop.prefs" "$work/run.prefs"
+  "$arena" --headless --size "$shape" --scene "Start Scene" --frames 80 --prefs "$work/run.prefs" \
+    --input "$work/shop.input" --screenshot "$out/shop-$shape.png"
+  cp "$here/../docs/shop.prefs" "$work/run.prefs"
+  "$arena" --headless --size "$shape" --scene "Start Scene" --frames 98 --prefs "$work/run.prefs" \
+    --input "$work/shop.input" --screenshot "$out/shop-slide-$shape.png"
 done
 echo "screenshots: wrote $(ls "$out"/*.png | wc -l) pictures to $out"

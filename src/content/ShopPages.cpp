@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/MenuWidgets.h"
+#include "content/Style.h"
 #include "content/Ui.h"
 #include "platform/Format.h"
 #include "platform/Render.h"
@@ -19,19 +20,17 @@ namespace {
 constexpr Vec2 kShipSizePx{280, 280};
 constexpr Vec2 kNameAt{0, 240};
 constexpr Vec2 kOwnButtonAt{0, -232};  // the buy button, and the use button in its place once bought
-constexpr Vec2 kOwnButtonPx{400, 144};
+constexpr Vec2 kOwnButtonPx = style::kButtonPx;
 constexpr float kSlotX = 330;  // fire rate on the left, health on the right
-constexpr Vec2 kSlotButtonPx{230, 144};
+constexpr Vec2 kSlotButtonPx{230, style::kMinTargetPx};
 constexpr float kSlotButtonY = -40;
 constexpr Vec2 kSlotBarPx{230, 40};
 constexpr float kSlotBarUp = 122;      // above the slot's button
 constexpr float kSlotCaptionUp = 182;  // above the slot's button
 constexpr float kPageNumberY = -350;
 constexpr float kPagesArrowX = 553;  // next on the right, back on the left
-constexpr Vec2 kArrowPx{150, 150};
+constexpr Vec2 kArrowPx{style::kMinTargetPx, style::kIconButtonPx};
 
-const Color kGold = Color::Bytes(255, 215, 64);
-const Color kSoft = Color::Bytes(180, 200, 230);
 
 // The routine of a numbered family ("BuyCursor3", "Cur7HT"), found in its owner's table.
 template <class T>
@@ -57,7 +56,7 @@ struct TrackLook {
   Color bar;
 };
 const TrackLook kFireRateLook{"FR", "Fire rate", -kSlotX, Color::Bytes(255, 170, 60)};
-const TrackLook kHealthLook{"HT", "Health", kSlotX, Color::Bytes(90, 230, 120)};
+const TrackLook kHealthLook{"HT", "Health", kSlotX, style::kGood};
 
 template <class T>
 void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& look, int n) {
@@ -69,7 +68,7 @@ void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& loo
   track->upgradeButtonsGO[i] = button;
 
   SceneObject* price = ui::Child(scene, button, base + "Price");
-  track->upgradePriceTexts[i] = ui::AddText(price, "", 50, Color::White(), TextAlign::Center, 6);
+  track->upgradePriceTexts[i] = ui::AddText(price, "", style::kBodyPx, style::kText, TextAlign::Center, 6);
   track->PriceTextsGO[i] = price;
 
   SceneObject* bar = ui::Child(scene, button, base + "Bar", {0, kSlotBarUp});
@@ -80,10 +79,10 @@ void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& loo
   track->UpgradesBar[i] = fill;
   track->UpgradesBarGO[i] = bar;
 
-  menu::Line(scene, button, base + "Title", {0, kSlotCaptionUp}, look.title, 44, kSoft);
+  menu::Line(scene, button, base + "Title", {0, kSlotCaptionUp}, look.title, style::kBodyPx, style::kTextSoft);
 
   SceneObject* max = ui::Child(scene, button, base + "Max");
-  ui::AddText(max, "MAX", 56, kGold, TextAlign::Center, 7)->bold = true;
+  ui::AddText(max, "MAX", style::kLargePx, style::kMoney, TextAlign::Center, 7)->bold = true;
   max->SetActive(false);
   track->MaxText[i] = max;
 
@@ -103,7 +102,7 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
   shop->buttonsSound = scene.Find("ButtonsSound");
 
   SceneObject* money = ui::Child(scene, shopPanel, "ShopMoneyText", {610, 340});
-  shop->moneyText = ui::AddText(money, "0", 60, kGold, TextAlign::Right, 6);
+  shop->moneyText = ui::AddText(money, "0", style::kLargePx, style::kMoney, TextAlign::Right, 6);
 
   // The purchase bursts, over the ship on screen.
   auto burst = [&](const char* name, Color color, float speed) {
@@ -117,7 +116,7 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
     fx->size = 0.35f;
     return fx;
   };
-  shop->PS1 = burst("ShopBuyEffect1", kGold, 4.5f);
+  shop->PS1 = burst("ShopBuyEffect1", style::kMoney, 4.5f);
   shop->PS2 = burst("ShopBuyEffect2", Color::Bytes(127, 230, 255), 2.5f);
 
   SceneObject* pages = ui::Child(scene, shopPanel, "ShopPanelObjects");
@@ -132,9 +131,9 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
     SceneObject* ship = ui::Child(scene, page, "ShopCursor" + num);
     ui::AddImage(ship, "cursor" + num, kShipSizePx, Color::White(), 4);
     movement->Cursores[n - 1] = ship;
-    menu::Line(scene, page, "ShopCursorName" + num, kNameAt, "Ship " + num, 60);
-    menu::Line(scene, page, "ShopPageNumber" + num, {0, kPageNumberY}, num + " / " + std::to_string(cursors::kCount), 40,
-               kSoft);
+    menu::Line(scene, page, "ShopCursorName" + num, kNameAt, "Ship " + num, style::kLargePx);
+    menu::Line(scene, page, "ShopPageNumber" + num, {0, kPageNumberY}, num + " / " + std::to_string(cursors::kCount), style::kCaptionPx,
+               style::kTextSoft);
 
     SceneObject* use = ui::MakeButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
                                       "button_plain", "Use", Numbered(shop, "UseCursor" + num));

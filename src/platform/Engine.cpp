@@ -72,6 +72,9 @@ void Engine::PlaceAnchoredWidgets() {
 }
 
 Button* Engine::ButtonAt(Vec2 screenPixels) const {
+  // No tap lands outside the window (a button slid off the screen, as the shop's other pages).
+  if (screenPixels.x < 0 || screenPixels.y < 0 || screenPixels.x > Screen::width || screenPixels.y > Screen::height)
+    return nullptr;
   Vec3 world = Camera::ScreenToWorldPoint({screenPixels.x, screenPixels.y, 0});
   Button* best = nullptr;
   std::tuple<int, int, uint64_t> bestKey{};
@@ -127,10 +130,15 @@ bool Engine::ClickRoutine(const std::string& routine) {
     return false;
   }
   Button* covered = nullptr;
+  Button* offScreen = nullptr;
   for (Button* b : found) {
     if (!b->enabled || !b->interactable) continue;
     Vec3 c = b->Object().Position();
     Vec3 px = Camera::WorldToScreenPoint(c);
+    if (px.x < 0 || px.y < 0 || px.x > Screen::width || px.y > Screen::height) {
+      offScreen = b;
+      continue;
+    }
     if (ButtonAt({px.x, px.y}) != b) {
       covered = b;
       continue;
@@ -138,8 +146,9 @@ bool Engine::ClickRoutine(const std::string& routine) {
     if (b->onClick) b->onClick();
     return true;
   }
-  Log("click " + routine + (covered ? ": its button is covered by something in front of it"
-                                    : ": its button is not clickable now"));
+  Log("click " + routine + (covered     ? ": its button is covered by something in front of it"
+                            : offScreen ? ": its button is off the screen"
+                                        : ": its button is not clickable now"));
   return false;
 }
 
@@ -149,17 +158,17 @@ void Engine::HandlePointerClicks() {
   // A press frame's search also answers what the pointer is over this frame.
   Button* under = nullptr;
   if (in.pointerPressed) {
-    under = pressedButton_ = ButtonAt(in.pointer);
-    pressedSerial_ = pressedButton_ ? pressedButton_->Object().Serial() : 0;
-    in.pointerOnButton = pressedButton_ != nullptr;
+    under = ButtonAt(in.pointer);
+    pressedButton_ = under;
+    in.pointerOnButton = under != nullptr;
   }
   if (!in.pointerHeld) in.pointerOnButton = false;
   for (Touch& t : in.touches)
     if (t.phase == TouchPhase::Began) t.onButton = ButtonAt(t.position) != nullptr;
   Button* over = nullptr;
-  if (pressedButton_ && (in.pointerHeld || in.pointerReleased)) {
+  if (Button* pressed = pressedButton_; pressed && (in.pointerHeld || in.pointerReleased)) {
     over = in.pointerPressed ? under : ButtonAt(in.pointer);
-    if (over != pressedButton_ || over->Object().Serial() != pressedSerial_) over = nullptr;
+    if (over != pressed) over = nullptr;
   }
   if (over && in.pointerHeld && over->interactable) over->pressed = true;
   if (in.pointerReleased) {

@@ -84,3 +84,16 @@ TEST_F(PagesTest, NextThenBackReturnsTheRowToItsStart) {
   EXPECT_FALSE(Shown("ShopBackPageButton"));
   EXPECT_NEAR(Any("ShopPage1")->Position().x, 0, 0.5f);
 }
+
+TEST_F(PagesTest, AButtonOnAPageOffTheScreenCannotBeTapped) {
+  MoneyScriptStatics::MoneyAmount = 50000;
+  Step();
+  ASSERT_TRUE(ButtonOf("BuyCursor5Button")->interactable);
+  EXPECT_FALSE(Click("BuyCursor5"));
+  EXPECT_EQ(*cursors::BuyInt(5), 0);
+  ASSERT_FALSE(Engine::LogLines().empty());
+  EXPECT_EQ(Engine::LogLines().back(), "click BuyCursor5: its button is off the screen");
+  GoTo(5);
+  EXPECT_TRUE(Click("BuyCursor5"));
+  EXPECT_EQ(Money(), 30000);
+}

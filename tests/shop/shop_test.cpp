@@ -77,6 +77,8 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNothingShowsUseAndKeepsCursorOne
   OpenShop(1000);
   const int bursts = On<ParticleEffect>("ShopBuyEffect1")->plays + On<ParticleEffect>("ShopBuyEffect2")->plays;
   const int clicks = Audio::PlayCount("button_click");
+  ASSERT_TRUE(Click("NextButton"));  // to cursor 2's page, where a tap reaches its buttons
+  FinishSlide();
   ASSERT_TRUE(Click("BuyCursor2"));
   EXPECT_EQ(Money(), 0);
   EXPECT_EQ(ShopScript::cur2BuyInt, 2);
@@ -89,7 +91,7 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNothingShowsUseAndKeepsCursorOne
   EXPECT_EQ(ShopScript::cur1UseInt, 2);
   EXPECT_EQ(Text("UseCursor1Button Text"), "Using");
 
-  ASSERT_TRUE(Press("UseCursor2"));
+  ASSERT_TRUE(Click("UseCursor2"));
   EXPECT_EQ(Audio::PlayCount("button_click"), clicks + 1);
   Step();
   EXPECT_EQ(ShopScript::cur2UseInt, 2);
