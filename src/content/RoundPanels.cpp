@@ -19,7 +19,7 @@ constexpr float kEndRow = -225, kWonRow = -210;  // the lost and won panels' but
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
 Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,
-                float widthPx, TextLabel** current, TextLabel** next) {
+                float widthPx, Handle<TextLabel>* current, Handle<TextLabel>* next) {
   ui::AddImage(bar, "bar_back", {widthPx, 40}, Color::White(), 2);
   Image* fill = ui::AddImage(ui::Child(scene, bar, fillName), "bar_fill", {widthPx - 16, 26},
                              Color::Bytes(127, 230, 255), 3);

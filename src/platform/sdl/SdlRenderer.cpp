@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#ifndef ARENA_NO_SDL_IMAGE
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -545,6 +547,10 @@ bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels, int& width, int& heig
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {
+#ifdef ARENA_NO_SDL_IMAGE
+  Engine::Log("the screenshot \"" + path + "\" could not be written: this build saves no PNG files");
+  return false;
+#else
   std::vector<uint32_t> pixels;
   int w = 0, h = 0;
   if (!ReadFrame(pixels, w, h)) return false;
@@ -556,4 +562,5 @@ bool SdlRenderer::Screenshot(const std::string& path) {
   if (!ok) Engine::Log("the screenshot \"" + path + "\" could not be written: " + IMG_GetError());
   SDL_FreeSurface(s);
   return ok;
+#endif
 }
