@@ -159,9 +159,17 @@ int FinishRun(GameRun& run) {
 std::unique_ptr<GameRun> browserRun;
 std::string browserAnswer;
 
+// The work of the frames run so far in the browser (for the performance figures).
+double browserWorkMs = 0;
+int browserFrames = 0;
+
 void BrowserFrame() {
   if (!browserRun) return;
-  if (!StepFrame(*browserRun)) {
+  const double start = emscripten_get_now();
+  const bool goOn = StepFrame(*browserRun);
+  browserWorkMs += emscripten_get_now() - start;
+  ++browserFrames;
+  if (!goOn) {
     FinishRun(*browserRun);
     emscripten_cancel_main_loop();
     browserRun.reset();
@@ -191,6 +199,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButton(const char* routine) 
     break;
   }
   return browserAnswer.c_str();
+}
+// Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
+extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
+  const double ms = browserFrames ? browserWorkMs / browserFrames : 0;
+  browserWorkMs = 0;
+  browserFrames = 0;
+  return ms;
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
   PlayerPrefs::Flush();
