@@ -34,7 +34,12 @@ int main(int argc, char** argv) {
   RegisterSounds();
   auto t1 = Clock::now();
   std::vector<const PixelImage*> images;
-  for (const std::string& n : ArtNames()) images.push_back(&Pictures::Get(Pictures::Find(n)));
+  std::vector<double> pictureMs;
+  for (const std::string& n : ArtNames()) {
+    auto start = Clock::now();
+    images.push_back(&Pictures::Get(Pictures::Find(n)));
+    pictureMs.push_back(Ms(Clock::now() - start));
+  }
   auto t2 = Clock::now();
   size_t samples = 0;
   for (const std::string& n : SoundNames()) samples += Sounds::Get(n).samples.size();
@@ -75,7 +80,8 @@ int main(int argc, char** argv) {
     sheet.Rect(cx + 4, cy + 4, cx + cell - 4, cy + cell - 4, 10, 15, 30);
     Place(sheet, *images[i], cx + 8, cy + 8, cell - 16, cell - 60);
     Place(sheet, *images[i], cx + cell - 52, cy + cell - 52, 44, 44);
-    std::printf("  %-20s %4d x %-4d\n", ArtNames()[i].c_str(), images[i]->width, images[i]->height);
+    std::printf("  %-20s %4d x %-4d %7.2f ms\n", ArtNames()[i].c_str(), images[i]->width, images[i]->height,
+                pictureMs[i]);
   }
 
   SDL_Surface* surf =

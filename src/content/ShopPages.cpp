@@ -147,6 +147,14 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
                                         "button_red", price, Numbered(shop, "BuyCursor" + num));
       shop->ButtonsBuyArray[n - 2] = buy->GetComponent<Button>();
       shop->BuyButtonsGOArray[n - 2] = buy;
+      // Where the upgrade slots will be, what buying opens; it goes with the buy button.
+      for (const TrackLook* look : {&kFireRateLook, &kHealthLook}) {
+        const Vec2 at{look->x - kOwnButtonAt.x, kSlotButtonY - kOwnButtonAt.y};
+        const std::string base = "BuyCursor" + num + look->key;
+        menu::Line(scene, buy, base + "Locked", {at.x, at.y + kSlotCaptionUp}, look->title, style::kBodyPx,
+                   style::kTextSoft);
+        menu::Line(scene, buy, base + "LockedHint", at, "after buying", style::kCaptionPx, style::kTextSoft);
+      }
     }
 
     UpgradeSlot(scene, page, fireRate, kFireRateLook, n);
