@@ -15,9 +15,10 @@
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "menus/TurnDevicePrompt.h"
-#include "play/PlayerScript.h"
+#include "play/ShipBase.h"
 #include "play/SpawnerBase.h"
 #include "round/MainSceneCanvas.h"
+#include "state/HealthScriptEMStatics.h"
 #include "state/HealthScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
 
@@ -95,7 +96,7 @@ class LayoutTest : public GameFixture {
   // With the sticks, both rings stand whole in the window's lower corners, off the middle half of
   // the arena, and no button sits on them.
   void CheckSticks() {
-    PlayerScript* ship = Get<PlayerScript>("Player");
+    ShipBase* ship = Get<ShipBase>("Player");
     ASSERT_NE(ship, nullptr);
     const Rect window{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     const Rect view = Camera::View();
@@ -146,21 +147,24 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
   }
 }
 
-TEST_F(LayoutTest, TheRoundFitsEveryShapeInBothSchemesAndWithTheLostPanel) {
-  for (const Shape& shape : kShapes) {
-    for (int scheme : {0, 1}) {
+TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
+  for (const char* sceneName : {"Level01", "EndlessMode"}) {
+    for (const Shape& shape : kShapes) {
+      for (int scheme : {0, 1}) {
       OnShape(shape);
       PlayerPrefs::SetInt("AnalogControlsSave", scheme);
-      LoadQuietRound();
+      Load(sceneName);
       ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme);
       Steps(5);
-      const std::string name = ShapeName(shape) + (scheme ? " sticks" : " pointer");
+      const std::string name = std::string(sceneName) + " " + ShapeName(shape) + (scheme ? " sticks" : " pointer");
       CheckScreen(name);
       if (scheme == 1) CheckSticks();
       HealthScriptStatics::currentHelth = 0;
+      HealthScriptEMStatics::currentHelth = 0;
       Steps(3);
       ASSERT_TRUE(Find("LostPanel")->ActiveInHierarchy());
       CheckScreen(name + " lost");
+      }
     }
   }
 }
