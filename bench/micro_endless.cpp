@@ -10,19 +10,15 @@
 #include <memory>
 
 #include "app/Autoplay.h"
-#include "content/Content.h"
+#include "bench_game.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
-#include "platform/Random.h"
 #include "platform/Scene.h"
-#include "platform/Statics.h"
 #include "platform/Time.h"
 #include "state/GameManagerEMStatics.h"
 #include "state/HealthScriptStatics.h"
-#include "state/SavedKeys.h"
 #include "state/StartSceneCanvasStatics.h"
-#include "state/StateRegistry.h"
 
 namespace {
 
@@ -32,14 +28,8 @@ constexpr double kFrame = 1.0 / 60;
 class EndlessRound {
  public:
   EndlessRound() {
-    Time::Reset();
-    Random::Seed(1);
-    RegisterGameStatics();
-    Statics::ResetAll();
-    PlayerPrefs::ResetForTests();
-    for (const SavedKey& k : saved_keys::All()) saved_keys::Load(k);
+    bench_game::FreshGame(engine_);
     Input::State() = InputState{};
-    RegisterContent(engine_);
     StartSceneCanvasStatics::extreme = true;
     engine_.LoadNow("EndlessMode");
   }
@@ -57,6 +47,7 @@ class EndlessRound {
     while (Time::time < seconds) Frame();
   }
   size_t Objects() { return engine_.GetScene().ObjectCount(); }
+  size_t Enemies() { return engine_.GetScene().CountWithTag("RealEnemy"); }
 
  private:
   Engine engine_;
@@ -66,13 +57,15 @@ class EndlessRound {
 void BM_EndlessExtremeAfter120s(benchmark::State& state) {
   auto round = std::make_unique<EndlessRound>();
   round->PlayUntil(120);
-  size_t most = 0, sum = 0;
+  size_t most = 0, sum = 0, enemies = 0;
   for (auto _ : state) {
     round->Frame();
     const size_t n = round->Objects();
     most = std::max(most, n);
     sum += n;
+    enemies += round->Enemies();
   }
+  state.counters["enemies_mean"] = static_cast<double>(enemies) / static_cast<double>(state.iterations());
   state.counters["running_period_s"] = GameManagerEMStatics::runningEnemyRate;
   state.counters["live_objects_mean"] = static_cast<double>(sum) / static_cast<double>(state.iterations());
   state.counters["live_objects_max"] = static_cast<double>(most);
