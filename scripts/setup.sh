@@ -2,7 +2,13 @@
 # Installs the Debian packages the game needs to build, play and test, when they are missing.
 # Runs apt-get directly as root, through sudo otherwise. Safe to run again: it installs nothing
 # that is already there.
+#   scripts/setup.sh          the desktop game and its tests
+#   scripts/setup.sh --web    also the web build and its browser tests (emscripten, Debian's
+#                             source packages, chromium, npm)
 set -euo pipefail
+
+web=0
+[ "${1:-}" = "--web" ] && web=1
 
 packages=(
   build-essential cmake pkg-config
@@ -11,6 +17,10 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth
 )
+if [ "$web" -eq 1 ]; then
+  packages+=(emscripten dpkg-dev chromium)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +29,13 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The web build compiles the SDL family from Debian's source packages: apt needs their index.
+need_sources=0
+if [ "$web" -eq 1 ] && ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+  need_sources=1
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ "$need_sources" -eq 0 ]; then
   echo "setup: all ${#packages[@]} required packages are already installed."
   exit 0
 fi
@@ -31,6 +47,26 @@ elif command -v sudo >/dev/null 2>&1; then
 else
   echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
+fi
+
+if [ "$need_sources" -eq 1 ]; then
+  # The archives this machine already uses for binary packages, for source packages too.
+  echo "setup: adding the source package index (deb-src) of this machine's archives, for the web build"
+  src_list="$(
+    shopt -s nullglob
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ "$(basename "$f")" = arena-src.sources ] && continue
+      sed -e 's/^Types:.*/Types: deb-src/' "$f"; echo
+    done
+  )"
+  legacy="$(grep -hE '^deb ' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /' || true)"
+  [ -n "$src_list" ] && printf '%s\n' "$src_list" | "${as_root[@]}" tee /etc/apt/sources.list.d/arena-src.sources >/dev/null
+  [ -n "$legacy" ] && printf '%s\n' "$legacy" | "${as_root[@]}" tee /etc/apt/sources.list.d/arena-src.list >/dev/null
+  "${as_root[@]}" apt-get update -qq
+fi
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: done."
+  exit 0
 fi
 
 echo "setup: installing ${#missing[@]} missing Debian packages: ${missing[*]}"

@@ -462,7 +462,13 @@ bool AttackKillRecovery(long count) {
                                                 {"MoneyAmountSave", {0x447a0000u, true}}}));  // 1000
     WriteAll(p, "arena-prefs 1 2 0badc0de\ni 5 PlayedGames\n");
     Child c = Spawn({"--headless", "--scene", "Start Scene", "--seconds", "1e6", "--prefs", p}, dir + "/err.txt");
-    ::usleep(useconds_t(Rand(0, 30000)));
+    if (i % 2 == 0) {
+      ::usleep(useconds_t(Rand(0, 60000)));  // anywhere in the start
+    } else {
+      // Aimed at the recovery: from the moment the damaged file is gone, within a few milliseconds.
+      for (int waited = 0; waited < 5000000 && fs::exists(p); waited += 50) ::usleep(50);
+      ::usleep(useconds_t(Rand(0, 3000)));
+    }
     ::kill(c.pid, SIGKILL);
     ::waitpid(c.pid, nullptr, 0);
     if (!fs::exists(p)) ++missingAfterKill;
@@ -498,11 +504,11 @@ bool AttackPairs(long count) {
         if (r.status == prefs_file::LoadStatus::Damaged) ++tornReads;
       }
     });
-    Child a = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", "900", "--prefs", p, "--dump-state",
+    Child a = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", "6000", "--prefs", p, "--dump-state",
                      box / "a.json"},
                     box / "a.txt");
     ::usleep(useconds_t(Rand(0, 20000)));
-    Child b = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", "900", "--prefs", p, "--seed", "9",
+    Child b = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", "6000", "--prefs", p, "--seed", "9",
                      "--dump-state", box / "b.json"},
                     box / "b.txt");
     int sa = Wait(a, 30000), sb = Wait(b, 30000);
@@ -548,7 +554,7 @@ bool AttackSoak(long frames) {
   const std::string prefs = box / "prefs.txt";
   WriteAll(prefs, prefs_file::Serialize({{"wantedKilledEnemiesNumSave", {0x47c35000u, true}}}));  // 100000 kills
   Child c = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", std::to_string(frames), "--prefs",
-                   prefs, "--dump-state", box / "d.json"},
+                   prefs},
                   box / "err.txt");
   std::vector<long> samples;
   int status = 0;
@@ -568,7 +574,9 @@ bool AttackSoak(long frames) {
   char extra[160];
   std::snprintf(extra, sizeof extra, "%ld frames, resident %ld kB after a tenth of the run, %ld kB at the end (%+.1f %%)",
                 frames, first, last, growth);
-  return t.Print(extra);
+  std::string curve = "; at each tenth:";
+  for (int k = 1; k <= 10; ++k) curve += " " + std::to_string(samples[std::min(samples.size() - 1, samples.size() * k / 10)]);
+  return t.Print(extra + curve + " kB");
 }
 
 }  // namespace

@@ -135,10 +135,23 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
 
 // The stick scheme: the left finger pulls toward the safe spot, the right finger points at the
 // enemy the ship's shots go to and wiggles a pixel each frame, since only its moves fire.
+// A finger that comes down on a button is the button's, so each stick finger goes down on the
+// first of a few points in its half of the screen that no button covers.
+Vec2 StickDown(float xFraction) {
+  const Vec2 first{Screen::width * xFraction, Screen::height * 0.3f};
+  if (!Engine::Exists()) return first;
+  for (float dy : {0.f, -0.12f, 0.15f, -0.2f, 0.3f})
+    for (float dx : {0.f, -0.08f, 0.08f}) {
+      Vec2 p{first.x + Screen::width * dx, first.y + Screen::height * dy};
+      if (!Engine::Get().ButtonAt(p)) return p;
+    }
+  return first;
+}
+
 void Autoplay::DriveSticks(InputState& in, Vec3 ship, Vec2 spot, const std::vector<SceneObject*>& enemies) {
   const float ppu = Camera::PixelsPerUnit();
-  const Vec2 moveDown{Screen::width * 0.2f, Screen::height * 0.3f};
-  const Vec2 aimDown{Screen::width * 0.8f, Screen::height * 0.3f};
+  const Vec2 moveDown = StickDown(0.2f);
+  const Vec2 aimDown = StickDown(0.8f);
   Vec2 pull = mathf::ClampMagnitude(spot - ship.XY(), 1);
   Hold(in, kMoveFinger, moveDown, moveDown + pull * ppu);
   if (enemies.empty()) {

@@ -5,11 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/Autoplay.h"
 #include "app/DumpState.h"
@@ -23,6 +28,9 @@
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
 #include "state/StateRegistry.h"
@@ -93,7 +101,148 @@ bool WriteFile(const std::string& path, const std::string& text) {
   f << text;
   return static_cast<bool>(f);
 }
+// Everything one run of the game holds between frames.
+struct GameRun {
+  Options opt;
+  InputScript script;
+  std::unique_ptr<FrontEnd> front;
+  Engine engine;
+  std::unique_ptr<QuitSignals> quitSignals;
+  Autoplay autoplay;
+  double fixedFrame = 1.0 / 60;
+};
+
+// One frame of the loop; false once the run is over.
+bool StepFrame(GameRun& run) {
+  Engine& engine = run.engine;
+  const Options& opt = run.opt;
+  double dt = run.fixedFrame;
+  if (run.front && !opt.headless) dt = std::min(0.1, std::max(0.0, run.front->FrameSeconds()));
+  Input::State().BeginFrame();
+  if (run.front && !run.front->PollEvents()) engine.RequestQuit();
+  if (run.quitSignals->Received()) engine.RequestQuit();
+  run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
+  if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
+  // A quit asked for by this frame's input still lets the frame's routines run first.
+  engine.Frame(dt);
+  PlayerPrefs::Tick(Time::unscaledTime);
+  if (run.front && run.front->TakeBackgroundEvent()) PlayerPrefs::Flush();
+  if (engine.QuitRequested()) return false;
+  if (opt.frames && Time::frameCount >= *opt.frames) return false;
+  if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) return false;
+  return true;
+}
+
+// After the last frame: the final commit, the state dump and the screenshot asked for.
+int FinishRun(GameRun& run) {
+  Engine& engine = run.engine;
+  const Options& opt = run.opt;
+  PlayerPrefs::Flush();
+  int status = 0;
+  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
+    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
+    status = 1;
+  }
+  if (!opt.screenshot.empty() && run.front) {
+    Renderer* r = run.front->GetRenderer();
+    if (opt.headless) r->Draw(engine.GetScene());
+    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
+      std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
+      status = 1;
+    }
+  }
+  engine.renderer = nullptr;
+  Audio::SetDevice(nullptr);
+  if (int sig = run.quitSignals->Received(); sig != 0 && status == 0) status = 128 + sig;
+  return status;
+}
+
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<GameRun> browserRun;
+std::string browserAnswer;
+
+// The work of the frames run so far in the browser (for the performance figures).
+double browserWorkMs = 0;
+int browserFrames = 0;
+
+void BrowserFrame() {
+  if (!browserRun) return;
+  const double start = emscripten_get_now();
+  const bool goOn = StepFrame(*browserRun);
+  browserWorkMs += emscripten_get_now() - start;
+  ++browserFrames;
+  if (!goOn) {
+    FinishRun(*browserRun);
+    emscripten_cancel_main_loop();
+    browserRun.reset();
+  }
+}
+#endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Called by the page: the game's state as the --dump-state JSON (for the browser tests), and the
+// page going out of sight (commit now: a hidden page may never run another frame).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebState() {
+  browserAnswer = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
+  return browserAnswer.c_str();
+}
+// Where the showing, clickable button bound to `routine` is: "[x, y]" in CSS pixels from the
+// page's top left, or "" when there is none (the browser tests tap it as a finger would).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButton(const char* routine) {
+  browserAnswer.clear();
+  if (!browserRun) return "";
+  for (Button* b : browserRun->engine.FindButtons(routine)) {
+    if (!b->enabled || !b->interactable) continue;
+    Vec3 px = Camera::WorldToScreenPoint(b->Object().Position());
+    double cssWidth = EM_ASM_DOUBLE(return Module["canvas"].clientWidth);
+    double scale = cssWidth > 0 ? Screen::width / cssWidth : 1;
+    browserAnswer = "[" + std::to_string(px.x / scale) + ", " + std::to_string((Screen::height - px.y) / scale) + "]";
+    break;
+  }
+  return browserAnswer.c_str();
+}
+// Every button a player can press now whose centre is on the screen, as JSON
+// [{"routine": "Owner.Routine", "rect": [left, top, right, bottom]}, ...] in CSS pixels from the
+// page's top left (the browser tests check that the interface fits every page shape).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
+  browserAnswer = "[";
+  if (browserRun) {
+    const double cssWidth = EM_ASM_DOUBLE(return Module["canvas"].clientWidth);
+    const double scale = cssWidth > 0 ? Screen::width / cssWidth : 1;
+    for (Button* b : browserRun->engine.GetScene().Buttons()) {
+      SceneObject& o = b->Object();
+      if (!b->enabled || !b->interactable || !o.ActiveInHierarchy() || o.IsDestroyed()) continue;
+      const Vec3 c = o.Position();
+      const Vec2 half = b->HitSize() * 0.5f;
+      const Vec3 lo = Camera::WorldToScreenPoint({c.x - half.x, c.y - half.y, 0});
+      const Vec3 hi = Camera::WorldToScreenPoint({c.x + half.x, c.y + half.y, 0});
+      const Vec3 mid = Camera::WorldToScreenPoint(c);
+      if (mid.x < 0 || mid.y < 0 || mid.x > Screen::width || mid.y > Screen::height) continue;
+      if (browserAnswer.size() > 1) browserAnswer += ", ";
+      browserAnswer += "{\"routine\": \"" + b->owner + "." + b->routine + "\", \"rect\": [" +
+                       std::to_string(lo.x / scale) + ", " + std::to_string((Screen::height - hi.y) / scale) + ", " +
+                       std::to_string(hi.x / scale) + ", " + std::to_string((Screen::height - lo.y) / scale) + "]}";
+    }
+  }
+  browserAnswer += "]";
+  return browserAnswer.c_str();
+}
+// Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
+extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
+  const double ms = browserFrames ? browserWorkMs / browserFrames : 0;
+  browserWorkMs = 0;
+  browserFrames = 0;
+  return ms;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
+  PlayerPrefs::Flush();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+}
+#endif
 
 namespace {
 int Run(int argc, char** argv) {
@@ -120,6 +269,11 @@ int Run(int argc, char** argv) {
     }
   }
 
+#ifdef __EMSCRIPTEN__
+  // The window is the page: open it at the page's size (the canvas then follows the page).
+  opt.width = std::max(320, EM_ASM_INT(return window.innerWidth));
+  opt.height = std::max(180, EM_ASM_INT(return window.innerHeight));
+#endif
   Screen::width = opt.width;
   Screen::height = opt.height;
   std::unique_ptr<FrontEnd> front;
@@ -146,7 +300,8 @@ int Run(int argc, char** argv) {
 
   // The scene is checked before the preferences are opened: a refused start touches no file.
   CheckRoutineTables();
-  Engine engine;
+  auto run = std::make_unique<GameRun>();
+  Engine& engine = run->engine;
   RegisterContent(engine);
   std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
   if (!engine.HasScene(first)) {
@@ -159,49 +314,26 @@ int Run(int argc, char** argv) {
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
-  QuitSignals quitSignals;
+  run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
   engine.LoadNow(first);
 
-  Autoplay autoplay;
-  const double fixedFrame = 1.0 / opt.fps;
+  run->fixedFrame = 1.0 / opt.fps;
   if (front) front->FrameSeconds();
-  for (;;) {
-    double dt = fixedFrame;
-    if (front && !opt.headless) dt = std::min(0.1, std::max(0.0, front->FrameSeconds()));
-    Input::State().BeginFrame();
-    if (front && !front->PollEvents()) engine.RequestQuit();
-    if (quitSignals.Received()) engine.RequestQuit();
-    script.ApplyDue(Time::unscaledTime + dt, Input::State());
-    if (opt.autoplay) autoplay.Drive(engine.GetScene(), Input::State());
-    // A quit asked for by this frame's input still lets the frame's routines run first.
-    engine.Frame(dt);
-    PlayerPrefs::Tick(Time::unscaledTime);
-    if (front && front->TakeBackgroundEvent()) PlayerPrefs::Flush();
-    if (engine.QuitRequested()) break;
-    if (opt.frames && Time::frameCount >= *opt.frames) break;
-    if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) break;
+  run->opt = std::move(opt);
+  run->script = std::move(script);
+  run->front = std::move(front);
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one frame per animation frame, and the page lives on after main().
+  browserRun = std::move(run);
+  emscripten_set_main_loop(BrowserFrame, 0, false);
+  return 0;
+#else
+  while (StepFrame(*run)) {
   }
-  PlayerPrefs::Flush();
-
-  int status = 0;
-  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
-    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
-    status = 1;
-  }
-  if (!opt.screenshot.empty() && front) {
-    Renderer* r = front->GetRenderer();
-    if (opt.headless) r->Draw(engine.GetScene());
-    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
-      std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
-      status = 1;
-    }
-  }
-  engine.renderer = nullptr;
-  Audio::SetDevice(nullptr);
-  if (int sig = quitSignals.Received(); sig != 0 && status == 0) status = 128 + sig;
-  return status;
+  return FinishRun(*run);
+#endif
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "content/InfoPages.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 

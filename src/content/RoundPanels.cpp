@@ -15,11 +15,11 @@ using menu::kPanelLayer;
 using menu::Line;
 // Two buttons side by side stand this far either side of the middle, a gap apart.
 constexpr float kApart = style::kButtonPx.x / 2 + style::kGapPx / 2;
-constexpr float kEndRow = -225, kWonRow = -210;  // the lost and won panels' button rows
+constexpr float kEndRow = -260, kWonRow = -245;  // the lost and won panels' button rows
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
 Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,
-                float widthPx, TextLabel** current, TextLabel** next) {
+                float widthPx, Handle<TextLabel>* current, Handle<TextLabel>* next) {
   ui::AddImage(bar, "bar_back", {widthPx, 40}, Color::White(), 2);
   Image* fill = ui::AddImage(ui::Child(scene, bar, fillName), "bar_fill", {widthPx - 16, 26},
                              Color::Bytes(127, 230, 255), 3);

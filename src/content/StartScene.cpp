@@ -9,6 +9,7 @@
 #include "content/ShopPages.h"
 #include "content/TitleShip.h"
 #include "content/Ui.h"
+#include "menus/EndlessBest.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
 #include "menus/StartSceneCanvas.h"
@@ -91,7 +92,9 @@ void BuildStartScene(Scene& scene) {
                                                 "button_green", Bound(start, &StartSceneCanvas::EndlessModeButton),
                                                 style::kPrimaryButtonPx);
   endlessButton->FindChild("EndlessModeButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
-  Line(scene, endlessButton, "EndlessModeHint", {0, -44}, "as long as you last", style::kCaptionPx + 4, style::kText);
+  auto* best = endlessButton->AddComponent<EndlessBest>();
+  best->hint = "as long as you last";
+  best->line = Line(scene, endlessButton, "EndlessModeHint", {0, -44}, best->hint, style::kCaptionPx + 4, style::kText);
 
   struct Entry {
     const char* name;

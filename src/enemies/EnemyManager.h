@@ -2,6 +2,7 @@
 // effects or shot sounds; they spawn them all through these routines.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Template.h"
 
@@ -12,8 +13,8 @@ class EnemyManager : public Behaviour {
   Template smallDamage;
   Template suisideEnemyExplosion;
   Template shootingEnemyBullet;
-  SceneObject* shootingEnemySoundGO = nullptr;
-  SceneObject* suisideEnemySoundGO = nullptr;
+  ObjectHandle shootingEnemySoundGO;
+  ObjectHandle suisideEnemySoundGO;
   Template firingEnemyBullet;
 
   void ExplosionEffect(Vec3 pos);

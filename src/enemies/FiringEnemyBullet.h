@@ -2,6 +2,7 @@
 // orange, burns the ship 0.1 on touch and is gone after half a second.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 
@@ -18,10 +19,10 @@ class FiringEnemyBullet : public Behaviour {
   Sequence ColoringNumerator();
 
  private:
-  SceneObject* player = nullptr;
+  ObjectHandle player;
   SpriteRenderer* myRenderer = nullptr;
   Color orangeColor{};
-  EnemyManager* enemyManager = nullptr;
+  Handle<EnemyManager> enemyManager;
   Vec3 target{};
   Vec3 pos{};
   bool removalAsked_ = false;

@@ -2,6 +2,7 @@
 // physics step from its three outlets. Ten hits.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 
@@ -20,18 +21,18 @@ class FiringEnemyScript : public Behaviour {
  private:
   KillWitnesses Witnesses() const { return {enemyManager, popUpScores, destroyEnemySound, anim}; }
 
-  SceneObject* player = nullptr;
+  ObjectHandle player;
   Rigidbody* rb = nullptr;
   SpriteRenderer* triangleRenderer = nullptr;
-  EnemyManager* enemyManager = nullptr;
-  PopUpScores* popUpScores = nullptr;
+  Handle<EnemyManager> enemyManager;
+  Handle<PopUpScores> popUpScores;
   float myHealth = 100;
   bool killPaid = false;
   Vec3 pos{};
   SceneObject* shootingPlace1 = nullptr;
   SceneObject* shootingPlace3 = nullptr;
   SceneObject* shootingPlace5 = nullptr;
-  SceneObject* playerDamageSound = nullptr;
-  SceneObject* destroyEnemySound = nullptr;
-  Animator* anim = nullptr;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
+  Handle<Animator> anim;
 };

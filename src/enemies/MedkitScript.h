@@ -2,6 +2,7 @@
 // shield when touched.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "round/PopUpScores.h"
 
 class MedkitScript : public Behaviour {
@@ -14,6 +15,6 @@ class MedkitScript : public Behaviour {
   void OnTriggerEnter(SceneObject& other) override;
 
  private:
-  PopUpScores* popUpScore = nullptr;
-  SceneObject* medkitSound = nullptr;
+  Handle<PopUpScores> popUpScore;
+  ObjectHandle medkitSound;
 };

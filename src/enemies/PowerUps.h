@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Routines.h"
 #include "platform/Sequence.h"
 #include "platform/Template.h"
@@ -18,23 +19,23 @@ class PowerUps : public Behaviour, public PowerUpsStatics {
   // The routines its buttons are bound to.
   static const RoutineTable<PowerUps> kRoutines;
 
-  SceneObject* player = nullptr;
+  ObjectHandle player;
   std::vector<SceneObject*> EnemiesArray;
-  SceneObject* Shield = nullptr;
-  Button* shieldButton = nullptr;
+  ObjectHandle Shield;
+  Handle<Button> shieldButton;
   float shieldButtonCounter = 0;
   float shieldTimeCounter = 0;
-  Image* shieldImage = nullptr;
+  Handle<Image> shieldImage;
   Template rocketTemplate;
   std::vector<SceneObject*> RocketsArray;
   float rocketSpeed = 0;
-  Button* rocketsButton = nullptr;
+  Handle<Button> rocketsButton;
   float rocketsButtonCounter = 0;
-  Image* rocketsImage = nullptr;
-  Button* freezingButton = nullptr;
-  SceneObject* snowParticles = nullptr;
-  Image* freezingImage = nullptr;
-  SceneObject* freezingEffectImage = nullptr;
+  Handle<Image> rocketsImage;
+  Handle<Button> freezingButton;
+  ObjectHandle snowParticles;
+  Handle<Image> freezingImage;
+  ObjectHandle freezingEffectImage;
   float freezingTimeCounter = 0;
   float freezingButtonCounter = 0;
 

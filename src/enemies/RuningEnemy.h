@@ -3,6 +3,7 @@
 #pragma once
 #include "enemies/EnemyManager.h"
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
@@ -61,14 +62,14 @@ class RuningEnemy : public Behaviour {
   void OnTriggerEnter(SceneObject& other) override;
 
  private:
-  SceneObject* target = nullptr;
+  ObjectHandle target;
   Rigidbody* rb = nullptr;
   bool killPaid = false;
-  EnemyManager* enemyManager = nullptr;
-  PopUpScores* ScoresMessages = nullptr;
-  SceneObject* playerDamageSound = nullptr;
-  SceneObject* destroyEnemySound = nullptr;
-  Animator* anim = nullptr;
+  Handle<EnemyManager> enemyManager;
+  Handle<PopUpScores> ScoresMessages;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
+  Handle<Animator> anim;
 
   KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Sequence.h"
 
 #include "enemies/RuningEnemy.h"
@@ -27,9 +28,9 @@ class ShootingEnemy : public Behaviour {
  private:
   KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }
 
-  SceneObject* player = nullptr;
-  EnemyManager* enemyManager = nullptr;
-  PopUpScores* ScoresMessages = nullptr;
+  ObjectHandle player;
+  Handle<EnemyManager> enemyManager;
+  Handle<PopUpScores> ScoresMessages;
   float nextShootTime = 0;
   float fireRate = 1;
   SceneObject* shootingPoint = nullptr;
@@ -38,7 +39,7 @@ class ShootingEnemy : public Behaviour {
   float Health = 20;
   bool killPaid = false;
   Rigidbody* rb = nullptr;
-  SceneObject* playerDamageSound = nullptr;
-  SceneObject* destroyEnemySound = nullptr;
-  Animator* anim = nullptr;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
+  Handle<Animator> anim;
 };

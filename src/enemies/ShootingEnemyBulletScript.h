@@ -2,6 +2,7 @@
 // nears it. Hurts the ship 5, dies on the shield, and can be shot down by the ship's shots.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 class EnemyManager;
@@ -14,8 +15,8 @@ class ShootingEnemyBulletScript : public Behaviour {
   void OnTriggerEnter(SceneObject& other) override;
 
  private:
-  SceneObject* player = nullptr;
-  EnemyManager* enemyManager = nullptr;
+  ObjectHandle player;
+  Handle<EnemyManager> enemyManager;
   Vec3 target{};
-  SceneObject* playerDamageSound = nullptr;
+  ObjectHandle playerDamageSound;
 };

@@ -2,6 +2,7 @@
 // a ship between 1 and 4 units away, unless the freeze or the shield is on. Five hits.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 
@@ -24,17 +25,17 @@ class SuisideEnemy : public Behaviour {
   void BlastCheck();
 
   Rigidbody* rb = nullptr;
-  SceneObject* player = nullptr;
+  ObjectHandle player;
   float Health = 50;
   bool killPaid = false;
   SpriteRenderer* myRenderer = nullptr;
   Color orange{};
-  EnemyManager* enemyManager = nullptr;
-  PopUpScores* popUpScores = nullptr;
+  Handle<EnemyManager> enemyManager;
+  Handle<PopUpScores> popUpScores;
   bool Killed = false;
   Vec3 pos{};
   Vec3 damagePos{};
-  SceneObject* playerDamageSound = nullptr;
-  SceneObject* destroyEnemySound = nullptr;
-  Animator* anim = nullptr;
+  ObjectHandle playerDamageSound;
+  ObjectHandle destroyEnemySound;
+  Handle<Animator> anim;
 };

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/Assets.h"
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Routines.h"
 #include "state/MusicScriptStatics.h"
 
@@ -28,6 +29,6 @@ class MusicScript : public Behaviour, public MusicScriptStatics {
   void FindMusicButton();
   void ShowButton(PictureId picture);
   AudioSource* myAS = nullptr;
-  Image* myImage = nullptr;
-  SceneObject* buttonObject_ = nullptr;
+  Handle<Image> myImage;
+  ObjectHandle buttonObject_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Routines.h"
 #include "state/OptionsScriptStatics.h"
 
@@ -15,9 +16,9 @@ class OptionsScript : public Behaviour, public OptionsScriptStatics {
   // The routines its buttons are bound to.
   static const RoutineTable<OptionsScript> kRoutines;
 
-  SceneObject* backButton = nullptr;
-  SceneObject* optionsPanel = nullptr;
-  TextLabel* screenShakeText = nullptr;  // the switch's caption
+  ObjectHandle backButton;
+  ObjectHandle optionsPanel;
+  Handle<TextLabel> screenShakeText;  // the switch's caption
 
   void Start() override;
   void Update() override;
@@ -30,5 +31,5 @@ class OptionsScript : public Behaviour, public OptionsScriptStatics {
  private:
   void Choose(int scheme);
   void PlayClick();
-  SceneObject* buttonsSound = nullptr;
+  ObjectHandle buttonsSound;
 };

@@ -3,6 +3,7 @@
 // decorative effects. Owns the mode and difficulty flags the rounds read.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Routines.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
@@ -15,18 +16,18 @@ class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
 
   static constexpr float kFadeSeconds = 0.4f;
 
-  SceneObject* statsPanel = nullptr;
-  SceneObject* infoPanel = nullptr;
-  SceneObject* myInfoPanel = nullptr;
-  SceneObject* shopPanel = nullptr;
-  SceneObject* optionsPanel = nullptr;
-  SceneObject* shopPanelObjects = nullptr;
-  SceneObject* endlessModePanel = nullptr;
-  SpriteRenderer* blackPhoto = nullptr;
+  ObjectHandle statsPanel;
+  ObjectHandle infoPanel;
+  ObjectHandle myInfoPanel;
+  ObjectHandle shopPanel;
+  ObjectHandle optionsPanel;
+  ObjectHandle shopPanelObjects;
+  ObjectHandle endlessModePanel;
+  Handle<SpriteRenderer> blackPhoto;
   Template firstEffect;
   Template secondEffect;
   Template thirdEffect;
-  TextLabel* levelText = nullptr;
+  Handle<TextLabel> levelText;
 
   void Start() override;
 
@@ -59,7 +60,7 @@ class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
   Sequence CareerStart();
   Sequence EndlessStart();
 
-  SceneObject* buttonsSound = nullptr;
+  ObjectHandle buttonsSound;
   bool statsPanelIsTrue = false;
   bool myInfoPanelIsTrue = false;
   bool shopPanelIsTrue = false;

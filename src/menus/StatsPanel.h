@@ -2,15 +2,16 @@
 // and the live counters of games played and games lost.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "state/StatsPanelStatics.h"
 
 class StatsPanel : public Behaviour, public StatsPanelStatics {
  public:
-  TextLabel* highScoreText = nullptr;
-  TextLabel* totalKillsText = nullptr;
-  TextLabel* totalGamesPlayedText = nullptr;
-  TextLabel* totalLostsText = nullptr;
+  Handle<TextLabel> highScoreText;
+  Handle<TextLabel> totalKillsText;
+  Handle<TextLabel> totalGamesPlayedText;
+  Handle<TextLabel> totalLostsText;
   float highScoreFloat = 0;
   float killsFloat = 0;
 

@@ -158,17 +158,17 @@ void Engine::HandlePointerClicks() {
   // A press frame's search also answers what the pointer is over this frame.
   Button* under = nullptr;
   if (in.pointerPressed) {
-    under = pressedButton_ = ButtonAt(in.pointer);
-    pressedSerial_ = pressedButton_ ? pressedButton_->Object().Serial() : 0;
-    in.pointerOnButton = pressedButton_ != nullptr;
+    under = ButtonAt(in.pointer);
+    pressedButton_ = under;
+    in.pointerOnButton = under != nullptr;
   }
   if (!in.pointerHeld) in.pointerOnButton = false;
   for (Touch& t : in.touches)
     if (t.phase == TouchPhase::Began) t.onButton = ButtonAt(t.position) != nullptr;
   Button* over = nullptr;
-  if (pressedButton_ && (in.pointerHeld || in.pointerReleased)) {
+  if (Button* pressed = pressedButton_; pressed && (in.pointerHeld || in.pointerReleased)) {
     over = in.pointerPressed ? under : ButtonAt(in.pointer);
-    if (over != pressedButton_ || over->Object().Serial() != pressedSerial_) over = nullptr;
+    if (over != pressed) over = nullptr;
   }
   if (over && in.pointerHeld && over->interactable) over->pressed = true;
   if (in.pointerReleased) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handle.h"
 #include "platform/Scene.h"
 
 class Button;
@@ -73,8 +74,7 @@ class Engine {
   bool quitRequested_ = false;
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;
-  Button* pressedButton_ = nullptr;
-  uint64_t pressedSerial_ = 0;
+  Handle<Button> pressedButton_;
 };
 
 struct SceneManager {

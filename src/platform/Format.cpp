@@ -72,9 +72,19 @@ std::string FormatFixed(double value, int decimals) {
 std::string FormatGeneral(float value) {
   if (!std::isfinite(value)) return NonFinite(value);
   if (value == 0) return "0";
+#if defined(__cpp_lib_to_chars)
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   return std::string(buf, res.ptr);
+#else
+  // Standard libraries without floating-point to_chars (the web toolchain's): the fewest
+  // decimals that read back as the same float, which is what the shortest form is.
+  char buf[128];
+  for (int decimals = 0;; ++decimals) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(buf, nullptr) == value || decimals >= 60) return buf;
+  }
+#endif
 }
 
 std::optional<std::string> FormatAmount(double value) {

@@ -99,6 +99,7 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
   body.enabled = obj->ActiveInHierarchy();
   body.position = obj->Position().XY();
   body.angle = obj->Rotation() * mathf::Deg2Rad;
+  body.axis = {std::cos(body.angle), std::sin(body.angle)};
   // The shapes keep the scale the object has now.
   Vec3 scale = obj->LossyScale();
   float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
@@ -202,7 +203,10 @@ void PhysicsWorld::Gather() {
       continue;
     }
     body.position = p;
-    body.angle = angle;
+    if (angle != body.angle) {
+      body.angle = angle;
+      body.axis = {std::cos(angle), std::sin(angle)};
+    }
     if (body.shapes.empty()) continue;
 
     Entry e{};
@@ -211,7 +215,7 @@ void PhysicsWorld::Gather() {
     e.shapeCount = static_cast<uint32_t>(body.shapes.size());
     e.minX = e.minY = INFINITY;
     e.maxX = e.maxY = -INFINITY;
-    const Vec2 axis{std::cos(angle), std::sin(angle)};
+    const Vec2 axis = body.axis;
     for (const Shape& s : body.shapes) {
       Placed w{p + Turn(s.offset, axis), s.half, axis, s.circle};
       float ex = s.half.x, ey = s.half.y;
@@ -265,7 +269,7 @@ void PhysicsWorld::FindPairs() {
       continue;
     }
     for (int32_t cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i});
+      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i, 0});
   }
 
   // Counting sort of the items by hash bucket.
@@ -273,22 +277,33 @@ void PhysicsWorld::FindPairs() {
   while (buckets < 2 * items_.size()) buckets <<= 1;
   const uint32_t mask = buckets - 1;
   bucketStart_.assign(buckets + 1, 0);
-  for (const auto& it : items_) ++bucketStart_[(CellHash(it.cx, it.cy) & mask) + 1];
+  for (auto& it : items_) {
+    it.bucket = CellHash(it.cx, it.cy) & mask;
+    ++bucketStart_[it.bucket + 1];
+  }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   sorted_.resize(items_.size());
   cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (const auto& it : items_) sorted_[cursor_[CellHash(it.cx, it.cy) & mask]++] = it;
+  for (const auto& it : items_) sorted_[cursor_[it.bucket]++] = it;
 
-  for (uint32_t b = 0; b < buckets; ++b) {
-    const uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
-    for (uint32_t x = begin; x + 1 < end; ++x) {
+  // Each run of one bucket: its items of the same cell meet. Only pairs with a moving side can
+  // touch, so the search starts from those: a crowd of colliders without a body (flames) costs
+  // its size once per moving neighbour, not its size squared.
+  const uint32_t count = static_cast<uint32_t>(sorted_.size());
+  for (uint32_t begin = 0, end; begin < count; begin = end) {
+    end = begin + 1;
+    while (end < count && sorted_[end].bucket == sorted_[begin].bucket) ++end;
+    if (end - begin < 2) continue;
+    for (uint32_t x = begin; x < end; ++x) {
       const CellItem& p = sorted_[x];
-      for (uint32_t y = x + 1; y < end; ++y) {
+      const Entry& a = entries_[p.entry];
+      if (!a.moving) continue;
+      for (uint32_t y = begin; y < end; ++y) {
         const CellItem& q = sorted_[y];
-        if (p.cx != q.cx || p.cy != q.cy) continue;
-        const Entry& a = entries_[p.entry];
         const Entry& c = entries_[q.entry];
-        if (!a.moving && !c.moving) continue;
+        // Two moving ones meet once, from the first of them in the run.
+        if (y == x || (c.moving && y < x)) continue;
+        if (p.cx != q.cx || p.cy != q.cy) continue;
         if (std::max(a.cx0, c.cx0) != p.cx || std::max(a.cy0, c.cy0) != p.cy) continue;
         TestPair(p.entry, q.entry);
       }

@@ -95,6 +95,7 @@ class PhysicsWorld {
     bool enabled;
     Vec2 position{};
     float angle = 0;
+    Vec2 axis{1, 0};  // (cos, sin) of the angle, worked out again only when it turns
     std::vector<Shape> shapes;
     std::vector<uint64_t> touching;  // generations of the bodies it touched in the last step
   };
@@ -118,6 +119,7 @@ class PhysicsWorld {
   struct CellItem {
     int32_t cx, cy;
     uint32_t entry;
+    uint32_t bucket;
   };
 
   void CreateBody(SceneObject* obj);

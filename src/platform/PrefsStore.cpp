@@ -15,6 +15,10 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 using prefs_file::Value;
 
 namespace {
@@ -118,6 +122,10 @@ class PrefsStore::Writer {
     } catch (const std::exception& e) {
       error = e.what();
     }
+#ifdef __EMSCRIPTEN__
+    // The file lives in the page's memory: hand it to the browser's persistent storage.
+    if (ok) EM_ASM(if (Module["arenaPersist"]) Module["arenaPersist"]());
+#endif
     std::lock_guard lock(m_);
     if (ok) {
       if (failed_.load(std::memory_order_relaxed))
@@ -141,7 +149,12 @@ class PrefsStore::Writer {
   std::condition_variable wake_, written_;
   std::optional<Job> pending_;
   uint64_t submitted_ = 0, done_ = 0;
+#ifdef __EMSCRIPTEN__
+  // A browser page has no threads to spare: commits are written on the frame loop.
+  bool stop_ = true, stopped_ = true;
+#else
   bool stop_ = false, stopped_ = false;
+#endif
   std::thread thread_;
   std::vector<std::string> messages_;
   std::string lastError_;

@@ -1,8 +1,11 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Physics.h"
 
 Scene::Scene() : physics_(std::make_unique<PhysicsWorld>()) { current_ = this; }
@@ -352,8 +355,7 @@ void Scene::EndFrame() {
   while (!delayed_.empty() && delayed_.top().time <= Time::time + 1e-7) {
     DelayedDestroy d = delayed_.top();
     delayed_.pop();
-    if (d.slot < slots_.size() && slots_[d.slot] && slots_[d.slot]->serial_ == d.serial)
-      MarkDestroyed(slots_[d.slot].get());
+    if (SceneObject* o = ObjectAt(d.slot, d.serial)) MarkDestroyed(o);
   }
   if (destroyQueue_.empty()) return;
   std::vector<SceneObject*> doomed;
@@ -424,7 +426,7 @@ void Scene::Clear(const std::string& newName) {
   std::vector<DelayedDestroy> still;
   for (; !delayed_.empty(); delayed_.pop()) {
     const DelayedDestroy& d = delayed_.top();
-    if (d.slot < slots_.size() && slots_[d.slot] && slots_[d.slot]->serial_ == d.serial) still.push_back(d);
+    if (ObjectAt(d.slot, d.serial)) still.push_back(d);
   }
   for (const auto& d : still) delayed_.push(d);
   // A fresh physics world for the new scene; kept objects get their bodies again.
@@ -437,4 +439,9 @@ void Scene::Clear(const std::string& newName) {
   }
   name_ = newName;
   playView = false;
+}
+
+void handles::Missed(const char* what) {
+  std::fprintf(stderr, "arena: a behaviour used %s through a kept reference\n", what);
+  std::abort();
 }

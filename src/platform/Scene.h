@@ -46,6 +46,12 @@ class Scene {
   void Destroy(SceneObject* obj, float delay = 0);
   void KeepAcrossLoads(SceneObject* obj);
 
+  // The object in `slot` while it is the one with `serial`; null once that one is freed.
+  SceneObject* ObjectAt(uint32_t slot, uint64_t serial) const {
+    if (slot >= slots_.size()) return nullptr;
+    SceneObject* o = slots_[slot].get();
+    return o && o->Serial() == serial ? o : nullptr;
+  }
   SceneObject* Find(const std::string& name) const;
   SceneObject* FindWithTag(const std::string& tag) const;
   std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;

@@ -87,6 +87,7 @@ class SceneObject {
 
   Scene& GetScene() const { return *scene_; }
   uint64_t Serial() const { return serial_; }
+  uint32_t Slot() const { return slot_; }  // its place in the scene, reused once it is freed
 
   // Physics link, kept by the scene's physics world.
   Rigidbody* rigidbody = nullptr;

@@ -1,7 +1,7 @@
 // Timed sequences: C++20 coroutines owned by a behaviour that wait seconds of game time, one frame,
 // another sequence, or a tween (a value stepped once a frame over some seconds of game time).
 #pragma once
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <exception>
 #include <utility>
 

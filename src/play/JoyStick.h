@@ -3,12 +3,13 @@
 // moves its object and turns another toward the stick direction.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 class JoyStick : public Behaviour {
  public:
-  SceneObject* circle = nullptr;     // the knob
-  SceneObject* bigCircle = nullptr;  // the base
+  ObjectHandle circle;     // the knob
+  ObjectHandle bigCircle;  // the base
   Vec2 pointA{}, pointB{};
   float speed = 5;
   bool touchStart = false;
@@ -22,8 +23,8 @@ class JoyStick : public Behaviour {
 
 class JoyStickAim : public Behaviour {
  public:
-  SceneObject* circle = nullptr;
-  SceneObject* bigCircle = nullptr;
+  ObjectHandle circle;
+  ObjectHandle bigCircle;
   Vec2 pointA{}, pointB{};
   bool touchStart = false;
 
@@ -33,10 +34,10 @@ class JoyStickAim : public Behaviour {
 
 class PlayerMovement : public Behaviour {
  public:
-  SceneObject* playerRotation = nullptr;
+  ObjectHandle playerRotation;
   float speed = 5;
-  SceneObject* circle = nullptr;
-  SceneObject* bigCircle = nullptr;
+  ObjectHandle circle;
+  ObjectHandle bigCircle;
   Vec2 startingPoint{};
   int leftTouch = 99;
 

@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
@@ -38,10 +39,10 @@ class ShipBase : public Behaviour {
   float speed = kFollowSpeed;
   std::vector<SceneObject*> EnemiesArray;
   Vec3 bulletDirection{};
-  SceneObject* outSider1 = nullptr;
-  SceneObject* outSider2 = nullptr;
-  SceneObject* insider1 = nullptr;
-  SceneObject* insider2 = nullptr;
+  ObjectHandle outSider1;
+  ObjectHandle outSider2;
+  ObjectHandle insider1;
+  ObjectHandle insider2;
   Vec2 startingpoint1{}, startingPoint2{};
   Vec2 direction1{}, direction2{};
   float rotationz = 0;

@@ -2,6 +2,7 @@
 // arena, the fade-in from black, the spawn points of the four enemy kinds and the medkit's place.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
@@ -17,7 +18,7 @@ class SpawnerBase : public Behaviour {
   Template firingEnemy;
   Template medkitTemplate;
   Template suisideEnemy;
-  SpriteRenderer* blackPhoto = nullptr;
+  Handle<SpriteRenderer> blackPhoto;
 
   Sequence SmoothStart();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "state/AdsManagerStatics.h"
@@ -40,9 +41,9 @@ class HealthKeeper : public Behaviour, public Statics {
  public:
   static constexpr int ExecutionOrder = exec_order::kHealth;
 
-  Image* healthFill = nullptr;
-  SceneObject* lostPanel = nullptr;
-  SceneObject* afterAdPanel = nullptr;
+  Handle<Image> healthFill;
+  ObjectHandle lostPanel;
+  ObjectHandle afterAdPanel;
 
   std::vector<SceneObject*> Enemies;
   std::vector<SceneObject*> realEnemies;
@@ -87,7 +88,7 @@ class HealthKeeper : public Behaviour, public Statics {
 
 class HealthScript : public HealthKeeper<HealthScriptStatics> {
  public:
-  SceneObject* wonPanel = nullptr;
+  ObjectHandle wonPanel;
 
   void Update() override;
   void AfterAdPanelButton();

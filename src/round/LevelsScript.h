@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "round/NumberText.h"
 #include "state/ExecutionOrder.h"
@@ -15,18 +16,18 @@ class LevelsScript : public Behaviour, public LevelsScriptStatics {
   // After the health check, which must see the kill count before it is reset here.
   static constexpr int ExecutionOrder = exec_order::kLevels;
 
-  SceneObject* levelSlider = nullptr;
-  Image* LevelFill = nullptr;
-  TextLabel* currentLevelText = nullptr;
-  TextLabel* nextLevelText = nullptr;
-  TextLabel* lostCurrentLeveltext = nullptr;
-  TextLabel* lostNextLeveltext = nullptr;
-  TextLabel* lostLevelPercentageText = nullptr;
-  Image* lostLevelFillImage = nullptr;
-  TextLabel* passedLevelText = nullptr;
-  TextLabel* wonEarnedMoneyText = nullptr;
-  TextLabel* wonMoneyAmountText = nullptr;
-  TextLabel* lostEarnedMoneyText = nullptr;
+  ObjectHandle levelSlider;
+  Handle<Image> LevelFill;
+  Handle<TextLabel> currentLevelText;
+  Handle<TextLabel> nextLevelText;
+  Handle<TextLabel> lostCurrentLeveltext;
+  Handle<TextLabel> lostNextLeveltext;
+  Handle<TextLabel> lostLevelPercentageText;
+  Handle<Image> lostLevelFillImage;
+  Handle<TextLabel> passedLevelText;
+  Handle<TextLabel> wonEarnedMoneyText;
+  Handle<TextLabel> wonMoneyAmountText;
+  Handle<TextLabel> lostEarnedMoneyText;
 
   void Start() override;
   void Update() override;

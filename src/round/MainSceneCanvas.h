@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Routines.h"
 #include "platform/Render.h"
 #include "state/ExecutionOrder.h"
@@ -19,9 +20,9 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
   static constexpr int ExecutionOrder = exec_order::kRoundInterface;
   static constexpr float kFadeSeconds = 0.4f;
 
-  SpriteRenderer* blackPhoto = nullptr;
-  SceneObject* lostPanel = nullptr;
-  SceneObject* pausePanel = nullptr;
+  Handle<SpriteRenderer> blackPhoto;
+  ObjectHandle lostPanel;
+  ObjectHandle pausePanel;
 
   void Awake() override;
   void Update() override;
@@ -49,6 +50,6 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
   Sequence FadeToBlack(std::function<void()> end);
   static void ClearRoundCounters();
 
-  SceneObject* buttonsSound = nullptr;
+  ObjectHandle buttonsSound;
   bool leaving_ = false;
 };

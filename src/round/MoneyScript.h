@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "round/NumberText.h"
 #include "state/MoneyScriptStatics.h"
 
 class MoneyScript : public Behaviour, public MoneyScriptStatics {
  public:
-  TextLabel* homeScreenMoneyText = nullptr;
+  Handle<TextLabel> homeScreenMoneyText;
 
   void Update() override;
 

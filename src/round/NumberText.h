@@ -1,8 +1,8 @@
 // The text of a number shown every frame, made again only when the number changes. Numbers are
 // compared bit for bit, so a sign change of zero or a new not-a-number is formatted like any other.
 #pragma once
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 template <class Text>
@@ -10,7 +10,8 @@ class NumberText {
  public:
   template <class Format>
   const Text& Of(float value, Format&& format) {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
     if (!made_ || bits != bits_) {
       text_ = std::forward<Format>(format)(value);
       bits_ = bits;

@@ -4,6 +4,7 @@
 // routine, so the health check of the frame has already opened its panel.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
 
@@ -33,10 +34,10 @@ class RoundMoments : public Behaviour {
   const float* health = nullptr;  // the keeper's current health
   const bool* killed = nullptr;   // the ship's beaten flag
   const bool* won = nullptr;      // the level's passed flag (career only)
-  SceneObject* ship = nullptr;
-  SceneObject* shipPicture = nullptr;  // hidden while the ship is destroyed
+  ObjectHandle ship;
+  ObjectHandle shipPicture;  // hidden while the ship is destroyed
   Template explosion;                  // the ship's own explosion
-  SpriteRenderer* hitFlash = nullptr;  // red at the edges of the view, over the world, under the HUD
+  Handle<SpriteRenderer> hitFlash;  // red at the edges of the view, over the world, under the HUD
   ScreenShake* shake = nullptr;
   AudioSource* voice = nullptr;   // plays the explosion, the lost tone and the fanfare
 

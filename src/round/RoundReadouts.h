@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 
 // "14 / 20": health rounded up, so a ship that is still alive never reads 0.
@@ -16,9 +17,9 @@ class HealthReadout : public Behaviour {
  public:
   const float* current = nullptr;  // the keeper's health values
   const float* full = nullptr;
-  TextLabel* number = nullptr;
-  TextLabel* shadow = nullptr;  // the same text, drawn under it
-  Image* overFill = nullptr;
+  Handle<TextLabel> number;
+  Handle<TextLabel> shadow;  // the same text, drawn under it
+  Handle<Image> overFill;
   void LateUpdate() override;
 };
 
@@ -27,6 +28,6 @@ std::string KillCountText(float kills, float target);
 
 class KillCounter : public Behaviour {
  public:
-  TextLabel* text = nullptr;
+  Handle<TextLabel> text;
   void LateUpdate() override;
 };

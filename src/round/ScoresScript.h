@@ -4,16 +4,17 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "round/NumberText.h"
 #include "state/ScoresScriptStatics.h"
 
 class ScoresScript : public Behaviour, public ScoresScriptStatics {
  public:
-  SceneObject* newScoreTextObject = nullptr;
-  TextLabel* scoreText = nullptr;
-  TextLabel* lostPanelScoreText = nullptr;
-  TextLabel* lostPanelHighScoreText = nullptr;
+  ObjectHandle newScoreTextObject;
+  Handle<TextLabel> scoreText;
+  Handle<TextLabel> lostPanelScoreText;
+  Handle<TextLabel> lostPanelHighScoreText;
 
   void Start() override;
   void Update() override;

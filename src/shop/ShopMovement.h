@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Routines.h"
 #include "platform/SceneObject.h"
@@ -17,17 +18,17 @@ class ShopMovement : public Behaviour {
   static constexpr float kPageWidth = 20;  // world units between pages
   static constexpr float kSlideSeconds = 0.3f;
 
-  std::array<SceneObject*, cursors::kCount> Cursores{};  // entry k: the picture on page k + 1
+  std::array<ObjectHandle, cursors::kCount> Cursores{};  // entry k: the picture on page k + 1
   // Placed each frame at (panelsXAxis, 0) in its parent's frame, which the scene centres on the
   // view: world units wherever the canvas is at its reference scale.
-  SceneObject* panelsObject = nullptr;
+  ObjectHandle panelsObject;
   float currentPanel = 1;
   float panelsXAxis = 0;
   float PositivepanelsXAxis = 0;
-  SceneObject* nextButtonGO = nullptr;
-  SceneObject* backButtonGO = nullptr;
-  Button* nextButton = nullptr;
-  Button* backButton = nullptr;
+  ObjectHandle nextButtonGO;
+  ObjectHandle backButtonGO;
+  Handle<Button> nextButton;
+  Handle<Button> backButton;
 
   void Update() override;
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Routines.h"
 #include "state/Cursors.h"
@@ -19,17 +20,17 @@ class ShopScript : public Behaviour, public ShopScriptStatics {
                                                                50000, 100000, 200000, 500000, 1000000};
   static constexpr int PriceOf(int n) { return kPrices[n - 1]; }
 
-  ParticleEffect* PS1 = nullptr;
-  ParticleEffect* PS2 = nullptr;
-  TextLabel* moneyText = nullptr;
+  Handle<ParticleEffect> PS1;
+  Handle<ParticleEffect> PS2;
+  Handle<TextLabel> moneyText;
   PictureId greenSprite = 0;
   PictureId redSprite = 0;
-  std::array<Button*, 9> ButtonsBuyArray{};        // entry k: cursor k + 2
-  std::array<SceneObject*, 9> BuyButtonsGOArray{};  // entry k: cursor k + 2
-  std::array<Button*, 10> ButtonsUseArray{};        // entry k: cursor k + 1
-  std::array<SceneObject*, 10> ButtonsUseGOArray{};
-  std::array<TextLabel*, 10> TextUseArray{};
-  SceneObject* buttonsSound = nullptr;
+  std::array<Handle<Button>, 9> ButtonsBuyArray{};        // entry k: cursor k + 2
+  std::array<ObjectHandle, 9> BuyButtonsGOArray{};  // entry k: cursor k + 2
+  std::array<Handle<Button>, 10> ButtonsUseArray{};        // entry k: cursor k + 1
+  std::array<ObjectHandle, 10> ButtonsUseGOArray{};
+  std::array<Handle<TextLabel>, 10> TextUseArray{};
+  ObjectHandle buttonsSound;
 
   void Start() override;
   void Update() override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Prefs.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
@@ -27,13 +28,13 @@ class UpgradeTrack : public Behaviour, public Statics {
  public:
   PictureId greenSprite = 0;
   PictureId redSprite = 0;
-  std::array<Button*, cursors::kCount> upgradeButtons{};  // entry i: cursor i + 1
-  std::array<SceneObject*, cursors::kCount> upgradeButtonsGO{};
-  std::array<TextLabel*, cursors::kCount> upgradePriceTexts{};
-  std::array<SceneObject*, cursors::kCount> PriceTextsGO{};
-  std::array<SceneObject*, cursors::kCount> MaxText{};
-  std::array<Image*, cursors::kCount> UpgradesBar{};
-  std::array<SceneObject*, cursors::kCount> UpgradesBarGO{};
+  std::array<Handle<Button>, cursors::kCount> upgradeButtons{};  // entry i: cursor i + 1
+  std::array<ObjectHandle, cursors::kCount> upgradeButtonsGO{};
+  std::array<Handle<TextLabel>, cursors::kCount> upgradePriceTexts{};
+  std::array<ObjectHandle, cursors::kCount> PriceTextsGO{};
+  std::array<ObjectHandle, cursors::kCount> MaxText{};
+  std::array<Handle<Image>, cursors::kCount> UpgradesBar{};
+  std::array<ObjectHandle, cursors::kCount> UpgradesBarGO{};
 
   void Update() override {
     OpenedOrNot();

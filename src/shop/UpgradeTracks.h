@@ -22,9 +22,9 @@ class FRUpgradesScript : public UpgradeTrack<FRUpgradesScriptStatics, FireRateTr
  public:
   static const RoutineTable<FRUpgradesScript> kRoutines;
 
-  std::array<Button*, cursors::kCount>& FRUpgradesButtons = upgradeButtons;
-  std::array<SceneObject*, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
-  std::array<TextLabel*, cursors::kCount>& FRUpgradesPriceTexts = upgradePriceTexts;
+  std::array<Handle<Button>, cursors::kCount>& FRUpgradesButtons = upgradeButtons;
+  std::array<ObjectHandle, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
+  std::array<Handle<TextLabel>, cursors::kCount>& FRUpgradesPriceTexts = upgradePriceTexts;
 
   void Cur1FR() { UpgradeStep(1); }
   void Cur2FR() { UpgradeStep(2); }
@@ -42,9 +42,9 @@ class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
  public:
   static const RoutineTable<HTUpgrades> kRoutines;
 
-  std::array<Button*, cursors::kCount>& HTUpgradesButtons = upgradeButtons;
-  std::array<SceneObject*, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
-  std::array<TextLabel*, cursors::kCount>& HTUpgradesPriceTexts = upgradePriceTexts;
+  std::array<Handle<Button>, cursors::kCount>& HTUpgradesButtons = upgradeButtons;
+  std::array<ObjectHandle, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
+  std::array<Handle<TextLabel>, cursors::kCount>& HTUpgradesPriceTexts = upgradePriceTexts;
 
   void Cur1HT() { UpgradeStep(1); }
   void Cur2HT() { UpgradeStep(2); }

@@ -2,11 +2,12 @@
 //   co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
 // The alpha follows from + (to - from) * elapsed / seconds; the end value is the caller's to set.
 #pragma once
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Sequence.h"
 
-inline Sequence Fade(SpriteRenderer* sprite, float from, float to, float seconds) {
+inline Sequence Fade(Handle<SpriteRenderer> sprite, float from, float to, float seconds) {
   return Tween(from, to, seconds, [sprite](float alpha) {
-    if (sprite) sprite->color.a = alpha;
+    if (SpriteRenderer* s = sprite) s->color.a = alpha;
   });
 }

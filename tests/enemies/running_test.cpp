@@ -1,6 +1,7 @@
 // The running enemy on the real "Level01" scene: its chase and its four contact rules with the
 // kill bookkeeping's three routes.
 #include "../support/GameFixture.h"
+#include "content/EnemyTemplates.h"
 #include "enemies/PowerUps.h"
 #include "play/GameManager.h"
 #include "state/HealthScriptStatics.h"
@@ -130,4 +131,35 @@ TEST_F(RunningEnemyTest, EffectsOutliveTheEnemyForTheirFullSecond) {
   RunUntil(killed + 1.05);
   EXPECT_EQ(CountNamed("Explosion"), 0u);
   EXPECT_EQ(Count("PopUpScore"), 0u);
+}
+
+// Every kind looks up the endless score text when it starts; an endless scene without one (or
+// with it hidden) still pays its kills.
+TEST_F(GameFixture, EnemiesOfAnEndlessSceneWithoutItsScoreTextStillDieAndPay) {
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "hidden" : "missing");
+    StartSceneCanvasStatics::hard = true;
+    Load("EndlessMode");
+    SilenceSpawner();
+    HealthScriptStatics::currentHelth = 1000;
+    SceneObject* text = Find("ScoreText");
+    ASSERT_NE(text, nullptr);
+    if (hidden) text->SetActive(false);
+    else text->SetName("NoScoreText");  // as a scene without one: nothing answers to the name
+    Step();
+    ASSERT_TRUE(StartSceneCanvasStatics::EndlessModeIsOn);
+    const Template kinds[] = {RunningEnemyTemplate(), ShootingEnemyTemplate(), FiringEnemyTemplate(),
+                              SuisideEnemyTemplate()};
+    float y = -3;
+    std::vector<SceneObject*> enemies;
+    for (const Template& k : kinds) enemies.push_back(scene().Instantiate(k, Vec3{6, y += 1.5f, 0}, 0.f));
+    Step();
+    const float score = ScoresScriptStatics::scoreFloat;
+    for (SceneObject* e : enemies) Place("ProbeRockets", "Rockets", e->Position().XY(), 0.1f);
+    StepPhysics();
+    Steps(3);
+    EXPECT_FLOAT_EQ(ScoresScriptStatics::scoreFloat, score + 1 + 2 + 5 + 5);
+    for (const Template& k : kinds) EXPECT_EQ(CountNamed(k.name), 0u) << k.name;
+    Statics::ResetAll();
+  }
 }

@@ -349,3 +349,48 @@ TEST_F(EngineTest, AKeptObjectsDelayedDestructionSurvivesTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+// A behaviour type that others build on, a second base beside Behaviour, and one of each.
+class BaseScript : public Behaviour {
+ public:
+  int base = 1;
+};
+class DerivedScript : public BaseScript {
+ public:
+  int derived = 2;
+};
+struct ExtraState {
+  int extra = 3;
+};
+class TwoBases : public Behaviour, public ExtraState {
+ public:
+  int own = 4;
+};
+}  // namespace
+
+TEST_F(EngineTest, ComponentLookupsAnswerByTypeAndBaseAsACastWouldAndGiveTheRightAddress) {
+  SceneObject* o = scene().CreateObject("o");
+  auto* rb = o->AddComponent<Rigidbody>();
+  auto* derived = o->AddComponent<DerivedScript>();
+  auto* two = o->AddComponent<TwoBases>();
+  SceneObject* other = scene().CreateObject("other");
+  auto* plain = other->AddComponent<BaseScript>();
+  // Asked twice: the second answer comes from what the first found out.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(o->GetComponent<Rigidbody>(), rb);
+    EXPECT_EQ(o->GetComponent<Behaviour>(), static_cast<Behaviour*>(derived));
+    EXPECT_EQ(o->GetComponent<BaseScript>(), static_cast<BaseScript*>(derived));
+    EXPECT_EQ(o->GetComponent<DerivedScript>(), derived);
+    EXPECT_EQ(o->GetComponent<TwoBases>(), two);
+    EXPECT_EQ(o->GetComponent<TwoBases>()->own, 4);
+    EXPECT_EQ(o->GetComponent<TwoBases>()->extra, 3);
+    EXPECT_EQ(o->GetComponent<CircleCollider>(), nullptr);
+    EXPECT_EQ(other->GetComponent<BaseScript>(), plain);
+    EXPECT_EQ(other->GetComponent<DerivedScript>(), nullptr) << "a base is not its derived type";
+    std::vector<Behaviour*> all;
+    o->GetComponentsInChildren<Behaviour>(all);
+    EXPECT_EQ(all, (std::vector<Behaviour*>{derived, two}));
+  }
+}

@@ -412,6 +412,41 @@ std::string GenerationFile(int gen) {
   return prefs_file::Serialize(e);
 }
 
+enum class ReadyAt { BeforeOpen, AfterFirstCommit };
+
+// Forks a writer that opens `path` and commits one generation after another, and kills it with
+// SIGKILL `delayUs` after it is ready: before it opens the file, or once its first commit is in (so
+// every writer adds a generation however slow the disk). True when the kill is what ended it.
+bool KillWriter(const std::string& path, ReadyAt readyAt, int delayUs) {
+  int ready[2];
+  if (::pipe(ready) != 0) return false;
+  pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    ::close(ready[0]);
+    if (readyAt == ReadyAt::BeforeOpen) (void)!::write(ready[1], "r", 1);
+    PrefsStore store;
+    store.Open(path);
+    int gen = store.GetInt("gen", 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (bool first = true; std::chrono::steady_clock::now() < until; first = false) {
+      WriteGeneration(store, ++gen);
+      store.Flush();
+      if (first && readyAt == ReadyAt::AfterFirstCommit) (void)!::write(ready[1], "r", 1);
+    }
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char c;
+  const bool started = ::read(ready[0], &c, 1) == 1;
+  ::close(ready[0]);
+  ::usleep(useconds_t(delayUs));
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 }  // namespace
 
 TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
@@ -421,35 +456,7 @@ TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
   int lastGen = 0, midWrite = 0;
 
   for (int kill = 0; kill < kKills; ++kill) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(ready[0]);
-      PrefsStore store;
-      store.Open(path);
-      int gen = store.GetInt("gen", 0);
-      // Ready once one generation is in, so every child adds at least one however slow the disk.
-      WriteGeneration(store, ++gen);
-      store.Flush();
-      (void)!::write(ready[1], "r", 1);
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-      while (std::chrono::steady_clock::now() < until) {
-        WriteGeneration(store, ++gen);
-        store.Flush();
-      }
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the writer died before it started";
-    ::close(ready[0]);
-    ::usleep(useconds_t(delayUs(rng)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+    ASSERT_TRUE(KillWriter(path, ReadyAt::AfterFirstCommit, delayUs(rng))) << "kill " << kill;
     if (!FilesStartingWith(dir.path, "prefs.txt.tmp").empty()) ++midWrite;
 
     PrefsStore check;
@@ -491,32 +498,7 @@ TEST_F(PrefsTest, KilledDuringRecoveryARestartFindsTheOldOrTheRecoveredState) {
     WriteAll(p + ".bak", GenerationFile(saved));
     WriteAll(p, garbage);
 
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(ready[0]);
-      (void)!::write(ready[1], "r", 1);
-      PrefsStore store;
-      store.Open(p);
-      int gen = store.GetInt("gen", 0);
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-      while (std::chrono::steady_clock::now() < until) {
-        WriteGeneration(store, ++gen);
-        store.Flush();
-      }
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the child died before it started";
-    ::close(ready[0]);
-    ::usleep(useconds_t(delayUs(rng)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+    ASSERT_TRUE(KillWriter(p, ReadyAt::BeforeOpen, delayUs(rng))) << "kill " << kill;
     if (!fs::exists(p)) ++betweenMoveAndCommit;
     else if (ReadAll(p) == garbage) ++beforeMove;
     else ++afterCommit;

@@ -107,3 +107,38 @@ TEST_F(ProgramRestartTest, ProgressAndSettingsSurviveQuittingAndStartingAgain) {
   EXPECT_FLOAT_EQ(Number(again, "GameManager", "suisideEnemyRate"), 45);
   EXPECT_EQ(Number(again, "ScoresScript", "highScoreFloat"), 0) << "a career round sets no record";
 }
+
+TEST_F(ProgramRestartTest, TheEndlessHighScoreIsKeptAcrossRestartsAndACareerRoundNeverWritesIt) {
+  // An endless round of the extreme difficulty, played by the built-in player.
+  Write("endless.txt", "0 click EndlessModeButton\n0.1 click ExtremeButton\n");
+  const std::string endless =
+      Run("endless", "--scene \"Start Scene\" --autoplay --frames 2400 --input " + Path("endless.txt"));
+  ASSERT_EQ(Top(endless, "scene"), "\"EndlessMode\"");
+  const double best = Number(endless, "ScoresScript", "highScoreFloat");
+  ASSERT_GT(best, 0);
+  EXPECT_GE(best, Number(endless, "ScoresScript", "scoreFloat"));
+
+  // A long career round (a target of 300 kills, full health) that scores past the record: the
+  // record stays, in memory and in the store.
+  PlayerPrefs::ResetForTests();
+  PlayerPrefs::Open(Path("prefs.txt"));
+  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", 300);
+  PlayerPrefs::SetFloat("cur1HTSave", 5);
+  PlayerPrefs::Flush();
+  PlayerPrefs::ResetForTests();
+  const std::string career = Run("career", "--scene Level01 --autoplay --frames 5400");
+  ASSERT_GT(Number(career, "ScoresScript", "scoreFloat"), best);
+  EXPECT_EQ(Number(career, "ScoresScript", "highScoreFloat"), best);
+  PlayerPrefs::ResetForTests();
+  PlayerPrefs::Open(Path("prefs.txt"));
+  EXPECT_EQ(PlayerPrefs::GetFloat("highScore"), best);
+  PlayerPrefs::ResetForTests();
+
+  // The menu of the next start shows it under the endless button and in the statistics.
+  Write("stats.txt", "0.2 click FirstControllsFunction\n0.5 click StatsPanelButton\n");
+  const std::string menu = Run("menu", "--scene \"Start Scene\" --frames 60 --input " + Path("stats.txt"));
+  EXPECT_EQ(Number(menu, "ScoresScript", "highScoreFloat"), best);
+  const std::string shown = std::to_string(static_cast<int>(best));
+  EXPECT_EQ(Field(menu, "texts", "EndlessModeHint"), "\"Best : " + shown + "\"");
+  EXPECT_EQ(Field(menu, "texts", "HighScoreText"), "\"High Score: " + shown + "\"");
+}

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#ifndef ARENA_NO_SDL_IMAGE
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +186,11 @@ SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool
   p.ay = -sn * half.x * ppu_;
   p.bx = -sn * half.y * ppu_;
   p.by = -cs * half.y * ppu_;
+  // Turned a quarter, the quad lies along the screen's axes again, and SDL's software renderer
+  // then draws it as an unturned rectangle copy (its texture's axes swapped). A hundredth of a
+  // pixel off the axis keeps it a pair of triangles, drawn as turned.
+  constexpr float kOffAxis = 1e-2f;
+  if (std::abs(p.ax) < kOffAxis && std::abs(p.by) < kOffAxis && p.ay != 0) p.ax = kOffAxis;
   p.flipX = flipX;
   p.flipY = flipY;
   return p;
@@ -545,6 +552,10 @@ bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels, int& width, int& heig
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {
+#ifdef ARENA_NO_SDL_IMAGE
+  Engine::Log("the screenshot \"" + path + "\" could not be written: this build saves no PNG files");
+  return false;
+#else
   std::vector<uint32_t> pixels;
   int w = 0, h = 0;
   if (!ReadFrame(pixels, w, h)) return false;
@@ -556,4 +567,5 @@ bool SdlRenderer::Screenshot(const std::string& path) {
   if (!ok) Engine::Log("the screenshot \"" + path + "\" could not be written: " + IMG_GetError());
   SDL_FreeSurface(s);
   return ok;
+#endif
 }

@@ -1,0 +1,191 @@
+// Browser tests of the web build: the site served on localhost, driven in Chromium with a
+// phone's viewport and touch. Run by scripts/web-test.sh, which builds and serves the site and
+// passes its address in ARENA_SITE.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import zlib from "node:zlib";
+
+const require = createRequire(process.env.ARENA_NODE_MODULES + "/");
+const { chromium } = require("playwright-core");
+const site = process.env.ARENA_SITE;
+const chromiumPath = process.env.ARENA_CHROMIUM || "/usr/bin/chromium";
+
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+let browser;
+
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+});
+after(async () => { await browser?.close(); });
+
+// A page with its errors collected; `errors` holds console errors and uncaught exceptions.
+async function openPage(context, query = "") {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
+  page.on("pageerror", (e) => page.errors.push(String(e)));
+  await page.goto(site + "index.html" + query);
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  await waitFrames(page, 3);
+  if (!query) await untilMenu(page);
+  return page;
+}
+
+// The game opens on its splash, which loads the menu after about 4 s.
+async function untilMenu(page) {
+  return waitFor(page, "the menu after the splash", (x) => x.scene === "Start Scene");
+}
+const state = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._ArenaWebState())));
+const frames = async (page) => (await state(page)).frames;
+async function waitFrames(page, n) {
+  const start = await frames(page);
+  await page.waitForFunction((f) => JSON.parse(UTF8ToString(Module._ArenaWebState())).frames >= f, start + n,
+    { timeout: 30000 });
+}
+async function waitFor(page, what, pred, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const s = await state(page);
+    if (pred(s)) return s;
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}; scene ${s.scene}, frame ${s.frames}`);
+    await page.waitForTimeout(100);
+  }
+}
+// Taps the showing button bound to a routine with a finger, where the game draws it.
+async function tap(page, routine) {
+  const at = await page.evaluate((r) => UTF8ToString(Module.ccall("ArenaWebButton", "number", ["string"], [r])), routine);
+  assert.ok(at, `no button for ${routine} is showing`);
+  const [x, y] = JSON.parse(at);
+  await page.touchscreen.tap(x, y);
+  await waitFrames(page, 2);
+}
+
+// The pixels of a PNG screenshot (8-bit RGB or RGBA, as Chromium writes them).
+function decodePng(buf) {
+  let pos = 8, width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (pos < buf.length) {
+    const len = buf.readUInt32BE(pos), type = buf.toString("ascii", pos + 4, pos + 8);
+    const data = buf.subarray(pos + 8, pos + 8 + len);
+    if (type === "IHDR") {
+      width = data.readUInt32BE(0); height = data.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[data[9]];
+      assert.equal(data[8], 8, "8-bit PNG expected");
+    } else if (type === "IDAT") idat.push(data);
+    pos += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels, px = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const f = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? px[y * stride + i - channels] : 0, b = y ? px[(y - 1) * stride + i] : 0;
+      const c = y && i >= channels ? px[(y - 1) * stride + i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const pred = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][f];
+      px[y * stride + i] = (line[i] + pred) & 255;
+    }
+  }
+  return { width, height, channels, px };
+}
+
+test("a fresh phone loads the game with no error, chooses its controls and starts a career round by touch", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openPage(context);
+  let s = await state(page);
+  assert.equal(s.scene, "Start Scene");
+  assert.equal(s.active.OptionsPanel, true, "a first start asks for the control scheme");
+  const clicksBefore = s.sounds.button_click ?? 0;
+  await tap(page, "SecondControllsFunction");
+  s = await waitFor(page, "the sticks scheme", (x) => x.statics.OptionsScript.AnalogControls === 1);
+  // One tap is one press: the browser's emulated mouse events are not counted again.
+  assert.equal(s.sounds.button_click - clicksBefore, 1);
+  await tap(page, "StartButton");
+  s = await waitFor(page, "the career round", (x) => x.scene === "Level01");
+  await waitFrames(page, 30);
+  assert.equal(s.active.PausePanel, false);
+
+  const shot = decodePng(await page.screenshot());
+  assert.equal(shot.width, 844 * 2, "the canvas fills the page at the device's pixel density");
+  let dark = 0, bright = 0;
+  const colours = new Set();
+  for (let i = 0; i < shot.px.length; i += shot.channels) {
+    const [r, g, b] = [shot.px[i], shot.px[i + 1], shot.px[i + 2]];
+    if (r < 60 && g < 70 && b < 110 && b >= r) dark++;        // the arena's night-blue floor
+    if (r + g + b > 500) bright++;                             // ships, shots, texts
+    colours.add((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+  }
+  const n = shot.width * shot.height;
+  assert.ok(dark / n > 0.5, `mostly the arena's floor (${(100 * dark / n).toFixed(1)} %)`);
+  assert.ok(bright > 200, `something bright is drawn (${bright} px)`);
+  assert.ok(colours.size > 100, `a drawn scene, not a blank (${colours.size} colours)`);
+
+  // The phone leaves the page (another app, the lock button): the round pauses.
+  await page.evaluate(() => Module._ArenaWebHidden());
+  await waitFor(page, "the pause panel", (x) => x.active.PausePanel === true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("a reload keeps the control scheme and the money earned, and the game starts offline", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openPage(context);
+  await tap(page, "SecondControllsFunction");
+  await waitFor(page, "the sticks scheme", (x) => x.statics.OptionsScript.AnalogControls === 1);
+  // Leaving the page at once still keeps the choice (committed as the page goes away).
+  // Earn money in a round played by the built-in player.
+  await page.goto(site + "index.html?scene=Level01&autoplay=1&seed=2");
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  const earned = await waitFor(page, "money from kills", (x) => x.statics.MoneyScript.MoneyAmount > 0, 60000);
+  const money = earned.statics.MoneyScript.MoneyAmount;
+  await page.evaluate(() => Module._ArenaWebHidden());       // as when the phone leaves the page
+  await page.waitForFunction(() => (Module.arenaPersisted || 0) > 0, null, { timeout: 10000 });
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== undefined);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  await page.goto(site + "index.html");
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  let s = await untilMenu(page);
+  assert.equal(s.statics.OptionsScript.AnalogControls, 1);
+  assert.ok(s.statics.MoneyScript.MoneyAmount >= money, `money ${s.statics.MoneyScript.MoneyAmount} >= ${money}`);
+  assert.equal(s.active.OptionsPanel, false, "the first-start question is not asked again");
+
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  s = await untilMenu(page);  // the game starts from the offline cache
+  assert.equal(s.statics.OptionsScript.AnalogControls, 1);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("the canvas follows the page when a phone turns, and every button fits each shape", async () => {
+  const context = await browser.newContext(phone);
+  const page = await openPage(context);
+  await tap(page, "FirstControllsFunction");
+  for (const [w, h] of [[390, 844], [1280, 720], [600, 600], [2400 / 2, 1080 / 2], [844, 390]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await waitFrames(page, 5);
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
+      Module.canvas.getBoundingClientRect().width, Module.canvas.getBoundingClientRect().height]);
+    assert.deepEqual(size, [w * 2, h * 2, w, h], `canvas for a ${w}x${h} page`);
+    const shot = decodePng(await page.screenshot());
+    const colours = new Set();
+    for (let i = 0; i < shot.px.length; i += shot.channels * 7)
+      colours.add((shot.px[i] >> 3) << 10 | (shot.px[i + 1] >> 3) << 5 | (shot.px[i + 2] >> 3));
+    assert.ok(colours.size > 30, `${w}x${h}: a drawn menu, not a blank (${colours.size} colours)`);
+    const buttons = JSON.parse(await page.evaluate(() => UTF8ToString(Module._ArenaWebButtons())));
+    if (w > h) assert.ok(buttons.length >= 6, `${w}x${h}: the menu's buttons are showing (${buttons.length})`);
+    for (const b of buttons) {
+      const [l, t, r, btm] = b.rect;
+      assert.ok(l >= -1 && t >= -1 && r <= w + 1 && btm <= h + 1, `${w}x${h}: ${b.routine} at ${b.rect} lies inside the page`);
+    }
+  }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -1,0 +1,72 @@
+// Runs inside the game's module before main(): the saved progress lives in the browser's
+// persistent storage (IndexedDB), mounted where the game keeps its preferences folder and loaded
+// before the first scene; every commit of the preferences file is copied back to it.
+//
+// IndexedDB writes are asynchronous, and a page that is closed or left right after a commit may
+// never finish them; so every commit is also mirrored, synchronously, into localStorage, and the
+// mirror (always the newest) is laid over what IndexedDB brings back at the next start.
+var ARENA_PREFS_DIR = "/libsdl/ArenaWorks/Arena";
+var ARENA_MIRROR = "arena-saved:";
+
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  FS.mkdir("/libsdl");
+  FS.mount(IDBFS, {}, "/libsdl");
+  addRunDependency("arena-saved-progress");
+  FS.syncfs(true, function (err) {
+    if (err) console.warn("arena: the saved progress could not be read from browser storage:", err);
+    try {
+      for (var i = 0; i < localStorage.length; i++) {
+        var key = localStorage.key(i);
+        if (key.indexOf(ARENA_MIRROR) !== 0) continue;
+        var name = key.substring(ARENA_MIRROR.length);
+        if (!/^[A-Za-z0-9._-]+$/.test(name)) continue;
+        FS.mkdirTree(ARENA_PREFS_DIR);
+        FS.writeFile(ARENA_PREFS_DIR + "/" + name, localStorage.getItem(key));
+      }
+    } catch (e) {
+      console.warn("arena: the saved progress mirror could not be read:", e);
+    }
+    removeRunDependency("arena-saved-progress");
+  });
+});
+
+(function () {
+  var syncing = false, again = false;
+  // The preferences files (text) into localStorage, at once.
+  function mirror() {
+    try {
+      var names = FS.readdir(ARENA_PREFS_DIR);
+      for (var i = 0; i < names.length; i++) {
+        var name = names[i];
+        if (!/^prefs\.txt(\.bak)?$/.test(name)) continue;
+        localStorage.setItem(ARENA_MIRROR + name, FS.readFile(ARENA_PREFS_DIR + "/" + name, { encoding: "utf8" }));
+      }
+    } catch (e) {
+      console.warn("arena: the saved progress mirror could not be written:", e);
+    }
+  }
+  function persist() {
+    mirror();
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.warn("arena: the saved progress could not be written to browser storage:", err);
+      Module["arenaPersisted"] = (Module["arenaPersisted"] || 0) + (err ? 0 : 1);
+      if (again) { again = false; persist(); }
+    });
+  }
+  Module["arenaPersist"] = persist;
+})();
+
+// A hidden page may never run another frame: commit (and pause) the moment it goes out of sight.
+(function () {
+  function hidden() {
+    if (Module["calledRun"] && Module["_ArenaWebHidden"]) Module["_ArenaWebHidden"]();
+  }
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden") hidden();
+  });
+  window.addEventListener("pagehide", hidden);
+})();
