@@ -46,28 +46,35 @@ void ControlsPage(Scene& scene, SceneObject* page) {
        style::kTextSoft);
 }
 
-void EnemiesPage(Scene& scene, SceneObject* page) {
-  struct Enemy {
-    const char* name;
-    const char* picture;
-    const char* title;
-    const char* line1;
-    const char* line2;
-    const char* hits;
-  };
-  const Enemy enemies[] = {
-      {"InfoRunning", "enemy_running", "Runner", "chases you", "and rams you", "one hit"},
-      {"InfoShooting", "enemy_shooting", "Shooter", "keeps away", "and fires", "two hits"},
-      {"InfoFiring", "enemy_firing", "Burner", "sprays flame", "up close", "ten hits"},
-      {"InfoSuicide", "enemy_suicide", "Bomber", "crawls up", "and explodes", "one hit"},
-  };
-  constexpr float kPitch = 235;
-  for (int i = 0; i < 4; ++i) {
-    const Enemy& e = enemies[i];
-    const float x = kPitch * (static_cast<float>(i) - 1.5f);
-    Picture(scene, page, std::string(e.name) + "Picture", e.picture, {x, 170}, {170, 170}, 90);
-    Caption(scene, page, e.name, x, 30, e.title, {e.line1, e.line2, e.hits});
+// A row of columns across a page, each a picture of the game's art (on a gauge ring when asked)
+// over its name and a few lines.
+struct Column {
+  const char* name;
+  const char* picture;
+  float degrees;  // turned ships and enemies are drawn facing +x: 90 shows them nose up
+  const char* title;
+  std::vector<const char*> lines;
+};
+
+void Columns(Scene& scene, SceneObject* page, const std::vector<Column>& columns, float pitch, float pictureY,
+             Vec2 pictureSize, bool onRing = false) {
+  const float middle = static_cast<float>(columns.size() - 1) / 2;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const Column& c = columns[i];
+    const float x = pitch * (static_cast<float>(i) - middle);
+    if (onRing) Picture(scene, page, std::string(c.name) + "Ring", "gauge_ring", {x, pictureY}, {190, 190});
+    Picture(scene, page, std::string(c.name) + "Picture", c.picture, {x, pictureY}, pictureSize, c.degrees);
+    Caption(scene, page, c.name, x, pictureY - 140, c.title, c.lines);
   }
+}
+
+void EnemiesPage(Scene& scene, SceneObject* page) {
+  Columns(scene, page,
+          {{"InfoRunning", "enemy_running", 90, "Runner", {"chases you", "and rams you", "one hit"}},
+           {"InfoShooting", "enemy_shooting", 90, "Shooter", {"keeps away", "and fires", "two hits"}},
+           {"InfoFiring", "enemy_firing", 90, "Burner", {"sprays flame", "up close", "ten hits"}},
+           {"InfoSuicide", "enemy_suicide", 90, "Bomber", {"crawls up", "and explodes", "one hit"}}},
+          235, 170, {170, 170});
   Picture(scene, page, "InfoMedkitPicture", "medkit", {-300, -190}, {110, 110});
   Line(scene, page, "InfoMedkitText", {-220, -190}, "Medkits heal 40 health: fly over them", style::kCaptionPx + 4,
        style::kText, TextAlign::Left);
@@ -76,41 +83,21 @@ void EnemiesPage(Scene& scene, SceneObject* page) {
 }
 
 void PowerUpsPage(Scene& scene, SceneObject* page) {
-  struct Power {
-    const char* name;
-    const char* icon;
-    const char* title;
-    const char* line1;
-    const char* line2;
-  };
-  const Power powers[] = {
-      {"InfoShield", "icon_shield", "Shield", "nothing hurts you", "for 5 seconds"},
-      {"InfoRockets", "icon_rockets", "Rockets", "one homing rocket", "for every enemy"},
-      {"InfoFreeze", "icon_freeze", "Freeze", "enemies stand still", "for 8 seconds"},
-  };
-  constexpr float kPitch = 320;
-  for (int i = 0; i < 3; ++i) {
-    const Power& p = powers[i];
-    const float x = kPitch * static_cast<float>(i - 1);
-    Picture(scene, page, std::string(p.name) + "Ring", "gauge_ring", {x, 150}, {190, 190});
-    Picture(scene, page, std::string(p.name) + "Picture", p.icon, {x, 150}, {110, 110});
-    Caption(scene, page, p.name, x, 10, p.title, {p.line1, p.line2});
-  }
+  Columns(scene, page,
+          {{"InfoShield", "icon_shield", 0, "Shield", {"nothing hurts you", "for 5 seconds"}},
+           {"InfoRockets", "icon_rockets", 0, "Rockets", {"one homing rocket", "for every enemy"}},
+           {"InfoFreeze", "icon_freeze", 0, "Freeze", {"enemies stand still", "for 8 seconds"}}},
+          320, 150, {110, 110}, true);
   Line(scene, page, "InfoGaugesText", {0, -190}, "Each ring fills as the round goes on;", style::kCaptionPx + 4);
   Line(scene, page, "InfoGaugesText2", {0, -236}, "tap it when it is full", style::kCaptionPx + 4);
 }
 
 void ModesPage(Scene& scene, SceneObject* page) {
-  constexpr float kPitch = 300;
-  Picture(scene, page, "InfoCareerPicture", "cursor2", {-kPitch, 150}, {170, 170}, 90);
-  Caption(scene, page, "InfoCareer", -kPitch, 20, "Career",
-          {"kill the target", "3 more each level", "wins pay money"});
-  Picture(scene, page, "InfoEndlessPicture", "enemy_running", {0, 150}, {170, 170}, 90);
-  Caption(scene, page, "InfoEndless", 0, 20, "Endless",
-          {"pick a difficulty", "ever faster foes", "beat your best"});
-  Picture(scene, page, "InfoShopPicture", "icon_shop", {kPitch, 150}, {150, 150});
-  Caption(scene, page, "InfoShop", kPitch, 20, "Shop",
-          {"ten ships to buy", "fire rate and", "health upgrades"});
+  Columns(scene, page,
+          {{"InfoCareer", "cursor2", 90, "Career", {"kill the target", "3 more each level", "wins pay money"}},
+           {"InfoEndless", "enemy_running", 90, "Endless", {"pick a difficulty", "ever faster foes", "beat your best"}},
+           {"InfoShop", "icon_shop", 0, "Shop", {"ten ships to buy", "fire rate and", "health upgrades"}}},
+          300, 150, {160, 160});
   Line(scene, page, "InfoMoneyText", {0, -200}, "Every kill pays money; spend it in the shop", style::kCaptionPx + 4,
        style::kMoney);
 }
