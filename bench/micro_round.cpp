@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "content/Content.h"
+#include "bench_game.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
@@ -25,14 +25,8 @@ namespace {
 
 void BM_CareerRoundUnderStress(benchmark::State& state) {
   const size_t enemies = static_cast<size_t>(state.range(0)), shots = static_cast<size_t>(state.range(1));
-  Time::Reset();
-  Random::Seed(1);
-  RegisterGameStatics();
-  Statics::ResetAll();
-  PlayerPrefs::ResetForTests();
-  for (const SavedKey& k : saved_keys::All()) saved_keys::Load(k);
   Engine engine;
-  RegisterContent(engine);
+  bench_game::FreshGame(engine);
   engine.LoadNow("Level01");
   Scene& scene = engine.GetScene();
   auto* gm = scene.Find("GameManager")->GetComponent<GameManager>();

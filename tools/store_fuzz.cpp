@@ -554,7 +554,7 @@ bool AttackSoak(long frames) {
   const std::string prefs = box / "prefs.txt";
   WriteAll(prefs, prefs_file::Serialize({{"wantedKilledEnemiesNumSave", {0x47c35000u, true}}}));  // 100000 kills
   Child c = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", std::to_string(frames), "--prefs",
-                   prefs, "--dump-state", box / "d.json"},
+                   prefs},
                   box / "err.txt");
   std::vector<long> samples;
   int status = 0;

@@ -30,6 +30,8 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
 #include "state/StateRegistry.h"
@@ -199,6 +201,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButton(const char* routine) 
     browserAnswer = "[" + std::to_string(px.x / scale) + ", " + std::to_string((Screen::height - px.y) / scale) + "]";
     break;
   }
+  return browserAnswer.c_str();
+}
+// Every button a player can press now whose centre is on the screen, as JSON
+// [{"routine": "Owner.Routine", "rect": [left, top, right, bottom]}, ...] in CSS pixels from the
+// page's top left (the browser tests check that the interface fits every page shape).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
+  browserAnswer = "[";
+  if (browserRun) {
+    const double cssWidth = EM_ASM_DOUBLE(return Module["canvas"].clientWidth);
+    const double scale = cssWidth > 0 ? Screen::width / cssWidth : 1;
+    for (Button* b : browserRun->engine.GetScene().Buttons()) {
+      SceneObject& o = b->Object();
+      if (!b->enabled || !b->interactable || !o.ActiveInHierarchy() || o.IsDestroyed()) continue;
+      const Vec3 c = o.Position();
+      const Vec2 half = b->HitSize() * 0.5f;
+      const Vec3 lo = Camera::WorldToScreenPoint({c.x - half.x, c.y - half.y, 0});
+      const Vec3 hi = Camera::WorldToScreenPoint({c.x + half.x, c.y + half.y, 0});
+      const Vec3 mid = Camera::WorldToScreenPoint(c);
+      if (mid.x < 0 || mid.y < 0 || mid.x > Screen::width || mid.y > Screen::height) continue;
+      if (browserAnswer.size() > 1) browserAnswer += ", ";
+      browserAnswer += "{\"routine\": \"" + b->owner + "." + b->routine + "\", \"rect\": [" +
+                       std::to_string(lo.x / scale) + ", " + std::to_string((Screen::height - hi.y) / scale) + ", " +
+                       std::to_string(hi.x / scale) + ", " + std::to_string((Screen::height - lo.y) / scale) + "]}";
+    }
+  }
+  browserAnswer += "]";
   return browserAnswer.c_str();
 }
 // Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.

@@ -60,9 +60,9 @@ ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostP
   score->AddComponent<Animator>();
   t.newScoreTextObject = ui::Anchored(scene, canvas, "NewScoreText", ui::kTop, {0, -140});
   ui::AddText(t.newScoreTextObject, "New High Score!", 40, Color::Bytes(255, 215, 64));
-  SceneObject* line1 = ui::Child(scene, lostPanel, "LostPanelScoreText", {-300, 40});
+  SceneObject* line1 = ui::Child(scene, lostPanel, "LostPanelScoreText", {-300, 135});
   t.lostPanelScoreText = ui::AddText(line1, "", 48, Color::White(), TextAlign::Left);
-  SceneObject* line2 = ui::Child(scene, lostPanel, "LostPanelHighScoreText", {-300, -30});
+  SceneObject* line2 = ui::Child(scene, lostPanel, "LostPanelHighScoreText", {-300, 65});
   t.lostPanelHighScoreText = ui::AddText(line2, "", 48, Color::White(), TextAlign::Left);
   return t;
 }

@@ -15,7 +15,7 @@ using menu::kPanelLayer;
 using menu::Line;
 // Two buttons side by side stand this far either side of the middle, a gap apart.
 constexpr float kApart = style::kButtonPx.x / 2 + style::kGapPx / 2;
-constexpr float kEndRow = -225, kWonRow = -210;  // the lost and won panels' button rows
+constexpr float kEndRow = -260, kWonRow = -245;  // the lost and won panels' button rows
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
 Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,

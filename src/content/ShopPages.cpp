@@ -46,9 +46,7 @@ TextLabel* CaptionOf(SceneObject* button) {
   return nullptr;
 }
 
-// One upgrade slot of one track on a page: the button with its price, the level bar above it,
-// the track's name above the bar and the max label over the button. Hidden until the cursor is
-// owned, except cursor 1's.
+// What tells the two tracks apart on a page.
 struct TrackLook {
   const char* key;    // "FR" or "HT", as in the routine names
   const char* title;
@@ -58,6 +56,9 @@ struct TrackLook {
 const TrackLook kFireRateLook{"FR", "Fire rate", -kSlotX, Color::Bytes(255, 170, 60)};
 const TrackLook kHealthLook{"HT", "Health", kSlotX, style::kGood};
 
+// One upgrade slot of one track on a page: the button with its price, the level bar above it,
+// the track's name above the bar and the max label over the button. Hidden until the cursor is
+// owned, except cursor 1's.
 template <class T>
 void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& look, int n) {
   const int i = n - 1;
@@ -117,7 +118,7 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
     return fx;
   };
   shop->PS1 = burst("ShopBuyEffect1", style::kMoney, 4.5f);
-  shop->PS2 = burst("ShopBuyEffect2", Color::Bytes(127, 230, 255), 2.5f);
+  shop->PS2 = burst("ShopBuyEffect2", style::kAccent, 2.5f);
 
   SceneObject* pages = ui::Child(scene, shopPanel, "ShopPanelObjects");
   SceneObject* row = ui::Child(scene, pages, "ShopPanels");
@@ -132,8 +133,8 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
     ui::AddImage(ship, "cursor" + num, kShipSizePx, Color::White(), 4);
     movement->Cursores[n - 1] = ship;
     menu::Line(scene, page, "ShopCursorName" + num, kNameAt, "Ship " + num, style::kLargePx);
-    menu::Line(scene, page, "ShopPageNumber" + num, {0, kPageNumberY}, num + " / " + std::to_string(cursors::kCount), style::kCaptionPx,
-               style::kTextSoft);
+    menu::Line(scene, page, "ShopPageNumber" + num, {0, kPageNumberY}, num + " / " + std::to_string(cursors::kCount),
+               style::kCaptionPx, style::kTextSoft);
 
     SceneObject* use = ui::MakeButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
                                       "button_plain", "Use", Numbered(shop, "UseCursor" + num));
@@ -147,6 +148,14 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
                                         "button_red", price, Numbered(shop, "BuyCursor" + num));
       shop->ButtonsBuyArray[n - 2] = buy->GetComponent<Button>();
       shop->BuyButtonsGOArray[n - 2] = buy;
+      // Where the upgrade slots will be, what buying opens; it goes with the buy button.
+      for (const TrackLook* look : {&kFireRateLook, &kHealthLook}) {
+        const Vec2 at{look->x - kOwnButtonAt.x, kSlotButtonY - kOwnButtonAt.y};
+        const std::string base = "BuyCursor" + num + look->key;
+        menu::Line(scene, buy, base + "Locked", {at.x, at.y + kSlotCaptionUp}, look->title, style::kBodyPx,
+                   style::kTextSoft);
+        menu::Line(scene, buy, base + "LockedHint", at, "after buying", style::kCaptionPx, style::kTextSoft);
+      }
     }
 
     UpgradeSlot(scene, page, fireRate, kFireRateLook, n);

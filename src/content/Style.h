@@ -45,6 +45,6 @@ inline constexpr Vec2 kPrimaryButtonPx{600, 168};   // the two modes
 inline constexpr Vec2 kButtonPx{400, 144};          // a panel's actions
 inline constexpr float kIconButtonPx = 160;         // a square icon button (menu row, corners)
 inline constexpr Vec2 kPanelPx{1400, 900};          // a full panel
-inline constexpr Vec2 kSmallPanelPx{960, 640};      // a round's panels
+inline constexpr Vec2 kSmallPanelPx{960, 720};      // a round's panels
 
 }  // namespace style

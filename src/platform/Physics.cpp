@@ -286,19 +286,24 @@ void PhysicsWorld::FindPairs() {
   cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
   for (const auto& it : items_) sorted_[cursor_[it.bucket]++] = it;
 
-  // Each run of one bucket: its items of the same cell meet.
+  // Each run of one bucket: its items of the same cell meet. Only pairs with a moving side can
+  // touch, so the search starts from those: a crowd of colliders without a body (flames) costs
+  // its size once per moving neighbour, not its size squared.
   const uint32_t count = static_cast<uint32_t>(sorted_.size());
   for (uint32_t begin = 0, end; begin < count; begin = end) {
     end = begin + 1;
     while (end < count && sorted_[end].bucket == sorted_[begin].bucket) ++end;
-    for (uint32_t x = begin; x + 1 < end; ++x) {
+    if (end - begin < 2) continue;
+    for (uint32_t x = begin; x < end; ++x) {
       const CellItem& p = sorted_[x];
-      for (uint32_t y = x + 1; y < end; ++y) {
+      const Entry& a = entries_[p.entry];
+      if (!a.moving) continue;
+      for (uint32_t y = begin; y < end; ++y) {
         const CellItem& q = sorted_[y];
-        if (p.cx != q.cx || p.cy != q.cy) continue;
-        const Entry& a = entries_[p.entry];
         const Entry& c = entries_[q.entry];
-        if (!a.moving && !c.moving) continue;
+        // Two moving ones meet once, from the first of them in the run.
+        if (y == x || (c.moving && y < x)) continue;
+        if (p.cx != q.cx || p.cy != q.cy) continue;
         if (std::max(a.cx0, c.cx0) != p.cx || std::max(a.cy0, c.cy0) != p.cy) continue;
         TestPair(p.entry, q.entry);
       }

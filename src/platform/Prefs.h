@@ -21,9 +21,11 @@ class PlayerPrefs {
   static void SetFloat(const char* key, float value);
   static bool HasKey(const char* key);
 
-  // Opens the file (creating nothing until the first commit). Damaged files are moved aside and
-  // reported through the engine log. Without a call, the store lives in memory only.
-  // The values in memory are replaced by the file's.
+  // Opens the file and takes its lock (beside it, as "<file>.lock"; no folder is created until the
+  // first commit). Damaged or missing files fall back to the backup; a file held by another copy of
+  // the game, or anything that is not a regular file, is left alone and nothing is saved; each case
+  // is reported through the engine log (see PrefsStore::Open). Without a call, the store lives in
+  // memory only. The values in memory are replaced by the file's.
   static void Open(const std::string& path);
   // Called once a frame with unscaled time: commits when something changed, about once a second.
   static void Tick(double unscaledNow);

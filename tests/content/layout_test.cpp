@@ -15,8 +15,10 @@
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "menus/TurnDevicePrompt.h"
-#include "play/PlayerScript.h"
+#include "play/ShipBase.h"
+#include "play/SpawnerBase.h"
 #include "round/MainSceneCanvas.h"
+#include "state/HealthScriptEMStatics.h"
 #include "state/HealthScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
 
@@ -94,7 +96,7 @@ class LayoutTest : public GameFixture {
   // With the sticks, both rings stand whole in the window's lower corners, off the middle half of
   // the arena, and no button sits on them.
   void CheckSticks() {
-    PlayerScript* ship = Get<PlayerScript>("Player");
+    ShipBase* ship = Get<ShipBase>("Player");
     ASSERT_NE(ship, nullptr);
     const Rect window{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     const Rect view = Camera::View();
@@ -145,47 +147,62 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
   }
 }
 
-TEST_F(LayoutTest, TheRoundFitsEveryShapeInBothSchemesAndWithTheLostPanel) {
-  for (const Shape& shape : kShapes) {
-    for (int scheme : {0, 1}) {
+TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
+  for (const char* sceneName : {"Level01", "EndlessMode"}) {
+    for (const Shape& shape : kShapes) {
+      for (int scheme : {0, 1}) {
       OnShape(shape);
       PlayerPrefs::SetInt("AnalogControlsSave", scheme);
-      LoadQuietRound();
+      Load(sceneName);
       ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme);
       Steps(5);
-      const std::string name = ShapeName(shape) + (scheme ? " sticks" : " pointer");
+      const std::string name = std::string(sceneName) + " " + ShapeName(shape) + (scheme ? " sticks" : " pointer");
       CheckScreen(name);
       if (scheme == 1) CheckSticks();
       HealthScriptStatics::currentHelth = 0;
+      HealthScriptEMStatics::currentHelth = 0;
       Steps(3);
       ASSERT_TRUE(Find("LostPanel")->ActiveInHierarchy());
       CheckScreen(name + " lost");
+      }
     }
   }
 }
 
-// Spawn points stand outside the play view with the enemy's whole picture, on every shape. The
-// shooting enemy's top and bottom line (y = 5) is the 16:9 view's own edge: no shape shows more of
-// it than 16:9 does.
-TEST_F(LayoutTest, SpawnLinesStayOutsideTheViewOnEveryShape) {
-  struct Line {
-    const char* kind;
-    float sideX, topY;  // |x| of the side lines, |y| of the top and bottom lines
-    float halfPicture;  // half the picture's larger side
-  };
-  const Line lines[] = {{"running", 10, 5.5f, 0.5f}, {"shooting", 10, 5, 0.57f}, {"firing", 17.98f, 12.86f, 0.63f},
-                        {"suicide", 10, 7, 0.43f}};
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(ShapeName(shape));
-    OnShape(shape);
-    const Rect v = Camera::View();
-    for (const Line& l : lines) {
-      EXPECT_GE(l.sideX - l.halfPicture, v.xmax) << l.kind;
-      EXPECT_LE(-l.sideX + l.halfPicture, v.xmin) << l.kind;
-      if (std::string(l.kind) == "shooting") {
-        EXPECT_LE(v.ymax, l.topY);
-      } else {
-        EXPECT_GE(l.topY - l.halfPicture, v.ymax) << l.kind;
+// What the spawners of both modes create stands outside the play view with its whole picture, on
+// every shape. The shooting enemy's top and bottom line (y = 5) is the 16:9 view's own edge: there it
+// may show no more than half its picture, as at 16:9.
+TEST_F(LayoutTest, SpawnedEnemiesStartOutsideTheViewOnEveryShape) {
+  for (const char* sceneName : {"Level01", "EndlessMode"}) {
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(std::string(sceneName) + " " + ShapeName(shape));
+      OnShape(shape);
+      Load(sceneName);
+      Step();
+      auto* spawner = Get<SpawnerBase>("GameManager");
+      ASSERT_NE(spawner, nullptr);
+      const size_t before = Count("RealEnemy");  // the round's own first spawns may have come
+      for (int i = 0; i < 40; ++i) {
+        spawner->RunningEnemy();
+        spawner->ShootingEnemy();
+        spawner->FiringEnemy();
+        spawner->SuisideEnemy();
+      }
+      const Rect view = Camera::View();
+      const std::vector<SceneObject*> all = scene().FindAllWithTag("RealEnemy");
+      ASSERT_EQ(all.size(), before + 160);
+      for (size_t i = before; i < all.size(); ++i) {
+        const SceneObject* e = all[i];
+        const SpriteRenderer* body = e->GetComponent<SpriteRenderer>();
+        ASSERT_NE(body, nullptr) << e->Name();
+        const Vec2 c = e->Position().XY(), half = body->BoundsSize() / 2;
+        const Rect picture{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
+        if (e->Name() == "ShootingEnemy" && std::abs(c.y) == 5) {
+          EXPECT_LE(view.ymax, 5.f);
+          EXPECT_GE(view.ymin, -5.f);
+        } else {
+          EXPECT_FALSE(view.Overlaps(picture)) << e->Name() << " at " << c.x << ", " << c.y;
+        }
       }
     }
   }

@@ -471,10 +471,11 @@ class BruteForce {
         for (const World& p : live[i].second)
           for (const World& q : live[j].second) depth = std::max(depth, Depth(p, q));
         const std::pair<uint64_t, uint64_t> key = std::minmax(a->Serial(), b->Serial());
-        const State before = Before(key);
         const State clear = depth > kEdge ? State::kTouching : depth < -kEdge ? State::kApart : State::kEither;
         const bool reported = begun.erase(key) > 0;
         ++pairsSeen;
+        if (clear == State::kApart && !reported) continue;  // clearly apart, and so reported: nothing to keep
+        const State before = Before(key);
         if (clear == State::kEither || before == State::kEither) {
           ++undecided;
           if (reported) expectedOrder.push_back(key);

@@ -206,6 +206,37 @@ TEST_F(SdlRenderTest, PicturesKeepTheirOrientationAndFlipWithNegativeScale) {
   EXPECT_TRUE(Near(At({2.5f, 0}), {0, 255, 0}));
 }
 
+// Turned a quarter or three quarters, a picture lies along the screen's axes again; the software
+// renderer then takes it for an unturned rectangle unless the drawing keeps it from doing so.
+TEST_F(SdlRenderTest, PicturesTurnedAQuarterKeepTheirOrientation) {
+  Open(320, 180);
+  struct Case {
+    float degrees;
+    float greenY;  // where the picture's left (green) half ends up, above or below the centre
+  };
+  const Case cases[] = {{90, -0.5f}, {270, 0.5f}, {-90, 0.5f}, {180, 0}};
+  float x = -4.5f;
+  for (const Case& c : cases) {
+    SpriteRenderer* s = Sprite({x, 0}, {2, 2}, Color::White());
+    s->picture = SplitPicture();
+    s->Object().SetRotation(c.degrees);
+    x += 3;
+  }
+  Draw();
+  x = -4.5f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    if (c.greenY != 0) {
+      EXPECT_TRUE(Near(At({x, c.greenY}), {0, 255, 0}));
+      EXPECT_TRUE(Near(At({x, -c.greenY}), {0, 0, 255}));
+    } else {
+      EXPECT_TRUE(Near(At({x + 0.5f, 0}), {0, 255, 0}));
+      EXPECT_TRUE(Near(At({x - 0.5f, 0}), {0, 0, 255}));
+    }
+    x += 3;
+  }
+}
+
 // A backdrop larger than the view, from a picture larger than the window: every pixel is covered.
 TEST_F(SdlRenderTest, ABackdropLargerThanTheViewCoversIt) {
   static PictureId big = Pictures::Register("test_big_backdrop", [] {

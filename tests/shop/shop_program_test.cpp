@@ -12,6 +12,7 @@
 
 #include "../support/Program.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsFile.h"
 #include "platform/PrefsStore.h"
 
 namespace {
@@ -114,10 +115,12 @@ TEST_F(ShopProgramTest, APurchaseIsOnDiskWhenTheProgramIsKilledHalfASecondLater)
             "--seconds", "120", static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  // Read without opening a store: a store asks for the file's lock, and one that got it before the
+  // program did would leave the program saving nothing.
   auto saved = [&](const char* key) {
-    PrefsStore store;
-    store.Open(prefs);
-    return store.GetInt(key, -1);
+    for (auto& [k, v] : prefs_file::Load(prefs).entries)
+      if (k == key && !v.isFloat) return int(int32_t(v.bits));
+    return -1;
   };
   // Waits for the buy to reach the file, then gives the program half a second more.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);

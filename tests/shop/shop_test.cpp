@@ -84,8 +84,11 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNothingShowsUseAndKeepsCursorOne
   EXPECT_EQ(ShopScript::cur2BuyInt, 2);
   EXPECT_EQ(On<ParticleEffect>("ShopBuyEffect1")->plays + On<ParticleEffect>("ShopBuyEffect2")->plays, bursts + 2);
   EXPECT_EQ(Audio::PlayCount("button_click"), clicks) << "buying plays the bursts, not the click";
+  EXPECT_TRUE(Shown("BuyCursor2FRLockedHint"));
   Step();
   EXPECT_FALSE(Shown("BuyCursor2Button"));
+  EXPECT_FALSE(Shown("BuyCursor2FRLockedHint")) << "the slots' place holders go with the buy button";
+  EXPECT_TRUE(Shown("Cur2FRButton"));
   EXPECT_TRUE(Shown("UseCursor2Button"));
   EXPECT_EQ(Text("UseCursor2Button Text"), "Use");
   EXPECT_EQ(ShopScript::cur1UseInt, 2);

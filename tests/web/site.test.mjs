@@ -102,6 +102,7 @@ test("a fresh phone loads the game with no error, chooses its controls and start
   await tap(page, "StartButton");
   s = await waitFor(page, "the career round", (x) => x.scene === "Level01");
   await waitFrames(page, 30);
+  assert.equal(s.active.PausePanel, false);
 
   const shot = decodePng(await page.screenshot());
   assert.equal(shot.width, 844 * 2, "the canvas fills the page at the device's pixel density");
@@ -117,6 +118,10 @@ test("a fresh phone loads the game with no error, chooses its controls and start
   assert.ok(dark / n > 0.5, `mostly the arena's floor (${(100 * dark / n).toFixed(1)} %)`);
   assert.ok(bright > 200, `something bright is drawn (${bright} px)`);
   assert.ok(colours.size > 100, `a drawn scene, not a blank (${colours.size} colours)`);
+
+  // The phone leaves the page (another app, the lock button): the round pauses.
+  await page.evaluate(() => Module._ArenaWebHidden());
+  await waitFor(page, "the pause panel", (x) => x.active.PausePanel === true);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -157,10 +162,11 @@ test("a reload keeps the control scheme and the money earned, and the game start
   await context.close();
 });
 
-test("the canvas follows the page when a phone turns, and odd shapes still draw the game", async () => {
+test("the canvas follows the page when a phone turns, and every button fits each shape", async () => {
   const context = await browser.newContext(phone);
   const page = await openPage(context);
-  for (const [w, h] of [[390, 844], [1280, 720], [600, 600], [844, 390]]) {
+  await tap(page, "FirstControllsFunction");
+  for (const [w, h] of [[390, 844], [1280, 720], [600, 600], [2400 / 2, 1080 / 2], [844, 390]]) {
     await page.setViewportSize({ width: w, height: h });
     await waitFrames(page, 5);
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
@@ -171,6 +177,12 @@ test("the canvas follows the page when a phone turns, and odd shapes still draw 
     for (let i = 0; i < shot.px.length; i += shot.channels * 7)
       colours.add((shot.px[i] >> 3) << 10 | (shot.px[i + 1] >> 3) << 5 | (shot.px[i + 2] >> 3));
     assert.ok(colours.size > 30, `${w}x${h}: a drawn menu, not a blank (${colours.size} colours)`);
+    const buttons = JSON.parse(await page.evaluate(() => UTF8ToString(Module._ArenaWebButtons())));
+    if (w > h) assert.ok(buttons.length >= 6, `${w}x${h}: the menu's buttons are showing (${buttons.length})`);
+    for (const b of buttons) {
+      const [l, t, r, btm] = b.rect;
+      assert.ok(l >= -1 && t >= -1 && r <= w + 1 && btm <= h + 1, `${w}x${h}: ${b.routine} at ${b.rect} lies inside the page`);
+    }
   }
   assert.deepEqual(page.errors, []);
   await context.close();

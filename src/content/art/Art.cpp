@@ -768,8 +768,8 @@ PixelImage SchemePointer() {  // the ship turns to the pointer and fires along t
   Canvas cv(360, 240);
   SchemeScreen(cv);
   const P ship{130, 150}, aim{276, 70};
-  for (float t = 0.22f; t < 0.86f; t += 0.12f) {
-    P d = ship + (aim - ship) * t;
+  for (int i = 0; i < 6; ++i) {
+    P d = ship + (aim - ship) * (0.22f + 0.12f * i);
     cv.Fill(Circle(d, 4), Hex(0xffffff, 0.55f));
   }
   Shape body = SchemeShip(ship, 70, 180 - 29);

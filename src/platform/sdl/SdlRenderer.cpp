@@ -186,6 +186,11 @@ SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool
   p.ay = -sn * half.x * ppu_;
   p.bx = -sn * half.y * ppu_;
   p.by = -cs * half.y * ppu_;
+  // Turned a quarter, the quad lies along the screen's axes again, and SDL's software renderer
+  // then draws it as an unturned rectangle copy (its texture's axes swapped). A hundredth of a
+  // pixel off the axis keeps it a pair of triangles, drawn as turned.
+  constexpr float kOffAxis = 1e-2f;
+  if (std::abs(p.ax) < kOffAxis && std::abs(p.by) < kOffAxis && p.ay != 0) p.ax = kOffAxis;
   p.flipX = flipX;
   p.flipY = flipY;
   return p;
