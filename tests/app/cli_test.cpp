@@ -343,9 +343,10 @@ TEST(Program, ATerminationSignalQuitsAtTheEndOfTheFrameAndCommits) {
               "--prefs", prefs.c_str(), "--dump-state", dump.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    // Wait for the first commit (bounded), let it play on, then ask it to stop.
-    for (int i = 0; i < 500 && !std::filesystem::exists(prefs); ++i) ::usleep(10000);
-    ASSERT_TRUE(std::filesystem::exists(prefs)) << "no commit within 5 s";
+    // Wait for the first commit (bounded generously: a sanitizer build on a busy machine starts
+    // slowly), let it play on, then ask it to stop.
+    for (int i = 0; i < 6000 && !std::filesystem::exists(prefs); ++i) ::usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(prefs)) << "no commit within 60 s";
     ::usleep(200000);
     ::kill(pid, sig);
     int status = 0;
