@@ -10,6 +10,7 @@
 #include "menus/EndlessBest.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
+#include "menus/StartSceneAdsManager.h"
 #include "menus/StartSceneCanvas.h"
 #include "menus/StatsPanel.h"
 #include "platform/Audio.h"
@@ -63,6 +64,7 @@ void BuildStartScene(Scene& scene) {
   SceneObject* panels = ui::Canvas(scene, "PanelCanvas", menu::kPanelLayer);
   auto* menuObj = scene.CreateObject("StartSceneManager");
   auto* start = menuObj->AddComponent<StartSceneCanvas>();
+  scene.CreateObject("StartSceneAdsManager")->AddComponent<StartSceneAdsManager>();
 
   // The title, the two modes first and largest, then a row of icon buttons for the rest.
   SceneObject* title = ui::Anchored(scene, canvas, "TitleText", ui::kTop, {0, -210});
