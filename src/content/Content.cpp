@@ -14,4 +14,5 @@ void RegisterContent(Engine& engine) {
   RegisterLevel01(engine);
   RegisterEndlessMode(engine);
   RegisterStartScene(engine);
+  RegisterSplash(engine);
 }
