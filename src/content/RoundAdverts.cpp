@@ -61,7 +61,7 @@ Template FailedAdPopUpTemplate() {
             w->Place();
             Scene& scene = Scene::Current();
             SceneObject* plate = ui::Child(scene, &o, "FailedAdPopUpPlate", {0, 0});
-            ui::AddImage(plate, "panel", {900, 200}, Color::White(), 20);
+            ui::AddImage(plate, "panel", {860, 150}, Color::White(), 20);
             TextLabel* text = menu::Line(scene, plate, "FailedAdPopUpText", {0, 0}, "No advert available right now",
                                          style::kBodyPx, style::kBad);
             text->order = 21;
