@@ -36,7 +36,7 @@ float MakeAdvertRow(SceneObject* panel) {
 SceneObject* AdvertButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& caption,
                           Binding binding) {
   const float row = MakeAdvertRow(panel);
-  SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, kAdvertButtonPx, "button_plain", caption,
+  SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, kAdvertButtonPx, "button_plain_wide", caption,
                                   std::move(binding));
   if (SceneObject* label = b->FindChild(name + " Text")) label->GetComponent<TextLabel>()->color = style::kMoney;
   return b;

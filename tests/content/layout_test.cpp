@@ -69,6 +69,13 @@ class LayoutTest : public GameFixture {
       for (const auto& [other, rect] : buttons)
         EXPECT_FALSE(r.Overlaps(rect)) << name << " overlaps " << other->Name();
       buttons.push_back({&b->Object(), r});
+      // A face drawn much wider or taller than its picture thickens its rim at two sides.
+      if (const Image* face = b->Object().GetComponent<Image>(); face && face->picture) {
+        const PixelImage& pic = Pictures::Get(face->picture);
+        const Vec2 drawn = face->BoundsSize();
+        const float stretch = (drawn.x / drawn.y) / (static_cast<float>(pic.width) / static_cast<float>(pic.height));
+        EXPECT_LT(std::max(stretch, 1 / stretch), 1.6f) << name << " stretches " << Pictures::Name(face->picture);
+      }
     }
     EXPECT_FALSE(buttons.empty());
     int texts = 0;
