@@ -14,6 +14,12 @@
 #include "platform/Engine.h"
 
 namespace {
+
+Touch* FingerIn(InputState& s, int finger) {
+  for (Touch& t : s.touches)
+    if (t.fingerId == finger) return &t;
+  return nullptr;
+}
 bool ParseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -220,6 +226,7 @@ void InputScript::ApplyDue(double now, InputState& s) {
         }
         // The first finger is also the pointer, as a phone reports it.
         if (primary) {
+          if (Touch* t = FingerIn(s, e.finger)) t->drivesPointer = true;
           s.pointer = e.position;
           if (e.phase == TouchPhase::Began) {
             if (!s.pointerHeld) s.pointerPressed = true;

@@ -153,6 +153,34 @@ bool Engine::ClickRoutine(const std::string& routine) {
   return false;
 }
 
+// Every other finger presses buttons as the pointer does (a thumb on a stick while the other taps
+// a power-up): a finger that comes down on a button holds it and clicks it when it lifts over it.
+void Engine::HandleFingerPresses(InputState& in) {
+  std::erase_if(fingerPresses_, [&](const auto& press) {
+    return std::none_of(in.touches.begin(), in.touches.end(), [&](const Touch& t) { return t.fingerId == press.first; });
+  });
+  for (Touch& t : in.touches) {
+    if (t.drivesPointer) continue;
+    auto find = [&] {
+      return std::find_if(fingerPresses_.begin(), fingerPresses_.end(), [&](const auto& p) { return p.first == t.fingerId; });
+    };
+    if (t.phase == TouchPhase::Began) {
+      if (auto old = find(); old != fingerPresses_.end()) fingerPresses_.erase(old);
+      if (Button* b = ButtonAt(t.position)) fingerPresses_.emplace_back(t.fingerId, b);
+    }
+    auto held = find();
+    if (held == fingerPresses_.end()) continue;
+    Button* pressed = held->second;
+    const bool over = pressed && pressed->interactable && ButtonAt(t.position) == pressed;
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      fingerPresses_.erase(held);
+      if (over && t.phase == TouchPhase::Ended && pressed->onClick) pressed->onClick();
+    } else if (over) {
+      pressed->pressed = true;
+    }
+  }
+}
+
 void Engine::HandlePointerClicks() {
   InputState& in = Input::State();
   for (auto* b : scene_->Buttons()) b->pressed = false;
@@ -166,6 +194,7 @@ void Engine::HandlePointerClicks() {
   if (!in.pointerHeld) in.pointerOnButton = false;
   for (Touch& t : in.touches)
     if (t.phase == TouchPhase::Began) t.onButton = ButtonAt(t.position) != nullptr;
+  HandleFingerPresses(in);
   Button* over = nullptr;
   if (Button* pressed = pressedButton_; pressed && (in.pointerHeld || in.pointerReleased)) {
     over = in.pointerPressed ? under : ButtonAt(in.pointer);

@@ -20,6 +20,8 @@ class Renderer {
   virtual bool Screenshot(const std::string& path) = 0;
 };
 
+struct InputState;
+
 class Engine {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
@@ -65,6 +67,7 @@ class Engine {
 
  private:
   void HandlePointerClicks();
+  void HandleFingerPresses(InputState& in);
   void PlaceAnchoredWidgets();
 
   static inline Engine* instance_ = nullptr;
@@ -75,6 +78,8 @@ class Engine {
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;
   Handle<Button> pressedButton_;
+  // Buttons held by fingers other than the one that drives the pointer, by finger.
+  std::vector<std::pair<int, Handle<Button>>> fingerPresses_;
 };
 
 struct SceneManager {

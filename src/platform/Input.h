@@ -13,6 +13,7 @@ struct Touch {
   Vec2 position{};  // pixels, origin at the bottom left
   TouchPhase phase = TouchPhase::Began;
   bool onButton = false;  // it came down on a button: the button's until it lifts
+  bool drivesPointer = false;  // the first finger down, which the pointer follows
 };
 
 enum class Key { Space, Escape, Left, Right, Up, Down, W, A, S, D, Enter, F11, Count };

@@ -25,6 +25,7 @@ class TouchTracker {
     in.touches.push_back({id, px, TouchPhase::Began});
     if (!primary_) {
       primary_ = finger;
+      in.touches.back().drivesPointer = true;
       in.pointer = px;
       in.pointerHeld = true;
       in.pointerPressed = true;

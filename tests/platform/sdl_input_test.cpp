@@ -225,6 +225,15 @@ TEST(SdlInputTest, AButtonIsClickedOncePerPressByMouseTouchAndEmulatedMouse) {
        {{Down(1), Mouse(true, 640, 360, emu)}, {}, {Up(1), Mouse(false, 640, 360, emu)}},
        1},
       {"two presses", {{Mouse(true, 640, 360)}, {Mouse(false, 640, 360)}, {Down(1)}, {Up(1)}}, 2},
+      // A thumb held on a stick while the other taps a button.
+      {"second finger while the first holds elsewhere",
+       {{Down(1, 0.1f, 0.9f)}, {Down(2)}, {}, {Up(2)}, {Up(1, 0.1f, 0.9f)}},
+       1},
+      {"second finger lifted off the button",
+       {{Down(1, 0.1f, 0.9f)}, {Down(2)}, {Move(2, 0.9f, 0.5f)}, {Up(2, 0.9f, 0.5f)}, {Up(1, 0.1f, 0.9f)}},
+       0},
+      {"second finger tapping inside one frame", {{Down(1, 0.1f, 0.9f)}, {Down(2), Up(2)}, {}, {Up(1, 0.1f, 0.9f)}}, 1},
+      {"two fingers on the button, one press each", {{Down(1)}, {Down(2)}, {Up(2)}, {Up(1)}}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
