@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the menu, a round in each control scheme, the lost panel and the shop (a page of
-# the ship in use, and a frame in the middle of a slide to the next page) on every window shape the
-# layout is made for, drawn headless by the game itself.
+# Screenshots of the menu, a round in each control scheme, the lost panel, the shop (a page of the
+# ship in use, and a frame in the middle of a slide to the next page), the splash, the information
+# pages and the about panel on every window shape the layout is made for, drawn headless by the
+# game itself.
 #   tools/screenshots.sh [out-dir] [arena-binary]      (defaults: screenshots/, build/arena)
 # Files are named <screen>-<width>x<height>.png.
 set -euo pipefail
@@ -48,5 +49,19 @@ for shape in $shapes; do
   cp "$here/../docs/shop.prefs" "$work/run.prefs"
   "$arena" --headless --size "$shape" --scene "Start Scene" --frames 98 --prefs "$work/run.prefs" \
     --input "$work/shop.input" --screenshot "$out/shop-slide-$shape.png"
+  # The splash's card half faded, its loading screen, each information page and the about panel.
+  "$arena" --headless --size "$shape" --frames 30 --prefs "$work/run.prefs" --screenshot "$out/splash-$shape.png"
+  "$arena" --headless --size "$shape" --frames 150 --prefs "$work/run.prefs" --screenshot "$out/loading-$shape.png"
+  for page in 1 2 3 4; do
+    { echo "0.3 click InfoButton"; for ((j = 1; j < page; j++)); do echo "$j click InfoPanel${j}NextButton"; done; } \
+      >"$work/info.input"
+    cp "$work/pointer.prefs" "$work/run.prefs"
+    "$arena" --headless --size "$shape" --scene "Start Scene" --seconds $((page + 1)) --prefs "$work/run.prefs" \
+      --input "$work/info.input" --screenshot "$out/info$page-$shape.png"
+  done
+  printf '0.3 click MyInfoButton\n' >"$work/about.input"
+  cp "$work/pointer.prefs" "$work/run.prefs"
+  "$arena" --headless --size "$shape" --scene "Start Scene" --frames 60 --prefs "$work/run.prefs" \
+    --input "$work/about.input" --screenshot "$out/about-$shape.png"
 done
 echo "screenshots: wrote $(ls "$out"/*.png | wc -l) pictures to $out"

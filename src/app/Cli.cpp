@@ -21,6 +21,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "content/Content.h"
+#include "platform/Adverts.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
@@ -314,6 +315,9 @@ int Run(int argc, char** argv) {
     return 2;
   }
 
+  AdvertSettings::gameId = opt.advertId.empty() ? AdvertSettings::kDefaultGameId : opt.advertId;
+  AdvertSettings::testMode = opt.advertTestMode;
+  AdvertSettings::ready = opt.advertsReady;
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);

@@ -1,12 +1,11 @@
 #include "app/DumpState.h"
 
-#include "platform/Audio.h"
-
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
 
+#include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Render.h"
@@ -127,6 +126,12 @@ std::string DumpStateJson(const Scene& scene) {
   first = true;
   for (auto& [clip, count] : Audio::PlayCounts()) {
     j << (first ? "\n  " : ",\n  ") << JsonEscape(clip) << ": " << count;
+    first = false;
+  }
+  j << "},\n \"adverts\": {";
+  first = true;
+  for (auto& [placement, count] : Advertisement::ShowCounts()) {
+    j << (first ? "\n  " : ",\n  ") << JsonEscape(placement) << ": " << count;
     first = false;
   }
   j << "}}\n";

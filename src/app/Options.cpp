@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Adverts.h"
+
 const char* UsageText() {
   return "usage: arena [options]\n"
          "  (no options)        play in a window from the splash\n"
@@ -19,6 +21,10 @@ const char* UsageText() {
          "  --screenshot FILE   at exit write a PNG of the last frame\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
+         "  --advert-id ID      the game's identifier at the advert service: seven digits\n"
+         "                      (default 4061735)\n"
+         "  --advert-test on|off  show adverts in test mode, labelled as test adverts (default on)\n"
+         "  --no-adverts        the advert service has no advert ready (the no-advert path)\n"
          "  --help              this text\n";
 }
 
@@ -78,6 +84,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--no-adverts") {
+      o.advertsReady = false;
+    } else if (a == "--advert-id") {
+      if (!value(o.advertId)) return std::nullopt;
+      if (!AdvertSettings::ValidGameId(o.advertId))
+        return error = "--advert-id takes the advert service's game identifier, seven digits 0-9, not \"" +
+                       o.advertId + "\"",
+               std::nullopt;
+    } else if (a == "--advert-test") {
+      if (!value(v)) return std::nullopt;
+      if (v != "on" && v != "off") return error = "--advert-test takes on or off, not \"" + v + "\"", std::nullopt;
+      o.advertTestMode = v == "on";
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
       if (o.scene.empty()) return error = "--scene needs a scene name", std::nullopt;

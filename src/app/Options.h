@@ -20,6 +20,10 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool help = false;
+  // The advert service's settings.
+  std::string advertId;  // empty: the built-in identifier
+  bool advertTestMode = true;
+  bool advertsReady = true;
 };
 
 // Parses argv. On a bad flag or value returns nullopt and says why in `error`.

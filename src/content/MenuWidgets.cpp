@@ -54,6 +54,14 @@ SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& na
   return o;
 }
 
+SceneObject* PageArrow(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, bool next,
+                       Binding binding) {
+  SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, kPageArrowPx, "button_plain",
+                                  next ? "\u203A" : "\u2039", std::move(binding));
+  o->FindChild(name + " Text")->GetComponent<TextLabel>()->size = ui::Px(120);
+  return o;
+}
+
 SceneObject* TurnPrompt(Scene& scene) {
   SceneObject* canvas = ui::Canvas(scene, "TurnDeviceCanvas", kFadeLayer - 1);
   SceneObject* prompt = ui::Anchored(scene, canvas, "TurnDevicePanel", ui::kCenter, {0, 0});

@@ -37,6 +37,11 @@ SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& na
 SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
                         const std::string& icon, const std::string& label, Binding binding,
                         const std::string& plate = "button_round");
+// A paging button of a screen of pages: a plain face with a chevron, pointing forward (`next`) or
+// back, unlike a panel's close arrow in its corner.
+inline constexpr Vec2 kPageArrowPx{style::kMinTargetPx, style::kIconButtonPx};
+SceneObject* PageArrow(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, bool next,
+                       Binding binding);
 // "TurnDevicePrompt": over every panel, shown while a phone is held upright (see TurnDevicePrompt).
 SceneObject* TurnPrompt(Scene& scene);
 // "BlackPhoto": black over the whole view and every widget, transparent until a fade runs.

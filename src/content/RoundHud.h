@@ -11,13 +11,6 @@ Image* BuildHealthBar(Scene& scene, SceneObject* canvas);
 // "HealthOverFill", the health above full drawn over the full bar.
 class HealthReadout;
 HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full);
-// "ShipGlow" under the ship's picture, in the tone of the skin in use.
-void AddShipGlow(Scene& scene, SceneObject* shipPicture, SpriteRenderer* skin);
-// "RoundMoments" (the shake of the view, the ship's explosion and the round's sounds) and its
-// "HitFlash"; `won` is null in rounds that cannot be won.
-class RoundMoments;
-RoundMoments* AddRoundMoments(Scene& scene, SceneObject* ship, SceneObject* shipPicture, const float* health,
-                              const bool* killed, const bool* won);
 // "MoneyText".
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas);
 

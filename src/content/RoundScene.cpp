@@ -2,6 +2,7 @@
 
 #include "content/Backdrop.h"
 #include "content/MenuWidgets.h"
+#include "content/RoundAdverts.h"
 #include "content/RoundArena.h"
 #include "content/RoundHud.h"
 #include "content/RoundPanels.h"
@@ -26,5 +27,6 @@ void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
   BuildRoundKeepers(scene, hud);
   BuildPowerUps(scene, canvas);
   BuildRoundPanels(scene, canvas, recipe.kind);
+  BuildRoundAdverts(scene, canvas);
   menu::TurnPrompt(scene);
 }

@@ -1,7 +1,7 @@
 // A round scene, assembled from its pieces in a fixed order: the arena and backdrop, the ship, the
 // fade picture, the HUD, the spawner with the score pop-ups, the keepers of health, score and
-// money, the power-ups, and the round interface with its panels. The two kinds of round differ
-// only in what the recipe names.
+// money, the power-ups, the round interface with its panels, and the adverts. The two kinds of
+// round differ only in what the recipe names.
 #pragma once
 #include "content/RoundKind.h"
 #include "content/RoundShip.h"

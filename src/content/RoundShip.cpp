@@ -41,9 +41,7 @@ ShipBase* BuildShip(Scene& scene, const ShipSticks& sticks, ShipMaker make) {
 
   ShipBase* p = make(*ship);
   p->playerSkin = skin;
-  PictureId* skins[] = {&p->Skin1, &p->Skin2, &p->Skin3, &p->Skin4, &p->Skin5,
-                        &p->Skin6, &p->Skin7, &p->Skin8, &p->Skin9, &p->Skin10};
-  for (int n = 0; n < 10; ++n) *skins[n] = Pictures::Find("cursor" + std::to_string(n + 1));
+  SetCursorSkins(*p);
   p->bulletTemplate = PlayerShotTemplate();
   p->firePos = muzzle;
   p->shoot = "shot";

@@ -12,11 +12,16 @@
 
 namespace {
 
-Template Effect(const char* name, const char* picture, float size, float grow) {
+// The red a fire's white-hot core cools to as it fades.
+constexpr Color kEmber = Color::Bytes(255, 90, 30);
+
+Template Effect(const char* name, const char* picture, float size, float grow, Color fadeTint = Color::White()) {
   return {name, [=](SceneObject& o) {
             // Over the enemies and shots, under the ship, so that a blast at close range never hides it.
-            AddSprite(o, picture, {size, size}, 34);
-            o.AddComponent<EffectLook>()->grow = grow;
+            AddSprite(o, picture, {size, size}, 34)->additive = true;
+            auto* look = o.AddComponent<EffectLook>();
+            look->grow = grow;
+            look->fadeTint = fadeTint;
           }};
 }
 
@@ -45,16 +50,17 @@ Template MedkitTemplate() {
           }};
 }
 
-Template ExplosionTemplate() { return Effect("Explosion", "fx_explosion", 1.4f, 0.8f); }
+Template ExplosionTemplate() { return Effect("Explosion", "fx_explosion", 1.4f, 0.8f, kEmber); }
 Template DamageTemplate() { return Effect("Damage", "fx_damage", 1.6f, 0.5f); }
 Template SmallDamageTemplate() { return Effect("SmallDamage", "fx_small_damage", 0.6f, 0.5f); }
 Template ShipExplosionTemplate() {
   return {"ShipExplosion", [](SceneObject& o) {
-            AddSprite(o, "fx_explosion", {2.2f, 2.2f}, 36);
+            AddSprite(o, "fx_explosion", {2.2f, 2.2f}, 36)->additive = true;
             auto* look = o.AddComponent<EffectLook>();
             look->grow = 1.4f;
             look->fadeAfter = 0.5f;
             look->life = 1.4f;
+            look->fadeTint = kEmber;
             auto* sparks = o.AddComponent<ParticleEffect>();
             sparks->picture = Pictures::Find("spark");
             sparks->startColor = Color::Bytes(255, 240, 190);
@@ -66,7 +72,7 @@ Template ShipExplosionTemplate() {
             sparks->order = 37;
             // A shock front that runs out past the panels that open over the round.
             SceneObject* ring = o.GetScene().CreateObject("ShipShockRing", &o);
-            AddSprite(*ring, "fx_shock_ring", {2, 2}, 35);
+            AddSprite(*ring, "fx_shock_ring", {2, 2}, 35)->additive = true;
             auto* front = ring->AddComponent<EffectLook>();
             front->grow = 7;
             front->fadeAfter = 0.25f;

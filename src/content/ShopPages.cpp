@@ -29,7 +29,6 @@ constexpr float kSlotBarUp = 122;      // above the slot's button
 constexpr float kSlotCaptionUp = 182;  // above the slot's button
 constexpr float kPageNumberY = -350;
 constexpr float kPagesArrowX = 553;  // next on the right, back on the left
-constexpr Vec2 kArrowPx{style::kMinTargetPx, style::kIconButtonPx};
 
 
 // The routine of a numbered family ("BuyCursor3", "Cur7HT"), found in its owner's table.
@@ -162,12 +161,10 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
     UpgradeSlot(scene, page, health, kHealthLook, n);
   }
 
-  // Paging buttons are plain faces with a chevron, unlike the panel's close arrow in its corner.
-  SceneObject* next = ui::MakeButton(scene, pages, "ShopNextButton", {kPagesArrowX, 0}, kArrowPx, "button_plain",
-                                     "\u203A", Bound(movement, &ShopMovement::NextButton));
-  SceneObject* back = ui::MakeButton(scene, pages, "ShopBackPageButton", {-kPagesArrowX, 0}, kArrowPx,
-                                     "button_plain", "\u2039", Bound(movement, &ShopMovement::BackButton));
-  for (SceneObject* arrow : {next, back}) CaptionOf(arrow)->size = ui::Px(120);
+  SceneObject* next = menu::PageArrow(scene, pages, "ShopNextButton", {kPagesArrowX, 0}, true,
+                                      Bound(movement, &ShopMovement::NextButton));
+  SceneObject* back = menu::PageArrow(scene, pages, "ShopBackPageButton", {-kPagesArrowX, 0}, false,
+                                      Bound(movement, &ShopMovement::BackButton));
   movement->nextButtonGO = next;
   movement->backButtonGO = back;
   movement->nextButton = next->GetComponent<Button>();

@@ -2,14 +2,17 @@
 // information, about, shop, options, endless difficulty), the level and money lines, the fade
 // picture and the decorative sparks.
 #include "content/Backdrop.h"
+#include "content/InfoPages.h"
 #include "content/MenuWidgets.h"
 #include "content/Style.h"
 #include "content/Scenes.h"
 #include "content/ShopPages.h"
+#include "content/TitleShip.h"
 #include "content/Ui.h"
 #include "menus/EndlessBest.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
+#include "menus/StartSceneAdsManager.h"
 #include "menus/StartSceneCanvas.h"
 #include "menus/StatsPanel.h"
 #include "platform/Audio.h"
@@ -56,6 +59,7 @@ void BuildStartScene(Scene& scene) {
   music->musicFalse = Pictures::Find("icon_music_off");
 
   BuildBackdrop(scene, "MenuBackground");
+  BuildTitleShip(scene);
 
   SpriteRenderer* black = menu::FadePicture(scene);
 
@@ -63,6 +67,7 @@ void BuildStartScene(Scene& scene) {
   SceneObject* panels = ui::Canvas(scene, "PanelCanvas", menu::kPanelLayer);
   auto* menuObj = scene.CreateObject("StartSceneManager");
   auto* start = menuObj->AddComponent<StartSceneCanvas>();
+  scene.CreateObject("StartSceneAdsManager")->AddComponent<StartSceneAdsManager>();
 
   // The title, the two modes first and largest, then a row of icon buttons for the rest.
   SceneObject* title = ui::Anchored(scene, canvas, "TitleText", ui::kTop, {0, -210});
@@ -134,13 +139,8 @@ void BuildStartScene(Scene& scene) {
   statsPanel->totalLostsText = statLine("TotalLostsText", -170);
   back(stats, "StatsBackButton");
 
-  // Information pages and the about page.
-  SceneObject* info = menu::Panel(scene, panels, "InfoPanel", "How to Play");
-  Line(scene, info, "InfoText", {0, 0}, "Destroy the enemies before they reach you.", 52);
-  back(info, "InfoBackButton");
-  SceneObject* myInfo = menu::Panel(scene, panels, "MyInfoPanel", "About");
-  Line(scene, myInfo, "MyInfoText", {0, 0}, "Made with care by a small studio.", 52);
-  back(myInfo, "MyInfoBackButton");
+  SceneObject* info = BuildInfoPages(scene, panels, start);
+  SceneObject* myInfo = BuildAboutPanel(scene, panels, start);
 
   // Shop.
   SceneObject* shop = menu::Panel(scene, panels, "ShopPanel", "Shop");

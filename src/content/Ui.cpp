@@ -81,13 +81,18 @@ SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& na
 SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 sizePx, bool visible,
                        const std::string& title) {
   SceneObject* p = Anchored(scene, canvas, name, kCenter, {0, 0});
-  AddImage(p, "panel", sizePx, Color::White(), 1);
-  if (!title.empty()) {
-    SceneObject* t = Child(scene, p, name + " Title", {0, sizePx.y * 0.5f - style::kPanelPadPx - style::kHeadingPx / 2});
-    AddText(t, title, style::kHeadingPx, style::kText, TextAlign::Center, 6);
-  }
+  PanelFace(scene, p, sizePx, title);
   p->SetActive(visible);
   return p;
+}
+
+void PanelFace(Scene& scene, SceneObject* panel, Vec2 sizePx, const std::string& title) {
+  AddImage(panel, "panel", sizePx, Color::White(), 1);
+  if (!title.empty()) {
+    SceneObject* t =
+        Child(scene, panel, panel->Name() + " Title", {0, sizePx.y * 0.5f - style::kPanelPadPx - style::kHeadingPx / 2});
+    AddText(t, title, style::kHeadingPx, style::kText, TextAlign::Center, 6);
+  }
 }
 
 }  // namespace ui

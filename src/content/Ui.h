@@ -52,4 +52,8 @@ SceneObject* MakeButton(Scene& scene, SceneObject* parent, const std::string& na
 SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& name, Vec2 sizePx, bool visible,
                        const std::string& title = "");
 
+// A panel's opaque face and its title on `panel`, for a panel that is placed by hand (a page that
+// slides) rather than centred on the view.
+void PanelFace(Scene& scene, SceneObject* panel, Vec2 sizePx, const std::string& title = "");
+
 }  // namespace ui

@@ -5,7 +5,7 @@
 
 void EffectLook::Start() {
   sprite_ = Object().GetComponent<SpriteRenderer>();
-  baseAlpha_ = sprite_ ? sprite_->color.a : 1;
+  if (sprite_) baseColor_ = sprite_->color;
   base_ = Object().LocalPosition();
   born_ = Time::time;
 }
@@ -19,5 +19,10 @@ void EffectLook::Update() {
     float left = 1 - mathf::Clamp01(age / life);
     Object().SetLocalPosition(base_ + Vec3{0, rise * (1 - left * left), 0});
   }
-  if (sprite_ && age > fadeAfter) sprite_->color.a = baseAlpha_ * mathf::Clamp01(1 - (age - fadeAfter) / (life - fadeAfter));
+  if (sprite_ && age > fadeAfter) {
+    const float left = mathf::Clamp01(1 - (age - fadeAfter) / (life - fadeAfter));
+    const Color& c = baseColor_;
+    sprite_->color = {c.r * mathf::Lerp(fadeTint.r, 1, left), c.g * mathf::Lerp(fadeTint.g, 1, left),
+                      c.b * mathf::Lerp(fadeTint.b, 1, left), c.a * left};
+  }
 }

@@ -11,13 +11,15 @@ class EffectLook : public Behaviour {
   float popIn = 0;    // seconds to swell from 60 % to full size
   float fadeAfter = 0.4f;
   float life = 1;
+  // The tint the picture reaches as it fades out: a blast cools toward red instead of greying.
+  Color fadeTint = Color::White();
 
   void Start() override;
   void Update() override;
 
  private:
   SpriteRenderer* sprite_ = nullptr;
-  float baseAlpha_ = 1;
+  Color baseColor_ = Color::White();
   Vec3 base_{};
   double born_ = 0;
 };

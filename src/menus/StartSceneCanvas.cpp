@@ -167,11 +167,6 @@ Sequence StartSceneCanvas::CareerStart() {
 Sequence StartSceneCanvas::EndlessStart() {
   if (PlayerScriptEMStatics::playerKilled) PlayerScriptEMStatics::playerKilled = false;
   co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
-  if (!Engine::Get().RequestLoad("EndlessMode")) {
-    // No endless round in this build: the load was logged; the menu comes back as it was.
-    if (blackPhoto) blackPhoto->color.a = 0;
-    leaving_ = false;
-    co_return;
-  }
+  SceneManager::LoadScene("EndlessMode");
   startPanelWasTrue = true;
 }

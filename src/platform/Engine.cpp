@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/Adverts.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Render.h"
@@ -188,6 +189,8 @@ void Engine::Frame(double unscaledSeconds) {
   // A finger on the window makes it a touch screen for the rest of the run.
   if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
+  // An advert open over the game takes the frame's input before any button or behaviour sees it.
+  Advertisement::TakeInput(Input::State());
   HandlePointerClicks();
   scene_->RunStarts();
 

@@ -84,6 +84,22 @@ inline Vec3 ClampMagnitude(Vec3 v, float len) {
 }
 // Angle in degrees of the direction (dx, dy), counter-clockwise from +x.
 inline float AngleOf(float dx, float dy) { return std::atan2(dy, dx) * Rad2Deg; }
+// Rotations about z blended by t as unit quaternions are (normalised linear interpolation, the
+// shorter way round), as an angle in degrees in (-180, 180].
+inline float NlerpAngle(float fromDeg, float toDeg, float t) {
+  t = Clamp01(t);
+  const float a = fromDeg * Deg2Rad * 0.5f, b = toDeg * Deg2Rad * 0.5f;
+  float aw = std::cos(a), az = std::sin(a), bw = std::cos(b), bz = std::sin(b);
+  if (aw * bw + az * bz < 0) {
+    bw = -bw;
+    bz = -bz;
+  }
+  const float w = aw + (bw - aw) * t, z = az + (bz - az) * t;
+  float deg = 2 * std::atan2(z, w) * Rad2Deg;
+  if (deg > 180) deg -= 360;
+  if (deg <= -180) deg += 360;
+  return deg;
+}
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
 inline float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
 inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {

@@ -17,6 +17,9 @@ class SpriteRenderer : public Component {
   int order = 0;    // higher draws later (on top)
   // A backdrop is drawn across the whole window, beyond the play view too (dimmed there).
   bool backdrop = false;
+  // Light that adds to what lies under it (blasts, flashes): fading out, it dims to nothing and
+  // never darkens the ground into a silhouette of its shape.
+  bool additive = false;
   // The sprite's extent in the world, scale included.
   Vec2 BoundsSize() const;
 };

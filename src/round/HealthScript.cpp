@@ -8,6 +8,10 @@
 #include "state/PlayerScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
 
+const RoutineTable<HealthScript> HealthScript::kRoutines{"HealthScript", {
+    ARENA_ROUTINE(HealthScript, AfterAdPanelButton),
+}};
+
 float StartingHealthFor(float level, float current) {
   if (level >= 1 && level < 2) return 20;
   if (level >= 2 && level < 3) return 40;

@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/SceneObject.h"
 #include "state/AdsManagerStatics.h"
 #include "state/ExecutionOrder.h"
@@ -88,6 +89,8 @@ class HealthKeeper : public Behaviour, public Statics {
 
 class HealthScript : public HealthKeeper<HealthScriptStatics> {
  public:
+  // The after-advert panel's button.
+  static const RoutineTable<HealthScript> kRoutines;
   ObjectHandle wonPanel;
 
   void Update() override;

@@ -1,5 +1,7 @@
 #include "shop/ShopMovement.h"
 
+#include "platform/PageSlide.h"
+
 const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
     ARENA_ROUTINE(ShopMovement, NextButton),
     ARENA_ROUTINE(ShopMovement, BackButton),
@@ -29,13 +31,12 @@ void ShopMovement::SetButtonsInteractable(bool interactable) {
 // the first frame at or after its time without a last step, so the row may stop a little short
 // of its target, and the next slide starts from there.
 Sequence ShopMovement::Slide(SceneObject* incoming) {
-  return Tween(kSlideSeconds, [this, incoming](float t) {
+  return PageSlide(kSlideSeconds, {nextButton, backButton}, [this, incoming](float t) {
     panelsXAxis += (PositivepanelsXAxis - panelsXAxis) * t;
     if (incoming) {
       const Vec3 at = incoming->Position();
       incoming->SetPosition({at.x - at.x * t, at.y - at.y * t, 0});
     }
-    SetButtonsInteractable(false);
   });
 }
 

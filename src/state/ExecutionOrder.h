@@ -12,6 +12,8 @@ inline constexpr int kLevels = -100;
 // The round interface (MainSceneCanvas): after the health check, so it can hide again the lost
 // panel the check just showed while a rewarded continue is pending.
 inline constexpr int kRoundInterface = -50;
+// AdsManager: after the health check, so the interstitial rule sees a panel opened this frame.
+inline constexpr int kAdverts = -40;
 // Clamp: last of the after-all pass, so it sees every move of the frame.
 inline constexpr int kClamp = 10000;
 }  // namespace exec_order

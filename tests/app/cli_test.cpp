@@ -44,6 +44,12 @@ TEST(Options, AcceptsEveryFlag) {
   EXPECT_EQ(*o->seed, 7u);
   EXPECT_EQ(o->width, 800);
   EXPECT_EQ(o->height, 600);
+  EXPECT_TRUE(o->advertTestMode && o->advertsReady);  // the advert defaults
+  auto ads = Parse({"--advert-id", "0012345", "--advert-test", "off", "--no-adverts"});
+  ASSERT_TRUE(ads);
+  EXPECT_EQ(ads->advertId, "0012345");
+  EXPECT_FALSE(ads->advertTestMode);
+  EXPECT_FALSE(ads->advertsReady);
 }
 
 TEST(Options, RefusesBadFlagsAndValues) {
@@ -63,6 +69,11 @@ TEST(Options, RefusesBadFlagsAndValues) {
       {{"--size", "100"}, "WIDTHxHEIGHT"},
       {{"--size", "10x10"}, "WIDTHxHEIGHT"},
       {{"--scene", ""}, "scene name"},
+      {{"--advert-id", "123456"}, "seven digits 0-9, not \"123456\""},
+      {{"--advert-id", "12345678"}, "seven digits"},
+      {{"--advert-id", "12a4567"}, "seven digits"},
+      {{"--advert-id", "-123456"}, "seven digits"},
+      {{"--advert-test", "yes"}, "on or off"},
       {{"headless"}, "unknown option"},
       // A flag never takes the next flag as its value.
       {{"--prefs", "--autoplay"}, "--prefs needs a value (\"--autoplay\" is an option)"},
@@ -155,6 +166,15 @@ TEST(Program, BadFlagPrintsUsageAndExitsWithTwo) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("unknown option \"--frobnicate\""), std::string::npos);
   EXPECT_NE(r.err.find("usage: arena"), std::string::npos);
+}
+
+TEST(Program, ABadAdvertIdentifierIsRefusedAtStartUp) {
+  TempDir dir;
+  RunResult r = RunArena("--headless --frames 5 --advert-id 98765 --prefs " + (dir / "p.txt").string(), dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--advert-id takes the advert service's game identifier, seven digits"), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "p.txt"));
 }
 
 TEST(Program, BadInputScriptRunsNothing) {
@@ -323,9 +343,10 @@ TEST(Program, ATerminationSignalQuitsAtTheEndOfTheFrameAndCommits) {
               "--prefs", prefs.c_str(), "--dump-state", dump.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    // Wait for the first commit (bounded), let it play on, then ask it to stop.
-    for (int i = 0; i < 500 && !std::filesystem::exists(prefs); ++i) ::usleep(10000);
-    ASSERT_TRUE(std::filesystem::exists(prefs)) << "no commit within 5 s";
+    // Wait for the first commit (bounded generously: a sanitizer build on a busy machine starts
+    // slowly), let it play on, then ask it to stop.
+    for (int i = 0; i < 6000 && !std::filesystem::exists(prefs); ++i) ::usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(prefs)) << "no commit within 60 s";
     ::usleep(200000);
     ::kill(pid, sig);
     int status = 0;

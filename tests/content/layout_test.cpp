@@ -147,6 +147,23 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
   }
 }
 
+TEST_F(LayoutTest, EveryInformationPageFitsEveryShape) {
+  for (const Shape& shape : kShapes) {
+    OnShape(shape);
+    PlayerPrefs::SetInt("firstInstallSave", 1);
+    Load("Start Scene");
+    Step();
+    ASSERT_TRUE(engine.ClickRoutine("InfoButton"));
+    for (int page = 1; page <= 4; ++page) {
+      if (page > 1) {
+        ASSERT_TRUE(engine.ClickRoutine("InfoPanel" + std::to_string(page - 1) + "NextButton")) << page;
+      }
+      Steps(40);  // past the slide
+      CheckScreen(ShapeName(shape) + " information page " + std::to_string(page));
+    }
+  }
+}
+
 TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
   for (const char* sceneName : {"Level01", "EndlessMode"}) {
     for (const Shape& shape : kShapes) {

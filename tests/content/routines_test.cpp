@@ -125,7 +125,10 @@ TEST_F(SceneRoutines, EveryButtonOfEveryRegisteredSceneAnswersToAListedRoutine) 
       EXPECT_TRUE(listed.count(b->owner + "." + b->routine)) << b->Object().Name() << ": " << b->owner << "."
                                                               << b->routine;
     }
-    EXPECT_GT(buttons, 0);
+    // The splash has none: a tap anywhere on it plays the reload.
+    if (scene != "Splash") {
+      EXPECT_GT(buttons, 0);
+    }
   }
 }
 

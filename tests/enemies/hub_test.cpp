@@ -49,6 +49,35 @@ TEST_F(HubTest, EachRoutineSpawnsItsCopyAtThePointForOneSecond) {
   EXPECT_EQ(Audio::PlayCount("kill"), 0);  // effects alone make no kill sound
 }
 
+// A kill's blast is light added over the arena, and as it fades it cools to red: a white core faded
+// over the dark ground would otherwise show as a grey star in its last moments.
+TEST_F(HubTest, AKillsExplosionIsAddedLightThatCoolsToRedAsItFades) {
+  const double at = Time::time;
+  hub->ExplosionEffect({1, 1, 0});
+  auto* sprite = Find("Explosion")->GetComponent<SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_TRUE(sprite->additive);
+  RunUntil(at + 0.3);  // still at full heat
+  EXPECT_EQ(sprite->color.r, 1);
+  EXPECT_EQ(sprite->color.g, 1);
+  EXPECT_EQ(sprite->color.b, 1);
+  EXPECT_EQ(sprite->color.a, 1);
+  float lastAlpha = 1, lastGreen = 1;
+  for (double t : {0.6, 0.8, 0.95}) {
+    SCOPED_TRACE(t);
+    RunUntil(at + t);
+    const Color c = sprite->color;
+    EXPECT_LT(c.a, lastAlpha);
+    EXPECT_LT(c.g, lastGreen);
+    EXPECT_EQ(c.r, 1);
+    EXPECT_GT(c.g, c.b);
+    lastAlpha = c.a;
+    lastGreen = c.g;
+  }
+  EXPECT_LT(lastAlpha, 0.15f);
+  EXPECT_LT(lastGreen, 0.5f);  // red, not grey, by the time it is nearly gone
+}
+
 TEST_F(HubTest, FlameBurstSpawnsOneParticleAtEachPlaceAndLeavesThemToThemselves) {
   SceneObject* place = scene().CreateObject("Place");
   place->SetPosition({1, 1, 0});

@@ -192,6 +192,21 @@ TEST_F(SdlRenderTest, TintAlphaOrderRotationAndParentScale) {
   EXPECT_TRUE(Near(At({-1.9f, -2}), kBack));
 }
 
+// Added light only brightens what lies under it, however faint; a blended sprite of the same colour
+// darkens the channels it lacks. Both share a picture (and so a texture) in one frame.
+TEST_F(SdlRenderTest, AdditiveSpritesAddTheirLightAndOthersStillBlend) {
+  Open(320, 180);
+  Sprite({-2, 0}, {2, 2}, {0, 0, 0.5f, 1});
+  Sprite({2, 0}, {2, 2}, {0, 0, 0.5f, 1});
+  Sprite({-2, 0}, {2, 2}, {1, 0, 0, 0.5f}, 1)->additive = true;
+  Sprite({2, 0}, {2, 2}, {1, 0, 0, 0.5f}, 1);
+  Sprite({0, 3}, {1, 1}, {1, 0, 0, 0.5f}, 2);  // blended again after the additive one
+  Draw();
+  EXPECT_TRUE(Near(At({-2, 0}), {128, 0, 128}));
+  EXPECT_TRUE(Near(At({2, 0}), {128, 0, 64}));
+  EXPECT_TRUE(Near(At({0, 3}), {(255 + kBack.r) / 2, kBack.g / 2, kBack.b / 2}));
+}
+
 TEST_F(SdlRenderTest, PicturesKeepTheirOrientationAndFlipWithNegativeScale) {
   Open(320, 180);
   SpriteRenderer* plain = Sprite({-2, 0}, {2, 2}, Color::White());

@@ -186,6 +186,9 @@ TEST_F(EndlessShipTest, TheKeyboardSchemeLastsThroughARestartAndTheMenuPutsBackT
   ASSERT_TRUE(engine.ClickRoutine("EndlessModeButton"));
   Step();
   loadBy("ExtremeButton", "EndlessMode");
+  EXPECT_TRUE(StartSceneCanvasStatics::extreme);
+  EXPECT_FALSE(StartSceneCanvasStatics::startPanelWasTrue) << "the endless spawner took the menu's flag";
+  EXPECT_GT(Find("BlackPhoto")->GetComponent<SpriteRenderer>()->color.a, 0) << "and fades the round in";
   PressSpace();
   StepPhysics();
   EXPECT_EQ(Options::AnalogControls, 3);

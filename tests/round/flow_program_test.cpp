@@ -76,15 +76,16 @@ TEST_F(ProgramRestartTest, ProgressAndSettingsSurviveQuittingAndStartingAgain) {
   EXPECT_GE(losts, 2) << "the exit counts as a loss";
   EXPECT_EQ(Number(round, "ShopScript", "cur3UseInt"), 2) << "the round ran with the saved cursor";
 
-  // The menu (the program's first scene): the first-run options, the second scheme, exit.
-  Write("menu.txt", "0.5 click SecondControllsFunction\n1 click ExitButton\n");
+  // A start as a player makes it: the splash (3.7 s), then the menu with the first-run options;
+  // the second scheme, exit.
+  Write("menu.txt", "4.5 click SecondControllsFunction\n5 click ExitButton\n");
   const std::string menu = Run("menu", "--frames 6000 --input " + Path("menu.txt"));
   EXPECT_EQ(Top(menu, "scene"), "\"Start Scene\"");
-  EXPECT_NEAR(std::atof(Top(menu, "frames").c_str()), 60, 2) << "the exit button ended the run";
+  EXPECT_NEAR(std::atof(Top(menu, "frames").c_str()), 5 * 60, 2) << "the exit button ended the run";
   EXPECT_EQ(Number(menu, "LevelsScript", "currentLevelFloat"), level);
 
   // And once more: everything saved is back, the career's spawn timings are not.
-  const std::string again = Run("again", "--frames 30");
+  const std::string again = Run("again", "--scene \"Start Scene\" --frames 30");
   EXPECT_EQ(Number(again, "LevelsScript", "currentLevelFloat"), level);
   EXPECT_EQ(Number(again, "LevelsScript", "nextLevelFloat"), level + 1);
   EXPECT_EQ(Number(again, "LevelsScript", "wantedKilledEnemiesNum"), target);
@@ -110,7 +111,8 @@ TEST_F(ProgramRestartTest, ProgressAndSettingsSurviveQuittingAndStartingAgain) {
 TEST_F(ProgramRestartTest, TheEndlessHighScoreIsKeptAcrossRestartsAndACareerRoundNeverWritesIt) {
   // An endless round of the extreme difficulty, played by the built-in player.
   Write("endless.txt", "0 click EndlessModeButton\n0.1 click ExtremeButton\n");
-  const std::string endless = Run("endless", "--autoplay --frames 2400 --input " + Path("endless.txt"));
+  const std::string endless =
+      Run("endless", "--scene \"Start Scene\" --autoplay --frames 2400 --input " + Path("endless.txt"));
   ASSERT_EQ(Top(endless, "scene"), "\"EndlessMode\"");
   const double best = Number(endless, "ScoresScript", "highScoreFloat");
   ASSERT_GT(best, 0);

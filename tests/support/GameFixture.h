@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -41,6 +42,9 @@ class GameFixture : public ::testing::Test {
     RegisterGameStatics();
     Statics::ResetAll();
     Audio::ResetCounts();
+    AdvertSettings::Reset();
+    Advertisement::SetService(nullptr);
+    Advertisement::ResetCounts();
     Engine::ClearLog();
     PlayerPrefs::ResetForTests();
     char tmpl[] = "/tmp/arena-game-XXXXXX";

@@ -32,7 +32,13 @@ async function openPage(context, query = "") {
   await page.goto(site + "index.html" + query);
   await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
   await waitFrames(page, 3);
+  if (!query) await untilMenu(page);
   return page;
+}
+
+// The game opens on its splash, which loads the menu after about 4 s.
+async function untilMenu(page) {
+  return waitFor(page, "the menu after the splash", (x) => x.scene === "Start Scene");
 }
 const state = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._ArenaWebState())));
 const frames = async (page) => (await state(page)).frames;
@@ -144,9 +150,7 @@ test("a reload keeps the control scheme and the money earned, and the game start
 
   await page.goto(site + "index.html");
   await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
-  await waitFrames(page, 3);
-  let s = await state(page);
-  assert.equal(s.scene, "Start Scene");
+  let s = await untilMenu(page);
   assert.equal(s.statics.OptionsScript.AnalogControls, 1);
   assert.ok(s.statics.MoneyScript.MoneyAmount >= money, `money ${s.statics.MoneyScript.MoneyAmount} >= ${money}`);
   assert.equal(s.active.OptionsPanel, false, "the first-start question is not asked again");
@@ -154,9 +158,7 @@ test("a reload keeps the control scheme and the money earned, and the game start
   await context.setOffline(true);
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
-  await waitFrames(page, 3);
-  s = await state(page);
-  assert.equal(s.scene, "Start Scene", "the game starts from the offline cache");
+  s = await untilMenu(page);  // the game starts from the offline cache
   assert.equal(s.statics.OptionsScript.AnalogControls, 1);
   assert.deepEqual(page.errors, []);
   await context.close();

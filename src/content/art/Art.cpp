@@ -768,8 +768,8 @@ PixelImage SchemePointer() {  // the ship turns to the pointer and fires along t
   Canvas cv(360, 240);
   SchemeScreen(cv);
   const P ship{130, 150}, aim{276, 70};
-  for (float t = 0.22f; t < 0.86f; t += 0.12f) {
-    P d = ship + (aim - ship) * t;
+  for (int i = 0; i < 6; ++i) {
+    P d = ship + (aim - ship) * (0.22f + 0.12f * i);
     cv.Fill(Circle(d, 4), Hex(0xffffff, 0.55f));
   }
   Shape body = SchemeShip(ship, 70, 180 - 29);
@@ -838,14 +838,15 @@ PixelImage WhiteSquare() {
   return img;
 }
 
-PixelImage Splash() {  // the studio mark: a hexagonal arena ring around an arrow, and the name
-  const int w = 1024, h = 576;
+PixelImage Splash() {  // the studio's card: a hexagonal arena ring around an arrow, and the name
+  // Wider than 16:9 so that it covers the window on wide phones too; the mark stays in the middle.
+  const int w = 1456, h = 576;
   Canvas cv(w, h);
   cv.Shade([&](float x, float y) {
-    float u = x / w - 0.5f, v = y / h - 0.42f;
+    float u = (x - w * 0.5f) / 1024.f, v = y / h - 0.42f;
     return Mix(Hex(0x16204a), Hex(0x04060e), std::min(1.f, std::sqrt(u * u + v * v) * 1.8f));
   });
-  P c{512, 232};
+  P c{w * 0.5f, 232};
   Shape hex = Star(c, 3, 132, 132, 30);
   Shape hexIn = Star(c, 3, 112, 112, 30);
   Shape ring = Union({hex, Reversed(hexIn)});
@@ -857,13 +858,13 @@ PixelImage Splash() {  // the studio mark: a hexagonal arena ring around an arro
   cv.Glow(arrow, kMagenta, 10, 1.6f);
   cv.Fill(arrow, Linear({c.x - 60, c.y + 60}, {c.x + 60, c.y - 60}, {{0, Hex(0xb0127a)}, {1, Hex(0xffa0e0)}}));
   cv.Fill(Outline(arrow, 4), Hex(0xffd8f2));
-  const char* name = "ARENA WORKS";
-  float th = 64, tw = 9;
+  const char* name = "SNOWRAKE STUDIO";
+  float th = 60, tw = 8.5f;
   float width = TextWidth(name, th, tw);
   Shape text = TextShape(name, {(w - width) * 0.5f, 414}, th, tw);
   cv.Glow(text, kCyan, 6, 1.2f);
   cv.Fill(text, kWhite);
-  cv.Fill(Stroke({{(w - width) * 0.5f, 506}, {(w + width) * 0.5f, 506}}, 3), Hex(0x3ef2ff, 0.5f));
+  cv.Fill(Stroke({{(w - width) * 0.5f, 502}, {(w + width) * 0.5f, 502}}, 3), Hex(0x3ef2ff, 0.5f));
   return cv.Image();
 }
 

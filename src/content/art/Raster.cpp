@@ -250,6 +250,14 @@ std::vector<std::vector<P>> GlyphStrokes(char c) {
     case 'S':
       return {Join(ArcPoints({0.31f, 0.27f}, 0.23f, 340, 90, 28),
                    ArcPoints({0.31f, 0.73f}, 0.23f, 270, 520, 28))};
+    case 'T': return {{{0.03f, 0.04f}, {0.59f, 0.04f}}, {{0.31f, 0.04f}, {0.31f, 0.96f}}};
+    case 'U':
+      return {Join(Join({{0.56f, 0.04f}, {0.56f, 0.69f}}, ArcPoints({0.31f, 0.69f}, 0.25f, 0, 180, 24)),
+                   {{0.06f, 0.04f}})};
+    case 'D':
+      return {Closed(Join(Join({{0.08f, 0.04f}, {0.30f, 0.04f}}, ArcPoints({0.30f, 0.32f}, 0.28f, 270, 360, 12)),
+                          Join(ArcPoints({0.30f, 0.68f}, 0.28f, 0, 90, 12), {{0.08f, 0.96f}})))};
+    case 'I': return {{{0.15f, 0.04f}, {0.47f, 0.04f}}, {{0.15f, 0.96f}, {0.47f, 0.96f}}, {{0.31f, 0.04f}, {0.31f, 0.96f}}};
     default: return {};
   }
 }

@@ -196,16 +196,20 @@ SdlRenderer::Placement SdlRenderer::Place(Vec2 c, Vec2 half, float degrees, bool
   return p;
 }
 
-void SdlRenderer::SetBatchTexture(const Region& r) {
-  if (r.texture != batchTexture_) Flush();
+void SdlRenderer::SetBatchTexture(const Region& r, bool additive) {
+  if (r.texture != batchTexture_ || additive != batchAdditive_) Flush();
   batchTexture_ = r.texture;
+  batchAdditive_ = additive;
   region_ = r;
 }
 
 void SdlRenderer::Flush() {
   if (!indices_.empty()) {
+    // Textures are shared by both kinds of sprite: the additive ones borrow theirs for the batch.
+    if (batchAdditive_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_ADD);
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (batchAdditive_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
   }
   vertices_.clear();
   indices_.clear();
@@ -385,7 +389,7 @@ void SdlRenderer::DrawItem(const Item& item) {
       const SceneObject& o = s.Object();
       Vec3 sc = o.LossyScale();
       Vec2 half = s.BoundsSize() * 0.5f;
-      SetBatchTexture(TextureFor(s.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
+      SetBatchTexture(TextureFor(s.picture, 2 * half.x * ppu_, 2 * half.y * ppu_), s.additive);
       Quad(Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
       break;
     }
@@ -512,6 +516,7 @@ void SdlRenderer::Compose(Scene& scene) {
     DimOutsideView();
   }
   batchTexture_ = nullptr;
+  batchAdditive_ = false;
   text_.EndFrame();
 }
 

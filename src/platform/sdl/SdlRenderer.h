@@ -84,7 +84,7 @@ class SdlRenderer : public Renderer {
   // Room for a w x h picture on an atlas page (its own texture when too large); null on failure.
   Region Pack(const std::vector<uint32_t>& pixels, int w, int h);
   Placement Place(Vec2 worldCentre, Vec2 halfSize, float degrees, bool flipX, bool flipY) const;
-  void SetBatchTexture(const Region& r);
+  void SetBatchTexture(const Region& r, bool additive = false);
   void Quad(const Placement& p, float x0, float x1, SDL_Color c);
   void Pie(const Placement& p, float amount, SDL_Color c);
   void Flush();
@@ -115,6 +115,7 @@ class SdlRenderer : public Renderer {
   int pageSize_ = 2048;
 
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchAdditive_ = false;
   Region region_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

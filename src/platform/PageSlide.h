@@ -1,0 +1,21 @@
+// A slide of a screen's pages: the step runs once a frame as a Tween's does, every page button is
+// non-interactable through each frame of the slide, and they are interactable again in the frame
+// it ends, so slides never overlap and a press during one does nothing.
+#pragma once
+#include <vector>
+
+#include "platform/Render.h"
+#include "platform/Sequence.h"
+
+template <class Step>
+Sequence PageSlide(float seconds, std::vector<Button*> buttons, Step step) {
+  auto setAll = [buttons](bool interactable) {
+    for (Button* b : buttons)
+      if (b) b->interactable = interactable;
+  };
+  co_await Tween(seconds, [&](float t) {
+    step(t);
+    setAll(false);
+  });
+  setAll(true);
+}
