@@ -1,5 +1,6 @@
 #include "content/sound/Sound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -222,7 +223,6 @@ class MusicJob : public SoundJob {
  public:
   MusicJob() {
     using namespace music_layout;
-    for (auto& t : tracks_) t.assign(kTotal, 0.f);
     const size_t step = kSamplesPerSixteenth;
     const float stepSec = static_cast<float>(step) / synth::kRate;
 
@@ -311,41 +311,70 @@ class MusicJob : public SoundJob {
   }
 
   bool Advance() override {
-    if (nextNote_ < notes_.size()) {
-      // Notes until about this many samples are written (a pad note alone is 143,000).
-      constexpr size_t kSamplesPerPiece = 150000;
-      size_t written = 0;
-      while (nextNote_ < notes_.size() && written < kSamplesPerPiece) {
-        const Note& n = notes_[nextNote_++];
-        if (n.shared) {
-          MixWrap(tracks_[n.track], *n.shared, n.at, n.gain);
-          written += n.shared->size();
-        } else {
-          const std::vector<float> rendered = synth::Render(n.voice);
-          MixWrap(tracks_[n.track], rendered, n.at, n.gain);
-          written += rendered.size();
+    // Every stage is cut into stretches of a few milliseconds each.
+    constexpr size_t kStretch = kTotal / 8;
+    const size_t echo = 3 * static_cast<size_t>(music_layout::kSamplesPerSixteenth);
+    switch (stage_) {
+      case kSilence:  // the tracks, one a piece (each is 38 seconds of samples)
+        tracks_[at_++].assign(kTotal, 0.f);
+        if (at_ == kTracks) Next(kNotes);
+        return false;
+      case kNotes: {
+        // Notes until about this many samples are written (a pad note alone is 143,000).
+        constexpr size_t kSamplesPerPiece = 150000;
+        size_t written = 0;
+        while (at_ < notes_.size() && written < kSamplesPerPiece) {
+          const Note& n = notes_[at_++];
+          if (n.shared) {
+            MixWrap(tracks_[n.track], *n.shared, n.at, n.gain);
+            written += n.shared->size();
+          } else {
+            const std::vector<float> rendered = synth::Render(n.voice);
+            MixWrap(tracks_[n.track], rendered, n.at, n.gain);
+            written += rendered.size();
+          }
         }
+        if (at_ == notes_.size()) {
+          arpWet_ = tracks_[kArp];
+          Next(kEcho);
+        }
+        return false;
       }
-      return false;
+      case kEcho: {
+        // A dotted-eighth echo on the arpeggio, run round the loop until it settles so it wraps
+        // too: four passes, each in order from the loop's start.
+        const std::vector<float>& arp = tracks_[kArp];
+        const size_t end = std::min(kTotal, at_ + kStretch);
+        for (size_t i = at_; i < end; ++i) arpWet_[i] = arp[i] + 0.32f * arpWet_[(i + kTotal - echo) % kTotal];
+        at_ = end;
+        if (at_ == kTotal && ++echoPass_ < 4) at_ = 0;
+        if (at_ == kTotal) {
+          mix_.resize(kTotal);
+          Next(kMix);
+        }
+        return false;
+      }
+      case kMix: {
+        const auto& t = tracks_;
+        const size_t end = std::min(kTotal, at_ + kStretch);
+        for (size_t i = at_; i < end; ++i)
+          mix_[i] = 0.55f * t[kDrums][i] + 0.42f * t[kBass][i] + 0.16f * arpWet_[i] + 0.10f * t[kPad][i] + 0.22f * t[kLead][i];
+        peak_ = synth::Peak(mix_.data() + at_, end - at_, peak_);
+        at_ = end;
+        if (at_ == kTotal) {
+          clip_.sampleRate = synth::kRate;
+          clip_.samples.resize(kTotal);
+          Next(kConvert);
+        }
+        return false;
+      }
+      case kConvert: {
+        const size_t end = std::min(kTotal, at_ + kStretch);
+        synth::ToSamples(mix_.data() + at_, end - at_, synth::NormalGain(peak_), clip_.samples.data() + at_);
+        at_ = end;
+        return at_ == kTotal;
+      }
     }
-    // A dotted-eighth echo on the arpeggio, run round the loop until it settles so it wraps too.
-    constexpr int kEchoPasses = 4;
-    if (echoPass_ < kEchoPasses) {
-      const std::vector<float>& arp = tracks_[kArp];
-      if (echoPass_ == 0) arpWet_ = arp;
-      const size_t echo = 3 * static_cast<size_t>(music_layout::kSamplesPerSixteenth);
-      for (size_t i = 0; i < kTotal; ++i) arpWet_[i] = arp[i] + 0.32f * arpWet_[(i + kTotal - echo) % kTotal];
-      ++echoPass_;
-      return false;
-    }
-    if (mix_.empty()) {
-      mix_.resize(kTotal);
-      const auto& t = tracks_;
-      for (size_t i = 0; i < kTotal; ++i)
-        mix_[i] = 0.55f * t[kDrums][i] + 0.42f * t[kBass][i] + 0.16f * arpWet_[i] + 0.10f * t[kPad][i] + 0.22f * t[kLead][i];
-      return false;
-    }
-    clip_ = synth::Normalized(mix_);
     return true;
   }
 
@@ -366,13 +395,21 @@ class MusicJob : public SoundJob {
     notes_.push_back({Voice{}, shared, track, at, gain});
   }
 
+  enum Stage { kSilence, kNotes, kEcho, kMix, kConvert };
+  void Next(Stage stage) {
+    stage_ = stage;
+    at_ = 0;
+  }
+
   std::vector<float> kick_, snare_, hat_;
   std::vector<Note> notes_;
-  size_t nextNote_ = 0;
   std::vector<float> tracks_[kTracks];
   std::vector<float> arpWet_;
-  int echoPass_ = 0;
   std::vector<float> mix_;
+  Stage stage_ = kSilence;
+  size_t at_ = 0;  // where the stage is: a track, a note or a sample
+  int echoPass_ = 0;
+  float peak_ = 0;
   SoundClip clip_;
 };
 
