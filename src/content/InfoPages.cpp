@@ -78,7 +78,7 @@ void EnemiesPage(Scene& scene, SceneObject* page) {
   Picture(scene, page, "InfoMedkitPicture", "medkit", {-300, -190}, {110, 110});
   Line(scene, page, "InfoMedkitText", {-220, -190}, "Medkits heal 40 health: fly over them", style::kCaptionPx + 4,
        style::kText, TextAlign::Left);
-  Line(scene, page, "InfoEnemiesHint", {0, -270}, "Shots fly at the nearest enemy on their own", style::kCaptionPx,
+  Line(scene, page, "InfoEnemiesHint", {0, -270}, "Your shots seek out the enemies on their own", style::kCaptionPx,
        style::kTextSoft);
 }
 

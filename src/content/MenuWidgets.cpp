@@ -56,7 +56,7 @@ SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& na
 
 SceneObject* PageArrow(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, bool next,
                        Binding binding) {
-  SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, kPageArrowPx, "button_plain",
+  SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, kPageArrowPx, "button_plain_narrow",
                                   next ? "\u203A" : "\u2039", std::move(binding));
   o->FindChild(name + " Text")->GetComponent<TextLabel>()->size = ui::Px(120);
   return o;

@@ -36,7 +36,7 @@ float MakeAdvertRow(SceneObject* panel) {
 SceneObject* AdvertButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& caption,
                           Binding binding) {
   const float row = MakeAdvertRow(panel);
-  SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, kAdvertButtonPx, "button_plain", caption,
+  SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, kAdvertButtonPx, "button_plain_wide", caption,
                                   std::move(binding));
   if (SceneObject* label = b->FindChild(name + " Text")) label->GetComponent<TextLabel>()->color = style::kMoney;
   return b;
@@ -61,7 +61,7 @@ Template FailedAdPopUpTemplate() {
             w->Place();
             Scene& scene = Scene::Current();
             SceneObject* plate = ui::Child(scene, &o, "FailedAdPopUpPlate", {0, 0});
-            ui::AddImage(plate, "panel", {900, 200}, Color::White(), 20);
+            ui::AddImage(plate, "panel", {860, 150}, Color::White(), 20);
             TextLabel* text = menu::Line(scene, plate, "FailedAdPopUpText", {0, 0}, "No advert available right now",
                                          style::kBodyPx, style::kBad);
             text->order = 21;

@@ -1,5 +1,6 @@
 #include "platform/LocalAdverts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -84,9 +85,9 @@ void LocalAdverts::BuildCard() {
     w->layer = kLayer;
     w->canvas = true;
     w->Place();
-    SceneObject* cover = scene.CreateObject("AdvertCover", root);
-    cover->AddComponent<Button>()->interactable = false;
-    cover->GetComponent<Button>()->hitSize = {1000, 1000};
+    auto* cover = scene.CreateObject("AdvertCover", root)->AddComponent<Button>();
+    cover->interactable = false;
+    cover->hitSize = {1000, 1000};
     card = root->AddComponent<AdvertCard>();
     SceneObject* close = scene.CreateObject("CloseAdvertButton", root);
     auto* b = close->AddComponent<Button>();

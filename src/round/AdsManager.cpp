@@ -52,40 +52,42 @@ void AdsManager::Update() {
   }
 }
 
-void AdsManager::ShowRewardedVideo() {
-  if (lostWaiting_) return;
+bool AdsManager::BeginRewarded(bool& waiting) {
+  if (waiting) return false;
   if (!Advertisement::IsReady()) {
     ShowFailedAdvert(failedAdPopUp);
-    return;
+    return false;
   }
+  waiting = true;
+  return true;
+}
+
+Sequence AdsManager::RewardedVideo(bool& waiting) {
+  Advertisement::Show("rewardedVideo");
+  co_await WaitSeconds{kRewardWait};
+  waiting = false;
+}
+
+void AdsManager::ShowRewardedVideo() {
+  if (!BeginRewarded(lostWaiting_)) return;
   SaturatingIncrement(StatsPanelStatics::totalLostsInt);
-  lostWaiting_ = true;
   StartSequence(LostShowRewardedVideoAd());
 }
 
 Sequence AdsManager::LostShowRewardedVideoAd() {
-  Advertisement::Show("rewardedVideo");
-  co_await WaitSeconds{kRewardWait};
-  lostWaiting_ = false;
+  co_await RewardedVideo(lostWaiting_);
   rewardedAdIsRunning = true;
   if (afterAdPanelGO) afterAdPanelGO->SetActive(true);
 }
 
 void AdsManager::WonShowRewardedVideo() {
   // Once per won panel: a press after the reward, before the button has turned, does nothing.
-  if (wonWaiting_ || !wonAdButtonBool) return;
-  if (!Advertisement::IsReady()) {
-    ShowFailedAdvert(failedAdPopUp);
-    return;
-  }
-  wonWaiting_ = true;
+  if (!wonAdButtonBool || !BeginRewarded(wonWaiting_)) return;
   StartSequence(WonShowRewardedVideoAd());
 }
 
 Sequence AdsManager::WonShowRewardedVideoAd() {
-  Advertisement::Show("rewardedVideo");
-  co_await WaitSeconds{kRewardWait};
-  wonWaiting_ = false;
+  co_await RewardedVideo(wonWaiting_);
   wonAdButtonBool = false;
   MoneyScriptStatics::MoneyAmount += kWonMoney;
   Levels::earnedMoneyPerGame += kWonMoney;

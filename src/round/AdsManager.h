@@ -35,6 +35,11 @@ class AdsManager : public Behaviour, public AdsManagerStatics {
   bool WonRewardPending() const { return wonWaiting_; }
 
  private:
+  // A press of an advert button goes on unless its wait runs; with no advert ready it shows the
+  // failed-advert pop-up instead.
+  bool BeginRewarded(bool& waiting);
+  // Shows the rewarded placement and waits before the reward, ending the press's wait.
+  Sequence RewardedVideo(bool& waiting);
   Sequence ShowSkipableAd();
   Sequence LostShowRewardedVideoAd();
   Sequence WonShowRewardedVideoAd();

@@ -177,6 +177,25 @@ TEST(Program, ABadAdvertIdentifierIsRefusedAtStartUp) {
   EXPECT_FALSE(std::filesystem::exists(dir / "p.txt"));
 }
 
+TEST(Program, TheDumpCountsTheAdvertsShownByPlacement) {
+  TempDir dir;
+  // The menu's interstitial comes after 90 s; the card stays open, so the next one at 180 s waits
+  // behind it but is counted as asked for.
+  RunResult r = RunArena("--headless --scene \"Start Scene\" --fps 10 --seconds 181 --prefs " +
+                             (dir / "p.txt").string() + " --dump-state " + (dir / "d.json").string(),
+                         dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string dump = ReadAll(dir / "d.json");
+  EXPECT_EQ(program::Field(dump, "adverts", "video"), "2") << dump.substr(dump.find("\"adverts\""));
+  EXPECT_EQ(program::Field(dump, "active", "AdvertCard"), "true");
+
+  RunResult none = RunArena("--headless --scene Level01 --frames 30 --prefs " + (dir / "q.txt").string() +
+                                " --dump-state " + (dir / "e.json").string(),
+                            dir);
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_NE(ReadAll(dir / "e.json").find("\"adverts\": {}"), std::string::npos);
+}
+
 TEST(Program, BadInputScriptRunsNothing) {
   TempDir dir;
   std::ofstream(dir / "in.txt") << "0 press\n1 fly away\n";

@@ -20,6 +20,7 @@
 #include "round/MainSceneCanvas.h"
 #include "state/HealthScriptEMStatics.h"
 #include "state/HealthScriptStatics.h"
+#include "state/LevelsScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace layout_test {
@@ -68,6 +69,13 @@ class LayoutTest : public GameFixture {
       for (const auto& [other, rect] : buttons)
         EXPECT_FALSE(r.Overlaps(rect)) << name << " overlaps " << other->Name();
       buttons.push_back({&b->Object(), r});
+      // A face drawn much wider or taller than its picture thickens its rim at two sides.
+      if (const Image* face = b->Object().GetComponent<Image>(); face && face->picture) {
+        const PixelImage& pic = Pictures::Get(face->picture);
+        const Vec2 drawn = face->BoundsSize();
+        const float stretch = (drawn.x / drawn.y) / (static_cast<float>(pic.width) / static_cast<float>(pic.height));
+        EXPECT_LT(std::max(stretch, 1 / stretch), 1.6f) << name << " stretches " << Pictures::Name(face->picture);
+      }
     }
     EXPECT_FALSE(buttons.empty());
     int texts = 0;
@@ -183,6 +191,40 @@ TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
       CheckScreen(name + " lost");
       }
     }
+  }
+}
+
+// The won panel with its advert row, the after-advert panel, and the advert card's close button,
+// which stands alone over everything once its countdown has run.
+TEST_F(LayoutTest, TheWonAndAfterAdvertPanelsAndTheAdvertCardFitEveryShape) {
+  for (const Shape& shape : kShapes) {
+    OnShape(shape);
+    Load("Level01");
+    Steps(5);
+    LevelsScriptStatics::killsNumPerGame = LevelsScriptStatics::wantedKilledEnemiesNum;
+    Steps(3);
+    ASSERT_TRUE(Find("WonPanel")->ActiveInHierarchy());
+    CheckScreen(ShapeName(shape) + " won");
+
+    Load("Level01");
+    Steps(5);
+    HealthScriptStatics::currentHelth = 0;
+    Steps(3);
+    ASSERT_TRUE(Find("LostPanel"));
+    ASSERT_TRUE(engine.ClickRoutine("ShowRewardedVideo"));
+    Steps(200);  // past the card's countdown
+    std::vector<Button*> close = engine.FindButtons("CloseAdvert");
+    ASSERT_EQ(close.size(), 1u);
+    ASSERT_TRUE(Pressable(*close[0]));
+    const Rect r = PixelRect(close[0]->Object(), close[0]->HitSize());
+    const Rect window{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    EXPECT_TRUE(window.Contains(r)) << ShapeName(shape);
+    EXPECT_GE(std::min(r.Width(), r.Height()), ui::MinTargetPixels() - 0.5f) << ShapeName(shape);
+    ASSERT_TRUE(engine.ClickRoutine("CloseAdvert"));
+    Steps(2);
+    ASSERT_TRUE(Find("AfterAdPanel")->ActiveInHierarchy());
+    CheckScreen(ShapeName(shape) + " after the advert");
+    ASSERT_TRUE(engine.ClickRoutine("AfterAdPanelButton"));  // the round goes on
   }
 }
 

@@ -179,6 +179,8 @@ test("the canvas follows the page when a phone turns, and every button fits each
     for (let i = 0; i < shot.px.length; i += shot.channels * 7)
       colours.add((shot.px[i] >> 3) << 10 | (shot.px[i + 1] >> 3) << 5 | (shot.px[i + 2] >> 3));
     assert.ok(colours.size > 30, `${w}x${h}: a drawn menu, not a blank (${colours.size} colours)`);
+    // A phone held upright is asked to turn; every other shape shows the menu.
+    assert.equal((await state(page)).active.TurnDevicePanel, h > w, `${w}x${h}: the turn prompt`);
     const buttons = JSON.parse(await page.evaluate(() => UTF8ToString(Module._ArenaWebButtons())));
     if (w > h) assert.ok(buttons.length >= 6, `${w}x${h}: the menu's buttons are showing (${buttons.length})`);
     for (const b of buttons) {

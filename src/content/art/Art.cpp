@@ -532,8 +532,9 @@ PixelImage ArenaBackground() {
   return cv.Image();
 }
 
-PixelImage Button(uint32_t top, uint32_t bottom, uint32_t line) {
-  const int w = 256, h = 96;
+// Buttons of other shapes have pictures of their own width, so that the rim keeps its thickness.
+PixelImage Button(uint32_t top, uint32_t bottom, uint32_t line, int w = 256) {
+  const int h = 96;
   Canvas cv(w, h);
   Shape face = RoundRect(3, 3, w - 3, h - 3, 26);
   cv.Fill(face, VGrad(3, Hex(top), h - 3, Hex(bottom)));
@@ -913,6 +914,8 @@ const std::vector<Entry>& Entries() {
       {"button_green", [] { return Button(0x5cf08a, 0x138a44, 0xc8ffd8); }},
       {"button_red", [] { return Button(0xff6a78, 0xa8142e, 0xffc8d0); }},
       {"button_plain", [] { return Button(0x34406a, 0x161d36, 0x7fe6ff); }},
+      {"button_plain_wide", [] { return Button(0x34406a, 0x161d36, 0x7fe6ff, 552); }},   // a row of two
+      {"button_plain_narrow", [] { return Button(0x34406a, 0x161d36, 0x7fe6ff, 88); }},  // the page arrows
       {"panel", Panel},
       {"button_round", [] { return ButtonRound(0x34406a, 0x161d36, 0x7fe6ff); }},
       {"button_round_red", [] { return ButtonRound(0xd8485a, 0x6a0c20, 0xffc8d0); }},

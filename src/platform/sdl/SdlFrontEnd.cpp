@@ -2,6 +2,10 @@
 // game controllers and the sound device.
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <map>
 #include <memory>
 #include <string>
@@ -146,6 +150,11 @@ class SdlFrontEnd : public FrontEnd {
 
   // A screen touched directly (not a touchpad) makes the window a touch screen from the start.
   static bool HasTouchScreen() {
+#ifdef __EMSCRIPTEN__
+    // A browser lists no touch device before the first touch; a page whose main pointer is a
+    // finger (a phone, a tablet) is a touch screen from the start.
+    if (EM_ASM_INT(return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0)) return true;
+#endif
     for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
       if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
     return false;
