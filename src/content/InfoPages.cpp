@@ -29,9 +29,9 @@ void Picture(Scene& scene, SceneObject* page, const std::string& name, const cha
 void Caption(Scene& scene, SceneObject* page, const std::string& name, float x, float y, const char* title,
              std::vector<const char*> lines, Color titleColor = style::kText) {
   Line(scene, page, name + "Title", {x, y}, title, style::kBodyPx, titleColor);
-  float at = y - 56;
-  for (size_t i = 0; i < lines.size(); ++i, at -= 40)
-    Line(scene, page, name + "Line" + std::to_string(i + 1), {x, at}, lines[i], style::kCaptionPx, style::kTextSoft);
+  for (size_t i = 0; i < lines.size(); ++i)
+    Line(scene, page, name + "Line" + std::to_string(i + 1), {x, y - 56 - 40.f * static_cast<float>(i)}, lines[i],
+         style::kCaptionPx, style::kTextSoft);
 }
 
 void ControlsPage(Scene& scene, SceneObject* page) {
@@ -171,9 +171,9 @@ SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneC
       {"DejaVu Sans fonts", "Bitstream Vera licence, free to share"},
   };
   constexpr float kLeft = -560, kRight = 560;
-  float y = 40;
-  for (size_t i = 0; i < std::size(credits); ++i, y -= 58) {
+  for (size_t i = 0; i < std::size(credits); ++i) {
     const std::string n = std::to_string(i + 1);
+    const float y = 40 - 58.f * static_cast<float>(i);
     Line(scene, about, "MyInfoLibrary" + n, {kLeft, y}, credits[i].what, style::kCaptionPx + 4, style::kText,
          TextAlign::Left);
     Line(scene, about, "MyInfoLicence" + n, {kRight, y}, credits[i].licence, style::kCaptionPx + 4,
