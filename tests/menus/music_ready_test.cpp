@@ -78,13 +78,15 @@ class MusicReadyTest : public MenuFixture {
 
 namespace {
 // The clip takes `pieces` pieces, one after each frame as the frame loop does them; frames are
-// counted from the menu's first. The switch is pressed before the frames listed.
+// counted from the menu's first. The switch is pressed before the frames listed; the window loses
+// and gets back the focus in the frames given (0: never).
 struct SwitchCase {
   const char* what;
   int pieces;
   std::vector<int> presses;
   int startsAt;  // the frame the music starts in, 0 for never
   bool playingAtEnd;
+  int focusLostIn = 0, focusGainedIn = 0;
 };
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.what; }
 class MusicSwitchTimingTest : public MusicReadyTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -104,6 +106,8 @@ TEST_P(MusicSwitchTimingTest, TheMusicStartsOnTheFirstFrameAfterItIsReadyAndTheS
         ASSERT_TRUE(Click("MusicButton")) << "frame " << frame;
       }
     }
+    Input::State().focusLost = frame == c.focusLostIn;
+    Input::State().focusGained = frame == c.focusGainedIn;
     Step();
     Sounds::MakeNextPiece();
     if (MusicPlays() > 0 && startedIn == 0) startedIn = frame;
@@ -122,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Timings, MusicSwitchTimingTest,
                                            SwitchCase{"switched off before it is ready", 5, {3}, 0, false},
                                            SwitchCase{"off, then on again, before it is ready", 5, {2, 4}, 6, true},
                                            SwitchCase{"off before it is ready, on after", 5, {2, 9}, 9, true},
-                                           SwitchCase{"off after it started", 5, {8}, 6, false}));
+                                           SwitchCase{"off after it started", 5, {8}, 6, false},
+                                           SwitchCase{"made while the window is in the background", 5, {}, 10, true, 3, 10},
+                                           SwitchCase{"in the background and back before it is ready", 5, {}, 6, true, 2, 4},
+                                           SwitchCase{"the switch pressed with no focus back", 5, {4, 6}, 6, true, 2, 0}));
 
 TEST_F(MusicReadyTest, TheRealMusicMadeOnTheWorkerStartsWhenHandedOverAndIsTheSameLoop) {
   const SoundClip whole = MakeSound("music");  // made at once, on this thread
