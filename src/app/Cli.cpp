@@ -22,6 +22,7 @@
 #include "app/Options.h"
 #include "content/Content.h"
 #include "platform/Adverts.h"
+#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -126,6 +127,8 @@ bool StepFrame(GameRun& run) {
   if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
+  // Without threads, the clips still being made take a piece of work after each shown frame.
+  Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
   if (run.front && run.front->TakeBackgroundEvent()) PlayerPrefs::Flush();
   if (engine.QuitRequested()) return false;

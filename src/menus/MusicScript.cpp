@@ -43,6 +43,8 @@ void MusicScript::ShowButton(PictureId picture) {
 void MusicScript::Update() {
   if (instance != this) return;
   // Silent while the window is in the background; on from where it was when it comes back.
+  if (Input::FocusLost()) inBackground_ = true;
+  if (Input::FocusGained()) inBackground_ = false;
   if (myAS && Input::FocusLost()) myAS->Pause();
   if (myAS && Input::FocusGained()) myAS->UnPause();
   FindMusicButton();
@@ -51,11 +53,13 @@ void MusicScript::Update() {
     if (myAS) myAS->Stop();
   } else if (musicFloat == 1) {
     ShowButton(musicTrue);
-    if (myAS && !myAS->IsPlaying()) myAS->Play();
+    // A music still being made when the window went to the background waits for it to come back.
+    if (myAS && !myAS->IsPlaying() && !inBackground_) myAS->Play();
   }
 }
 
 void MusicScript::MusicButton() {
+  inBackground_ = false;  // a press means the player is here, whatever the focus events said
   if (musicFloat == 0)
     musicFloat = 1;
   else if (musicFloat == 1)

@@ -31,4 +31,5 @@ class MusicScript : public Behaviour, public MusicScriptStatics {
   AudioSource* myAS = nullptr;
   Handle<Image> myImage;
   ObjectHandle buttonObject_;
+  bool inBackground_ = false;  // the window lost the focus and has not got it back
 };

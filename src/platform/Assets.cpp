@@ -1,7 +1,10 @@
 #include "platform/Assets.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 struct PictureEntry {
@@ -13,15 +16,98 @@ std::vector<PictureEntry>& PictureTable() {
   static std::vector<PictureEntry> table(1);  // slot 0 is "none"
   return table;
 }
+// A clip made in pieces, by the worker or by the frame loop, or finished at once by Get. Each piece
+// runs under the mutex; the clip is written once, before `ready` is set, and never again.
+struct PiecedClip {
+  std::function<std::unique_ptr<SoundJob>()> start;
+  std::mutex mutex;
+  std::unique_ptr<SoundJob> job;
+  SoundClip clip;
+  std::atomic<bool> ready{false};
+
+  // One piece; true once the clip is whole.
+  bool Advance() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (ready.load(std::memory_order_relaxed)) return true;
+    if (!job) job = start ? start() : nullptr;
+    if (!job || job->Advance()) {
+      if (job) clip = job->Take();
+      job.reset();
+      ready.store(true, std::memory_order_release);
+    }
+    return ready.load(std::memory_order_relaxed);
+  }
+  bool Ready() const { return ready.load(std::memory_order_acquire); }
+};
+
 struct SoundEntry {
   std::function<SoundClip()> generate;
   std::unique_ptr<SoundClip> clip;
+  std::shared_ptr<PiecedClip> pieced;  // set for a clip made in pieces
 };
 std::map<std::string, SoundEntry>& SoundTable() {
   static std::map<std::string, SoundEntry> table;
   return table;
 }
+
+// The background making. The queue is set before the worker starts and not changed while it
+// runs; `next` belongs to whoever does the pieces (the worker, or the frame loop).
+class ClipMaker {
+ public:
+  ~ClipMaker() { Stop(); }
+
+  void Start(bool onThread) {
+    if (making_) return;
+    queue_.clear();
+    next_ = 0;
+    for (auto& [name, e] : SoundTable())
+      if (e.pieced && !e.pieced->Ready()) queue_.push_back(e.pieced);
+    if (queue_.empty()) return;
+    making_ = true;
+    stop_.store(false);
+    onThread_ = onThread && Sounds::kThreads;
+    if (onThread_) worker_ = std::thread([this] {
+        while (!stop_.load(std::memory_order_relaxed) && Piece()) {
+        }
+      });
+  }
+  void NextPiece() {
+    if (making_ && !onThread_ && !Piece()) making_ = false;
+  }
+  void Stop() {
+    stop_.store(true);
+    if (worker_.joinable()) worker_.join();
+    queue_.clear();
+    making_ = false;
+  }
+
+ private:
+  // Does one piece of the first clip not yet whole; false when none is left.
+  bool Piece() {
+    while (next_ < queue_.size() && queue_[next_]->Ready()) ++next_;
+    if (next_ == queue_.size()) return false;
+    queue_[next_]->Advance();
+    return true;
+  }
+
+  std::vector<std::shared_ptr<PiecedClip>> queue_;
+  size_t next_ = 0;
+  bool making_ = false;
+  bool onThread_ = false;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+ClipMaker& Maker() {
+  static ClipMaker maker;
+  return maker;
+}
 }  // namespace
+
+SoundClip FinishSoundJob(SoundJob& job) {
+  while (!job.Advance()) {
+  }
+  return job.Take();
+}
 
 PictureId Pictures::Register(const std::string& name, std::function<PixelImage()> generate) {
   auto& t = PictureTable();
@@ -60,8 +146,23 @@ const PixelImage& Pictures::Get(PictureId id) {
 int Pictures::Count() { return static_cast<int>(PictureTable().size()) - 1; }
 
 void Sounds::Register(const std::string& name, std::function<SoundClip()> generate) {
-  SoundTable()[name] = {std::move(generate), nullptr};
+  SoundTable()[name] = {std::move(generate), nullptr, nullptr};
 }
+
+void Sounds::RegisterInPieces(const std::string& name, std::function<std::unique_ptr<SoundJob>()> start) {
+  auto pieced = std::make_shared<PiecedClip>();
+  pieced->start = std::move(start);
+  SoundTable()[name] = {nullptr, nullptr, std::move(pieced)};
+}
+
+bool Sounds::Ready(const std::string& name) {
+  auto it = SoundTable().find(name);
+  return it == SoundTable().end() || !it->second.pieced || it->second.pieced->Ready();
+}
+
+void Sounds::StartMaking(bool onThread) { Maker().Start(onThread); }
+void Sounds::MakeNextPiece() { Maker().NextPiece(); }
+void Sounds::StopMaking() { Maker().Stop(); }
 
 bool Sounds::Has(const std::string& name) { return SoundTable().count(name) > 0; }
 
@@ -69,6 +170,11 @@ const SoundClip& Sounds::Get(const std::string& name) {
   static const SoundClip empty;
   auto it = SoundTable().find(name);
   if (it == SoundTable().end()) return empty;
+  if (auto& pieced = it->second.pieced) {
+    while (!pieced->Advance()) {
+    }
+    return pieced->clip;
+  }
   if (!it->second.clip) it->second.clip = std::make_unique<SoundClip>(it->second.generate ? it->second.generate() : SoundClip{});
   return *it->second.clip;
 }

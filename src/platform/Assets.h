@@ -1,8 +1,12 @@
 // Named pictures and sound clips. Content registers a generator for each; a backend calls it the
-// first time it needs the asset, so headless runs that draw nothing never pay for the art.
+// first time it needs the asset, so headless runs that draw nothing never pay for the art. A long
+// clip can be registered as a job done in pieces instead, which a sound device has made in the
+// background (on a thread of its own, or a piece a frame where there are no threads) so that
+// nothing waits for it.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +32,41 @@ class Pictures {
   static int Count();
 };
 
+// A clip made a piece at a time; each piece is a few milliseconds of work.
+class SoundJob {
+ public:
+  virtual ~SoundJob() = default;
+  // Does the next piece; true once the clip is whole (and then Take gives it).
+  virtual bool Advance() = 0;
+  virtual SoundClip Take() = 0;
+};
+
+// Runs a job to its end.
+SoundClip FinishSoundJob(SoundJob& job);
+
 class Sounds {
  public:
   static void Register(const std::string& name, std::function<SoundClip()> generate);
+  // A clip made by a job in pieces: Get still makes it at once when asked before it is ready.
+  static void RegisterInPieces(const std::string& name, std::function<std::unique_ptr<SoundJob>()> start);
   static bool Has(const std::string& name);
   static const SoundClip& Get(const std::string& name);  // generates on first use
+  // False only for a clip made in pieces that is not whole yet (any other clip is made when asked).
+  static bool Ready(const std::string& name);
   static std::vector<std::string> Names();
+
+  // Starts making every clip registered in pieces, in the order of their names: on a worker
+  // thread, or (`onThread` false) a piece each time MakeNextPiece is called. Once per run; a
+  // second call while making does nothing.
+  static void StartMaking(bool onThread);
+  // One piece of the work when it is made without a thread; nothing otherwise. The frame loop
+  // calls it after each frame.
+  static void MakeNextPiece();
+  // Stops the making (between two pieces) and waits for the worker.
+  static void StopMaking();
+#ifdef __EMSCRIPTEN__
+  static constexpr bool kThreads = false;  // the web build runs without threads
+#else
+  static constexpr bool kThreads = true;
+#endif
 };

@@ -61,6 +61,8 @@ AudioSource::~AudioSource() {
 
 void AudioSource::Play() {
   if (voice_ >= 0) Audio::Device().Stop(voice_);
+  voice_ = -1;
+  if (loop && !Audio::Device().ClipReady(clip)) return;
   Audio::CountPlay(clip);
   voice_ = Audio::Device().Play(clip, volume, pitch, loop);
 }

@@ -18,6 +18,12 @@ class AudioDevice {
   // A paused voice keeps its place and goes on from there when resumed.
   virtual void SetPaused(int voice, bool paused) = 0;
   virtual bool IsPaused(int voice) const = 0;
+  // False while the clip is still being made for this device (see Sounds::Ready). The headless
+  // device plays nothing, so every clip is ready for it.
+  virtual bool ClipReady(const std::string& clip) const {
+    (void)clip;
+    return true;
+  }
 };
 
 class Audio {
@@ -40,6 +46,9 @@ class AudioSource : public Component {
   float pitch = 1;
   bool loop = false;
   ~AudioSource() override;
+  // A looping clip that the device does not have ready yet does not start (nor count as played):
+  // the caller asks again, and it starts on the first call after it is ready. A one-shot clip
+  // plays at once, made on the spot if need be.
   void Play();
   void Stop();
   bool IsPlaying() const;

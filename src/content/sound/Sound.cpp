@@ -1,5 +1,6 @@
 #include "content/sound/Sound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -214,105 +215,209 @@ void MixWrap(std::vector<float>& loop, const std::vector<float>& src, size_t at,
   for (size_t i = 0; i < src.size(); ++i) loop[(at + i) % n] += src[i] * gain;
 }
 
-SoundClip Music() {
-  using namespace music_layout;
-  const size_t step = kSamplesPerSixteenth;
-  const size_t total = static_cast<size_t>(kSamplesPerBar) * kBars;
-  const float stepSec = static_cast<float>(step) / synth::kRate;
-  std::vector<float> drums(total, 0.f), bass(total, 0.f), arp(total, 0.f), pad(total, 0.f), lead(total, 0.f);
+// The loop is made in pieces (see Sounds::RegisterInPieces): first the list of every note, cheap;
+// then the notes rendered a batch at a time; then the echo passes, the mix and the conversion, one
+// piece each. Each track takes its notes in the order they are listed, so the loop comes out the
+// same however it is cut.
+class MusicJob : public SoundJob {
+ public:
+  MusicJob() {
+    using namespace music_layout;
+    const size_t step = kSamplesPerSixteenth;
+    const float stepSec = static_cast<float>(step) / synth::kRate;
 
-  struct Chord {
-    int root;        // bass note
-    int tones[3];    // chord tones around middle C
-  };
-  const Chord chords[4] = {{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
+    struct Chord {
+      int root;        // bass note
+      int tones[3];    // chord tones around middle C
+    };
+    const Chord chords[4] = {{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
 
-  // Drum sounds, rendered once.
-  Voice kickV = V(Wave::Sine, 130, 0.002f, 0.02f, 0.26f);
-  kickV.slide = -7;
-  kickV.minFreq = 42;
-  const std::vector<float> kick = synth::Render(kickV);
-  Voice snareN = V(Wave::Noise, 3000, 0.002f, 0.01f, 0.16f, 0.55f);
-  snareN.seed = 61;
-  snareN.lowpass = 6000;
-  Voice snareT = V(Wave::Triangle, 190, 0.002f, 0.01f, 0.08f, 0.5f);
-  snareT.slide = -1;
-  std::vector<float> snare = synth::Render(snareN);
-  synth::MixInto(snare, synth::Render(snareT));
-  Voice hatV = V(Wave::Noise, 9000, 0.001f, 0.003f, 0.035f, 0.22f);
-  hatV.seed = 71;
-  const std::vector<float> hat = synth::Render(hatV);
+    // Drum sounds, rendered once.
+    Voice kickV = V(Wave::Sine, 130, 0.002f, 0.02f, 0.26f);
+    kickV.slide = -7;
+    kickV.minFreq = 42;
+    kick_ = synth::Render(kickV);
+    Voice snareN = V(Wave::Noise, 3000, 0.002f, 0.01f, 0.16f, 0.55f);
+    snareN.seed = 61;
+    snareN.lowpass = 6000;
+    Voice snareT = V(Wave::Triangle, 190, 0.002f, 0.01f, 0.08f, 0.5f);
+    snareT.slide = -1;
+    snare_ = synth::Render(snareN);
+    synth::MixInto(snare_, synth::Render(snareT));
+    Voice hatV = V(Wave::Noise, 9000, 0.001f, 0.003f, 0.035f, 0.22f);
+    hatV.seed = 71;
+    hat_ = synth::Render(hatV);
 
-  const int arpPattern[16] = {0, 1, 2, 3, 2, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 1};
-  // Lead, bars 8-15: (sixteenth within the 8 bars, midi note, length in sixteenths).
-  struct LeadNote {
-    int at, note, len;
-  };
-  const LeadNote melody[] = {
-      {0, 76, 8},   {8, 74, 4},   {12, 72, 4},  {16, 72, 8},  {24, 69, 8},  {32, 67, 8},  {40, 72, 8},
-      {48, 74, 14}, {64, 76, 8},  {72, 79, 4},  {76, 76, 4},  {80, 77, 8},  {88, 76, 4},  {92, 72, 4},
-      {96, 72, 8},  {104, 74, 4}, {108, 76, 4}, {112, 74, 12}, {124, 71, 4},
-  };
+    const int arpPattern[16] = {0, 1, 2, 3, 2, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 1};
+    // Lead, bars 8-15: (sixteenth within the 8 bars, midi note, length in sixteenths).
+    struct LeadNote {
+      int at, note, len;
+    };
+    const LeadNote melody[] = {
+        {0, 76, 8},   {8, 74, 4},   {12, 72, 4},  {16, 72, 8},  {24, 69, 8},  {32, 67, 8},  {40, 72, 8},
+        {48, 74, 14}, {64, 76, 8},  {72, 79, 4},  {76, 76, 4},  {80, 77, 8},  {88, 76, 4},  {92, 72, 4},
+        {96, 72, 8},  {104, 74, 4}, {108, 76, 4}, {112, 74, 12}, {124, 71, 4},
+    };
 
-  for (int bar = 0; bar < kBars; ++bar) {
-    const Chord& ch = chords[bar % 4];
-    const size_t barStart = static_cast<size_t>(bar) * kSamplesPerBar;
-    // Drums: kick on 1 and 3 (plus a push into the next bar every second bar), snare on 2 and 4
-    // from bar 2 on, eighth-note hats, sixteenths in the second half.
-    for (int s = 0; s < 16; ++s) {
-      size_t at = barStart + s * step;
-      if (s == 0 || s == 8 || (bar % 2 == 1 && s == 14)) MixWrap(drums, kick, at, 1.0f);
-      if (bar >= 2 && (s == 4 || s == 12)) MixWrap(drums, snare, at, 0.8f);
-      bool hatHere = (s % 2 == 0) || bar >= 8;
-      if (hatHere) MixWrap(drums, hat, at, s % 4 == 2 ? 1.0f : 0.6f);
-    }
-    // Bass: eighth notes, root with an octave jump on the off-beats of beat 2 and 4.
-    for (int e = 0; e < 8; ++e) {
-      int note = ch.root + ((e == 3 || e == 7) ? 12 : 0);
-      Voice b = V(Wave::Saw, Midi(note), 0.004f, stepSec * 1.3f, 0.12f);
-      b.lowpass = 700;
-      b.seed = 80 + e;
-      MixWrap(bass, synth::Render(b), barStart + e * 2 * step, 1.0f);
-    }
-    // Arpeggio: sixteenths through the chord an octave up; from bar 8 the top note climbs higher.
-    for (int s = 0; s < 16; ++s) {
-      int idx = arpPattern[s];
-      int note = idx == 3 ? ch.tones[0] + 12 : ch.tones[idx];
-      note += 12;
-      if (bar >= 8 && idx == 3) note += 7;
-      Voice a = V(Wave::Square, Midi(note), 0.003f, stepSec * 0.35f, stepSec * 1.4f);
-      a.duty = 0.25f;
-      a.lowpass = 2600;
-      MixWrap(arp, synth::Render(a), barStart + s * step, s % 4 == 0 ? 1.0f : 0.75f);
-    }
-    // Pad from bar 4: the chord held over the bar, slow in and out.
-    if (bar >= 4) {
-      for (int t = 0; t < 3; ++t) {
-        Voice p = V(Wave::Triangle, Midi(ch.tones[t]), 0.35f, 2.0f, 0.9f);
-        p.vibratoDepth = 0.06f;
-        p.vibratoHz = 4.5f + t * 0.7f;
-        p.lowpass = 1800;
-        MixWrap(pad, synth::Render(p), barStart, 1.0f);
+    for (int bar = 0; bar < kBars; ++bar) {
+      const Chord& ch = chords[bar % 4];
+      const size_t barStart = static_cast<size_t>(bar) * kSamplesPerBar;
+      // Drums: kick on 1 and 3 (plus a push into the next bar every second bar), snare on 2 and 4
+      // from bar 2 on, eighth-note hats, sixteenths in the second half.
+      for (int s = 0; s < 16; ++s) {
+        size_t at = barStart + s * step;
+        if (s == 0 || s == 8 || (bar % 2 == 1 && s == 14)) Add(kDrums, &kick_, at, 1.0f);
+        if (bar >= 2 && (s == 4 || s == 12)) Add(kDrums, &snare_, at, 0.8f);
+        bool hatHere = (s % 2 == 0) || bar >= 8;
+        if (hatHere) Add(kDrums, &hat_, at, s % 4 == 2 ? 1.0f : 0.6f);
+      }
+      // Bass: eighth notes, root with an octave jump on the off-beats of beat 2 and 4.
+      for (int e = 0; e < 8; ++e) {
+        int note = ch.root + ((e == 3 || e == 7) ? 12 : 0);
+        Voice b = V(Wave::Saw, Midi(note), 0.004f, stepSec * 1.3f, 0.12f);
+        b.lowpass = 700;
+        b.seed = 80 + e;
+        Add(kBass, b, barStart + e * 2 * step, 1.0f);
+      }
+      // Arpeggio: sixteenths through the chord an octave up; from bar 8 the top note climbs higher.
+      for (int s = 0; s < 16; ++s) {
+        int idx = arpPattern[s];
+        int note = idx == 3 ? ch.tones[0] + 12 : ch.tones[idx];
+        note += 12;
+        if (bar >= 8 && idx == 3) note += 7;
+        Voice a = V(Wave::Square, Midi(note), 0.003f, stepSec * 0.35f, stepSec * 1.4f);
+        a.duty = 0.25f;
+        a.lowpass = 2600;
+        Add(kArp, a, barStart + s * step, s % 4 == 0 ? 1.0f : 0.75f);
+      }
+      // Pad from bar 4: the chord held over the bar, slow in and out.
+      if (bar >= 4) {
+        for (int t = 0; t < 3; ++t) {
+          Voice p = V(Wave::Triangle, Midi(ch.tones[t]), 0.35f, 2.0f, 0.9f);
+          p.vibratoDepth = 0.06f;
+          p.vibratoHz = 4.5f + t * 0.7f;
+          p.lowpass = 1800;
+          Add(kPad, p, barStart, 1.0f);
+        }
       }
     }
+    for (const LeadNote& n : melody) {
+      Voice l = V(Wave::Triangle, Midi(n.note), 0.02f, stepSec * n.len * 0.8f, stepSec * n.len * 0.4f + 0.1f);
+      l.vibratoDepth = 0.18f;
+      l.vibratoHz = 5.2f;
+      l.lowpass = 3200;
+      Add(kLead, l, static_cast<size_t>(8) * kSamplesPerBar + n.at * step, 1.0f);
+    }
   }
-  for (const LeadNote& n : melody) {
-    Voice l = V(Wave::Triangle, Midi(n.note), 0.02f, stepSec * n.len * 0.8f, stepSec * n.len * 0.4f + 0.1f);
-    l.vibratoDepth = 0.18f;
-    l.vibratoHz = 5.2f;
-    l.lowpass = 3200;
-    MixWrap(lead, synth::Render(l), static_cast<size_t>(8) * kSamplesPerBar + n.at * step, 1.0f);
-  }
-  // A dotted-eighth echo on the arpeggio, run round the loop until it settles so it wraps too.
-  std::vector<float> arpWet = arp;
-  const size_t echo = 3 * step;
-  for (int pass = 0; pass < 4; ++pass)
-    for (size_t i = 0; i < total; ++i) arpWet[i] = arp[i] + 0.32f * arpWet[(i + total - echo) % total];
 
-  std::vector<float> mix(total);
-  for (size_t i = 0; i < total; ++i)
-    mix[i] = 0.55f * drums[i] + 0.42f * bass[i] + 0.16f * arpWet[i] + 0.10f * pad[i] + 0.22f * lead[i];
-  return synth::Normalized(mix);
+  bool Advance() override {
+    // Every stage is cut into stretches of a few milliseconds each.
+    constexpr size_t kStretch = kTotal / 8;
+    const size_t echo = 3 * static_cast<size_t>(music_layout::kSamplesPerSixteenth);
+    switch (stage_) {
+      case kSilence:  // the tracks, one a piece (each is 38 seconds of samples)
+        tracks_[at_++].assign(kTotal, 0.f);
+        if (at_ == kTracks) Next(kNotes);
+        return false;
+      case kNotes: {
+        // Notes until about this many samples are written (a pad note alone is 143,000).
+        constexpr size_t kSamplesPerPiece = 150000;
+        size_t written = 0;
+        while (at_ < notes_.size() && written < kSamplesPerPiece) {
+          const Note& n = notes_[at_++];
+          if (n.shared) {
+            MixWrap(tracks_[n.track], *n.shared, n.at, n.gain);
+            written += n.shared->size();
+          } else {
+            const std::vector<float> rendered = synth::Render(n.voice);
+            MixWrap(tracks_[n.track], rendered, n.at, n.gain);
+            written += rendered.size();
+          }
+        }
+        if (at_ == notes_.size()) {
+          arpWet_ = tracks_[kArp];
+          Next(kEcho);
+        }
+        return false;
+      }
+      case kEcho: {
+        // A dotted-eighth echo on the arpeggio, run round the loop until it settles so it wraps
+        // too: four passes, each in order from the loop's start.
+        const std::vector<float>& arp = tracks_[kArp];
+        const size_t end = std::min(kTotal, at_ + kStretch);
+        for (size_t i = at_; i < end; ++i) arpWet_[i] = arp[i] + 0.32f * arpWet_[(i + kTotal - echo) % kTotal];
+        at_ = end;
+        if (at_ == kTotal && ++echoPass_ < 4) at_ = 0;
+        if (at_ == kTotal) {
+          mix_.resize(kTotal);
+          Next(kMix);
+        }
+        return false;
+      }
+      case kMix: {
+        const auto& t = tracks_;
+        const size_t end = std::min(kTotal, at_ + kStretch);
+        for (size_t i = at_; i < end; ++i)
+          mix_[i] = 0.55f * t[kDrums][i] + 0.42f * t[kBass][i] + 0.16f * arpWet_[i] + 0.10f * t[kPad][i] + 0.22f * t[kLead][i];
+        peak_ = synth::Peak(mix_.data() + at_, end - at_, peak_);
+        at_ = end;
+        if (at_ == kTotal) {
+          clip_.sampleRate = synth::kRate;
+          clip_.samples.resize(kTotal);
+          Next(kConvert);
+        }
+        return false;
+      }
+      case kConvert: {
+        const size_t end = std::min(kTotal, at_ + kStretch);
+        synth::ToSamples(mix_.data() + at_, end - at_, synth::NormalGain(peak_), clip_.samples.data() + at_);
+        at_ = end;
+        return at_ == kTotal;
+      }
+    }
+    return true;
+  }
+
+  SoundClip Take() override { return std::move(clip_); }
+
+ private:
+  static constexpr size_t kTotal = static_cast<size_t>(music_layout::kSamplesPerBar) * music_layout::kBars;
+  enum Track { kDrums, kBass, kArp, kPad, kLead, kTracks };
+  struct Note {
+    Voice voice;
+    const std::vector<float>* shared;  // an already rendered drum, or null to render `voice`
+    int track;
+    size_t at;
+    float gain;
+  };
+  void Add(Track track, const Voice& v, size_t at, float gain) { notes_.push_back({v, nullptr, track, at, gain}); }
+  void Add(Track track, const std::vector<float>* shared, size_t at, float gain) {
+    notes_.push_back({Voice{}, shared, track, at, gain});
+  }
+
+  enum Stage { kSilence, kNotes, kEcho, kMix, kConvert };
+  void Next(Stage stage) {
+    stage_ = stage;
+    at_ = 0;
+  }
+
+  std::vector<float> kick_, snare_, hat_;
+  std::vector<Note> notes_;
+  std::vector<float> tracks_[kTracks];
+  std::vector<float> arpWet_;
+  std::vector<float> mix_;
+  Stage stage_ = kSilence;
+  size_t at_ = 0;  // where the stage is: a track, a note or a sample
+  int echoPass_ = 0;
+  float peak_ = 0;
+  SoundClip clip_;
+};
+
+std::unique_ptr<SoundJob> StartMusic() { return std::make_unique<MusicJob>(); }
+
+SoundClip Music() {
+  MusicJob job;
+  return FinishSoundJob(job);
 }
 
 struct Entry {
@@ -357,5 +462,8 @@ SoundClip MakeSound(const std::string& name) {
 }
 
 void RegisterSounds() {
-  for (const Entry& e : Entries()) Sounds::Register(e.name, e.make);
+  // The music is the one long clip (tens of seconds; the effects take a few milliseconds each).
+  for (const Entry& e : Entries())
+    if (e.make == Music) Sounds::RegisterInPieces(e.name, StartMusic);
+    else Sounds::Register(e.name, e.make);
 }

@@ -64,18 +64,29 @@ void MixInto(std::vector<float>& dst, const std::vector<float>& src, size_t at, 
   for (size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i] * gain;
 }
 
+float Peak(const float* samples, size_t n, float peak) {
+  for (size_t i = 0; i < n; ++i) peak = std::max(peak, std::fabs(samples[i]));
+  return peak;
+}
+
+float NormalGain(float peak, float peakDb) {
+  const float target = 32767.f * std::pow(10.f, peakDb / 20.f);
+  return peak > 0 ? target / peak : 0.f;
+}
+
+void ToSamples(const float* samples, size_t n, float gain, int16_t* out) {
+  for (size_t i = 0; i < n; ++i) {
+    long v = std::lround(samples[i] * gain);
+    out[i] = static_cast<int16_t>(std::clamp<long>(v, -32767, 32767));
+  }
+}
+
 SoundClip Normalized(const std::vector<float>& samples, float peakDb) {
   SoundClip clip;
   clip.sampleRate = kRate;
-  float peak = 0;
-  for (float x : samples) peak = std::max(peak, std::fabs(x));
-  const float target = 32767.f * std::pow(10.f, peakDb / 20.f);
-  const float k = peak > 0 ? target / peak : 0.f;
+  const float k = NormalGain(Peak(samples.data(), samples.size(), 0.f), peakDb);
   clip.samples.resize(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i) {
-    long v = std::lround(samples[i] * k);
-    clip.samples[i] = static_cast<int16_t>(std::clamp<long>(v, -32767, 32767));
-  }
+  ToSamples(samples.data(), samples.size(), k, clip.samples.data());
   return clip;
 }
 

@@ -53,6 +53,11 @@ std::vector<float> Render(const Voice& v);
 void MixInto(std::vector<float>& dst, const std::vector<float>& src, size_t at = 0, float gain = 1);
 // Scales so the largest magnitude is `peakDb` dBFS and converts to 16-bit (never clips).
 SoundClip Normalized(const std::vector<float>& samples, float peakDb = -1.f);
+// Its parts, for a clip normalised a stretch at a time: the largest magnitude so far (`peak`
+// before these `n`), the gain that brings a peak to `peakDb`, and the conversion with a gain.
+float Peak(const float* samples, size_t n, float peak);
+float NormalGain(float peak, float peakDb = -1.f);
+void ToSamples(const float* samples, size_t n, float gain, int16_t* out);
 
 // One sample of a band-limited-enough oscillator at phase p in [0, 1).
 float Osc(Wave w, float p, float duty, Noise& noise, float& held, float& lastPhase);

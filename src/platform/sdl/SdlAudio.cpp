@@ -22,6 +22,11 @@ std::vector<int16_t> ResampleClip(const SoundClip& clip, float pitch, int outRat
   const size_t n = clip.samples.size();
   const size_t frames = static_cast<size_t>(std::floor((n - 1) / step)) + 1;
   out.reserve(frames * static_cast<size_t>(channels));
+  if (step == 1) {  // the usual case, and the music's 38 seconds: a copy into every channel
+    for (int16_t s : clip.samples)
+      for (int c = 0; c < channels; ++c) out.push_back(s);
+    return out;
+  }
   for (size_t i = 0; i < frames; ++i) {
     double pos = i * step;
     size_t a = static_cast<size_t>(pos);

@@ -28,6 +28,7 @@ class SdlAudioDevice : public AudioDevice {
   void SetVolume(int voice, float volume) override;
   void SetPaused(int voice, bool paused) override;
   bool IsPaused(int voice) const override;
+  bool ClipReady(const std::string& clip) const override { return Sounds::Ready(clip); }
 
   int ChunksBuilt() const { return chunksBuilt_; }
 

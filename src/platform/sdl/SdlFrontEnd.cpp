@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -24,6 +25,7 @@ namespace {
 class SdlFrontEnd : public FrontEnd {
  public:
   ~SdlFrontEnd() override {
+    Sounds::StopMaking();
     if (audio_ && &Audio::Device() == audio_) Audio::SetDevice(nullptr);
     drawer_.reset();
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -118,6 +120,9 @@ class SdlFrontEnd : public FrontEnd {
       if (dev) {
         audio_ = dev.get();
         Audio::SetDevice(std::move(dev));
+        // The long clips (the music) are made in the background from now on: the first frames
+        // do not wait for them, and the music starts on the first frame after it is ready.
+        Sounds::StartMaking(Sounds::kThreads);
       } else {
         Engine::Log("no sound device (" + why + "): the game plays silent");
       }
