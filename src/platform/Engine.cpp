@@ -160,14 +160,18 @@ void Engine::HandleFingerPresses(InputState& in) {
     return std::none_of(in.touches.begin(), in.touches.end(), [&](const Touch& t) { return t.fingerId == press.first; });
   });
   for (Touch& t : in.touches) {
-    if (t.drivesPointer) continue;
     auto find = [&] {
       return std::find_if(fingerPresses_.begin(), fingerPresses_.end(), [&](const auto& p) { return p.first == t.fingerId; });
     };
     if (t.phase == TouchPhase::Began) {
+      // One search answers both: whether the finger is the button's, and which button it holds.
+      Button* b = ButtonAt(t.position);
+      t.onButton = b != nullptr;
+      if (t.drivesPointer) continue;
       if (auto old = find(); old != fingerPresses_.end()) fingerPresses_.erase(old);
-      if (Button* b = ButtonAt(t.position)) fingerPresses_.emplace_back(t.fingerId, b);
+      if (b) fingerPresses_.emplace_back(t.fingerId, b);
     }
+    if (t.drivesPointer) continue;
     auto held = find();
     if (held == fingerPresses_.end()) continue;
     Button* pressed = held->second;
@@ -192,8 +196,6 @@ void Engine::HandlePointerClicks() {
     in.pointerOnButton = under != nullptr;
   }
   if (!in.pointerHeld) in.pointerOnButton = false;
-  for (Touch& t : in.touches)
-    if (t.phase == TouchPhase::Began) t.onButton = ButtonAt(t.position) != nullptr;
   HandleFingerPresses(in);
   Button* over = nullptr;
   if (Button* pressed = pressedButton_; pressed && (in.pointerHeld || in.pointerReleased)) {
