@@ -97,6 +97,7 @@ void LocalAdverts::BuildCard() {
     b->Bind(Bound(card, &AdvertCard::CloseAdvert));
     card->closeButton = b;
   }
+  card->Update();  // the close button takes no tap before its countdown has run, from the start
   SceneObject* root = card->Object().Root();
   scene.KeepAcrossLoads(root);
   card_ = root;
