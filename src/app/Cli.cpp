@@ -307,6 +307,10 @@ int Run(int argc, char** argv) {
   auto run = std::make_unique<GameRun>();
   Engine& engine = run->engine;
   RegisterContent(engine);
+  // The long clips (the music) are made in the background once the content has registered them:
+  // the first frames do not wait for them, and the music starts on the first frame after it is
+  // ready.
+  if (front && front->HasSound()) Sounds::StartMaking(Sounds::kThreads);
   std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "arena: there is no scene \"%s\"; the scenes are:", first.c_str());
