@@ -88,5 +88,14 @@ struct SceneManager {
 };
 
 struct Application {
-  static void Quit() { Engine::Get().RequestQuit(); }
+  // False where the program cannot end itself: a web page that quits is left black and dead (and
+  // an installed one has to be killed). The scenes then build no exit button, and Quit does nothing.
+#ifdef __EMSCRIPTEN__
+  static inline bool canQuit = false;
+#else
+  static inline bool canQuit = true;
+#endif
+  static void Quit() {
+    if (canQuit) Engine::Get().RequestQuit();
+  }
 };
