@@ -41,6 +41,9 @@ class Engine {
   // Loads after the current frame; an unknown name is logged and ignored.
   bool RequestLoad(const std::string& name);
   void RequestQuit() { quitRequested_ = true; }
+  // Tells the scene's behaviours at once that the program went to the background or came back.
+  // A frame does it itself for the focus changes of its input.
+  void ApplicationPause(bool paused) { scene_->RunApplicationPause(paused); }
   bool QuitRequested() const { return quitRequested_; }
 
   // One whole frame of `unscaledSeconds`.
