@@ -30,7 +30,7 @@ uint32_t CellHash(int32_t cx, int32_t cy) {
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& b : bodies_) b.object->hasBody = false;
+  for (uint32_t i = 0; i < bodyCount_; ++i) bodies_[i].object->hasBody = false;
   for (auto* o : pending_) o->hasBodyRequest = false;
 }
 
@@ -55,11 +55,12 @@ void PhysicsWorld::RemoveBody(SceneObject* obj) {
   if (!obj->hasBody) return;
   obj->hasBody = false;
   uint32_t i = obj->bodyIndex;
-  if (i + 1 != bodies_.size()) {
-    bodies_[i] = std::move(bodies_.back());
+  // The last body takes its place; the freed one stays behind the live ones with its room for shapes.
+  if (i + 1 != bodyCount_) {
+    std::swap(bodies_[i], bodies_[bodyCount_ - 1]);
     bodies_[i].object->bodyIndex = i;
   }
-  bodies_.pop_back();
+  --bodyCount_;
 }
 
 void PhysicsWorld::DropRemovedRequests() {
@@ -93,7 +94,9 @@ void PhysicsWorld::ReportNonFinite(const SceneObject& obj) {
 }
 
 void PhysicsWorld::CreateBody(SceneObject* obj) {
-  Body body;
+  if (bodyCount_ == bodies_.size()) bodies_.emplace_back();
+  Body& body = bodies_[bodyCount_];
+  body.shapes.clear();
   body.object = obj;
   body.generation = nextGeneration_++;
   body.enabled = obj->ActiveInHierarchy();
@@ -116,8 +119,7 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
     }
   }
   obj->hasBody = true;
-  obj->bodyIndex = static_cast<uint32_t>(bodies_.size());
-  bodies_.push_back(std::move(body));
+  obj->bodyIndex = bodyCount_++;
 }
 
 // Bodies are moved by semi-implicit Euler (velocity from force and drag first, then position),
@@ -133,7 +135,8 @@ void PhysicsWorld::Step(float dt) {
 
   // Moves first, then places every body, so that colliders on children of a moving object go
   // with it in the same step whatever the order of the bodies.
-  for (auto& body : bodies_) {
+  for (uint32_t bi = 0; bi < bodyCount_; ++bi) {
+    Body& body = bodies_[bi];
     SceneObject* obj = body.object;
     Rigidbody* rb = obj->rigidbody;
     if (!rb || !body.enabled) continue;
@@ -158,26 +161,33 @@ void PhysicsWorld::Step(float dt) {
   Gather();
   FindPairs();
 
-  // A pair begins a contact unless its two bodies, as they are now, touched in the last step.
-  begun_.clear();
+  // A pair begins a contact unless its two bodies, as they are now, touched in the last step: the
+  // touching pairs of a step are kept sorted by their bodies' generations, and the new ones are
+  // those missing from the last step's list.
+  touching_.clear();
   for (auto [i, j] : pairs_) {
-    Body& a = bodies_[entries_[i].body];
-    Body& b = bodies_[entries_[j].body];
-    if (std::find(a.touching.begin(), a.touching.end(), b.generation) != a.touching.end()) continue;
-    NewContact c{entries_[i].serial, entries_[j].serial, a.object, b.object};
+    uint64_t gi = bodies_[entries_[i].body].generation, gj = bodies_[entries_[j].body].generation;
+    if (gj < gi) {
+      std::swap(gi, gj);
+      std::swap(i, j);
+    }
+    touching_.push_back({gi, gj, i, j});
+  }
+  std::sort(touching_.begin(), touching_.end());
+  begun_.clear();
+  auto last = lastTouching_.begin();
+  for (const Touching& t : touching_) {
+    while (last != lastTouching_.end() && *last < t) ++last;
+    if (last != lastTouching_.end() && !(t < *last)) continue;
+    NewContact c{entries_[t.i].serial, entries_[t.j].serial, bodies_[entries_[t.i].body].object,
+                 bodies_[entries_[t.j].body].object};
     if (c.serialB < c.serialA) {
       std::swap(c.serialA, c.serialB);
       std::swap(c.a, c.b);
     }
     begun_.push_back(c);
   }
-  for (auto& body : bodies_) body.touching.clear();
-  for (auto [i, j] : pairs_) {
-    Body& a = bodies_[entries_[i].body];
-    Body& b = bodies_[entries_[j].body];
-    a.touching.push_back(b.generation);
-    b.touching.push_back(a.generation);
-  }
+  std::swap(touching_, lastTouching_);
   std::sort(begun_.begin(), begun_.end(), [](const NewContact& x, const NewContact& y) {
     return x.serialA != y.serialA ? x.serialA < y.serialA : x.serialB < y.serialB;
   });
@@ -191,7 +201,7 @@ void PhysicsWorld::Gather() {
   entries_.clear();
   placed_.clear();
   double extentSum = 0;
-  for (uint32_t bi = 0; bi < bodies_.size(); ++bi) {
+  for (uint32_t bi = 0; bi < bodyCount_; ++bi) {
     Body& body = bodies_[bi];
     if (!body.enabled) continue;
     SceneObject* obj = body.object;
@@ -269,7 +279,7 @@ void PhysicsWorld::FindPairs() {
       continue;
     }
     for (int32_t cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i, 0});
+      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i, 0, e.moving});
   }
 
   // Counting sort of the items by hash bucket.
@@ -294,16 +304,18 @@ void PhysicsWorld::FindPairs() {
     end = begin + 1;
     while (end < count && sorted_[end].bucket == sorted_[begin].bucket) ++end;
     if (end - begin < 2) continue;
+    bool stillOnes = false;
+    for (uint32_t x = begin; x < end && !stillOnes; ++x) stillOnes = !sorted_[x].moving;
     for (uint32_t x = begin; x < end; ++x) {
       const CellItem& p = sorted_[x];
+      if (!p.moving) continue;
       const Entry& a = entries_[p.entry];
-      if (!a.moving) continue;
-      for (uint32_t y = begin; y < end; ++y) {
+      // A moving one meets every later one in the run, and the still ones before it.
+      for (uint32_t y = stillOnes ? begin : x + 1; y < end; ++y) {
         const CellItem& q = sorted_[y];
-        const Entry& c = entries_[q.entry];
-        // Two moving ones meet once, from the first of them in the run.
-        if (y == x || (c.moving && y < x)) continue;
+        if (y <= x && (y == x || q.moving)) continue;
         if (p.cx != q.cx || p.cy != q.cy) continue;
+        const Entry& c = entries_[q.entry];
         if (std::max(a.cx0, c.cx0) != p.cx || std::max(a.cy0, c.cy0) != p.cy) continue;
         TestPair(p.entry, q.entry);
       }

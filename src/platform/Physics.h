@@ -74,7 +74,7 @@ class PhysicsWorld {
   using Contact = PhysicsContact;
   // Begin-contacts of the last step, in the order stated above.
   std::vector<Contact>& Contacts() { return contacts_; }
-  size_t BodyCount() const { return bodies_.size(); }
+  size_t BodyCount() const { return bodyCount_; }
 
   // Where the physics last placed the object's body (x, y, angle in radians); false without a body.
   bool BodyPlacement(const SceneObject* obj, Vec2& position, float& angle) const;
@@ -90,14 +90,13 @@ class PhysicsWorld {
 
  private:
   struct Body {
-    SceneObject* object;
-    uint64_t generation;  // new for every body made or enabled
-    bool enabled;
+    SceneObject* object = nullptr;
+    uint64_t generation = 0;  // new for every body made or enabled
+    bool enabled = false;
     Vec2 position{};
     float angle = 0;
     Vec2 axis{1, 0};  // (cos, sin) of the angle, worked out again only when it turns
     std::vector<Shape> shapes;
-    std::vector<uint64_t> touching;  // generations of the bodies it touched in the last step
   };
   // A shape placed in the world for one step.
   struct Placed {
@@ -120,6 +119,13 @@ class PhysicsWorld {
     int32_t cx, cy;
     uint32_t entry;
     uint32_t bucket;
+    bool moving;
+  };
+  // Two bodies that touch in a step, by their generations (lower first) and their entries.
+  struct Touching {
+    uint64_t lo, hi;
+    uint32_t i, j;
+    bool operator<(const Touching& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
   };
 
   void CreateBody(SceneObject* obj);
@@ -130,7 +136,8 @@ class PhysicsWorld {
 
   std::vector<SceneObject*> pending_;
   bool requestsRemoved_ = false;
-  std::vector<Body> bodies_;
+  std::vector<Body> bodies_;  // the live ones first; the rest are kept for their memory
+  uint32_t bodyCount_ = 0;
   std::vector<Contact> contacts_;
   uint64_t nextGeneration_ = 1;
   bool reportedNonFinite_ = false;
@@ -148,6 +155,7 @@ class PhysicsWorld {
     SceneObject* b;
   };
   std::vector<NewContact> begun_;
+  std::vector<Touching> touching_, lastTouching_;
   float cellSize_ = 1;
   float invCell_ = 1;
 };

@@ -150,6 +150,9 @@ class Scene {
   SeqEntry* resuming_ = nullptr;
   std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayed_;
   std::vector<SceneObject*> destroyQueue_;
+  // The other buffers of the lists above that a pass takes whole (see TakeForPass).
+  std::vector<Behaviour*> spareStart_;
+  std::vector<SceneObject*> spareAwake_, spareDestroy_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<PhysicsContact> contacts_;  // of the step being delivered
   std::vector<SpriteRenderer*> sprites_;
