@@ -15,9 +15,11 @@ float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 // Cell coordinates stay far inside int32 whatever the place; far-out bodies share the edge cells.
 constexpr double kMaxCell = 1 << 28;
+// The floor of v / cell, clamped (v is finite).
 int32_t CellOf(float v, float invCell) {
-  double c = std::floor(static_cast<double>(v) * invCell);
-  return static_cast<int32_t>(std::clamp(c, -kMaxCell, kMaxCell));
+  const double c = std::clamp(static_cast<double>(v) * invCell, -kMaxCell, kMaxCell);
+  const auto i = static_cast<int32_t>(c);
+  return i - (c < i);
 }
 // A body that would sit in more cells than this is tested against every other one instead.
 constexpr int64_t kMaxCellsPerBody = 16;
@@ -200,6 +202,7 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Gather() {
   entries_.clear();
   placed_.clear();
+  stillOnes_ = 0;
   double extentSum = 0;
   for (uint32_t bi = 0; bi < bodyCount_; ++bi) {
     Body& body = bodies_[bi];
@@ -219,7 +222,7 @@ void PhysicsWorld::Gather() {
     }
     if (body.shapes.empty()) continue;
 
-    Entry e{};
+    Entry& e = entries_.emplace_back();
     e.body = bi;
     e.firstShape = static_cast<uint32_t>(placed_.size());
     e.shapeCount = static_cast<uint32_t>(body.shapes.size());
@@ -227,7 +230,7 @@ void PhysicsWorld::Gather() {
     e.maxX = e.maxY = -INFINITY;
     const Vec2 axis = body.axis;
     for (const Shape& s : body.shapes) {
-      Placed w{p + Turn(s.offset, axis), s.half, axis, s.circle};
+      Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, s.circle});
       float ex = s.half.x, ey = s.half.y;
       if (!s.circle) {
         ex = std::fabs(axis.x) * s.half.x + std::fabs(axis.y) * s.half.y;
@@ -237,11 +240,11 @@ void PhysicsWorld::Gather() {
       e.maxX = std::max(e.maxX, w.center.x + ex);
       e.minY = std::min(e.minY, w.center.y - ey);
       e.maxY = std::max(e.maxY, w.center.y + ey);
-      placed_.push_back(w);
     }
     if (!std::isfinite(e.minX) || !std::isfinite(e.maxX) || !std::isfinite(e.minY) || !std::isfinite(e.maxY)) {
       ReportNonFinite(*obj);
       placed_.resize(e.firstShape);
+      entries_.pop_back();
       continue;
     }
     const SceneObject* root = obj;
@@ -250,8 +253,8 @@ void PhysicsWorld::Gather() {
     e.root = root;
     e.moving = moving;
     e.serial = obj->Serial();
+    stillOnes_ += !moving;
     extentSum += std::max(e.maxX - e.minX, e.maxY - e.minY);
-    entries_.push_back(e);
   }
   // Cells twice the mean collider size: most colliders sit in one to four cells.
   const double mean = entries_.empty() ? 0.5 : extentSum / static_cast<double>(entries_.size());
@@ -279,22 +282,26 @@ void PhysicsWorld::FindPairs() {
       continue;
     }
     for (int32_t cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i, 0, e.moving});
+      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i | (e.moving ? kMovingBit : 0), 0});
   }
 
-  // Counting sort of the items by hash bucket.
+  // Counting sort of the items by hash bucket, about one bucket per item. Each bucket's start
+  // moves on as its items are placed; the runs are found again from the items' buckets.
   uint32_t buckets = 16;
-  while (buckets < 2 * items_.size()) buckets <<= 1;
+  while (buckets < items_.size()) buckets <<= 1;
   const uint32_t mask = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
+  bucketStart_.assign(buckets, 0);
   for (auto& it : items_) {
     it.bucket = CellHash(it.cx, it.cy) & mask;
-    ++bucketStart_[it.bucket + 1];
+    ++bucketStart_[it.bucket];
   }
-  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  for (uint32_t b = 0, start = 0; b < buckets; ++b) {
+    const uint32_t n = bucketStart_[b];
+    bucketStart_[b] = start;
+    start += n;
+  }
   sorted_.resize(items_.size());
-  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (const auto& it : items_) sorted_[cursor_[it.bucket]++] = it;
+  for (const auto& it : items_) sorted_[bucketStart_[it.bucket]++] = it;
 
   // Each run of one bucket: its items of the same cell meet. Only pairs with a moving side can
   // touch, so the search starts from those: a crowd of colliders without a body (flames) costs
@@ -305,19 +312,21 @@ void PhysicsWorld::FindPairs() {
     while (end < count && sorted_[end].bucket == sorted_[begin].bucket) ++end;
     if (end - begin < 2) continue;
     bool stillOnes = false;
-    for (uint32_t x = begin; x < end && !stillOnes; ++x) stillOnes = !sorted_[x].moving;
+    for (uint32_t x = begin; stillOnes_ && x < end && !stillOnes; ++x) stillOnes = !(sorted_[x].entry & kMovingBit);
     for (uint32_t x = begin; x < end; ++x) {
       const CellItem& p = sorted_[x];
-      if (!p.moving) continue;
-      const Entry& a = entries_[p.entry];
+      if (!(p.entry & kMovingBit)) continue;
+      const uint32_t pi = p.entry & ~kMovingBit;
+      const Entry& a = entries_[pi];
       // A moving one meets every later one in the run, and the still ones before it.
       for (uint32_t y = stillOnes ? begin : x + 1; y < end; ++y) {
         const CellItem& q = sorted_[y];
-        if (y <= x && (y == x || q.moving)) continue;
+        if (y <= x && (y == x || (q.entry & kMovingBit))) continue;
         if (p.cx != q.cx || p.cy != q.cy) continue;
-        const Entry& c = entries_[q.entry];
+        const uint32_t qi = q.entry & ~kMovingBit;
+        const Entry& c = entries_[qi];
         if (std::max(a.cx0, c.cx0) != p.cx || std::max(a.cy0, c.cy0) != p.cy) continue;
-        TestPair(p.entry, q.entry);
+        TestPair(pi, qi);
       }
     }
   }

@@ -117,10 +117,10 @@ class PhysicsWorld {
   };
   struct CellItem {
     int32_t cx, cy;
-    uint32_t entry;
+    uint32_t entry;  // with kMovingBit set where the entry moves
     uint32_t bucket;
-    bool moving;
   };
+  static constexpr uint32_t kMovingBit = 1u << 31;
   // Two bodies that touch in a step, by their generations (lower first) and their entries.
   struct Touching {
     uint64_t lo, hi;
@@ -147,7 +147,7 @@ class PhysicsWorld {
   std::vector<Placed> placed_;
   std::vector<uint32_t> oversize_;
   std::vector<CellItem> items_, sorted_;
-  std::vector<uint32_t> bucketStart_, cursor_;
+  std::vector<uint32_t> bucketStart_;
   std::vector<std::pair<uint32_t, uint32_t>> pairs_;
   struct NewContact {
     uint64_t serialA, serialB;
@@ -156,6 +156,7 @@ class PhysicsWorld {
   };
   std::vector<NewContact> begun_;
   std::vector<Touching> touching_, lastTouching_;
+  uint32_t stillOnes_ = 0;  // entries of the step that do not move
   float cellSize_ = 1;
   float invCell_ = 1;
 };

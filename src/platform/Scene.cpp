@@ -319,22 +319,22 @@ void Scene::OnNameChanged(SceneObject* obj, const std::string& oldName) {
 }
 
 SceneObject* Scene::Find(const std::string& name) const {
-  auto it = names_.find(name);
-  return it == names_.end() ? nullptr : it->second.First();
+  const OrderedIndex* index = names_.Find(name);
+  return index ? index->First() : nullptr;
 }
 
 SceneObject* Scene::FindWithTag(const std::string& tag) const {
-  auto it = tags_.find(tag);
-  return it == tags_.end() ? nullptr : it->second.First();
+  const OrderedIndex* index = tags_.Find(tag);
+  return index ? index->First() : nullptr;
 }
 
 void Scene::FindAllWithTag(const std::string& tag, std::vector<SceneObject*>& out) const {
-  auto it = tags_.find(tag);
-  if (it == tags_.end()) {
+  const OrderedIndex* index = tags_.Find(tag);
+  if (!index) {
     out.clear();
     return;
   }
-  it->second.CopyTo(out);
+  index->CopyTo(out);
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
@@ -344,8 +344,8 @@ std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
 }
 
 size_t Scene::CountWithTag(const std::string& tag) const {
-  auto it = tags_.find(tag);
-  return it == tags_.end() ? 0 : it->second.Size();
+  const OrderedIndex* index = tags_.Find(tag);
+  return index ? index->Size() : 0;
 }
 
 std::vector<SceneObject*> Scene::AllObjects() const {
