@@ -164,30 +164,30 @@ void PhysicsWorld::Step(float dt) {
   FindPairs();
 
   // A pair begins a contact unless its two bodies, as they are now, touched in the last step: the
-  // touching pairs of a step are kept sorted by their bodies' generations, and the new ones are
-  // those missing from the last step's list.
-  touching_.clear();
+  // touching pairs of a step are kept in a hash set by their bodies' generations, and the new ones
+  // are those missing from the last step's set.
+  uint32_t capacity = 16;
+  while (capacity < 2 * pairs_.size()) capacity <<= 1;
+  touching_.assign(capacity, PairKey{});
+  const uint32_t mask = capacity - 1;
+  begun_.clear();
   for (auto [i, j] : pairs_) {
     uint64_t gi = bodies_[entries_[i].body].generation, gj = bodies_[entries_[j].body].generation;
-    if (gj < gi) {
-      std::swap(gi, gj);
-      std::swap(i, j);
+    if (gj < gi) std::swap(gi, gj);
+    const PairKey key{gi, gj};
+    if (!Holds(lastTouching_, key)) {
+      NewContact c{entries_[i].serial, entries_[j].serial, bodies_[entries_[i].body].object,
+                   bodies_[entries_[j].body].object};
+      if (c.serialB < c.serialA) {
+        std::swap(c.serialA, c.serialB);
+        std::swap(c.a, c.b);
+      }
+      begun_.push_back(c);
     }
-    touching_.push_back({gi, gj, i, j});
-  }
-  std::sort(touching_.begin(), touching_.end());
-  begun_.clear();
-  auto last = lastTouching_.begin();
-  for (const Touching& t : touching_) {
-    while (last != lastTouching_.end() && *last < t) ++last;
-    if (last != lastTouching_.end() && !(t < *last)) continue;
-    NewContact c{entries_[t.i].serial, entries_[t.j].serial, bodies_[entries_[t.i].body].object,
-                 bodies_[entries_[t.j].body].object};
-    if (c.serialB < c.serialA) {
-      std::swap(c.serialA, c.serialB);
-      std::swap(c.a, c.b);
-    }
-    begun_.push_back(c);
+    // Each pair is found once in a step, so it goes in without a look first.
+    uint32_t at = key.Hash() & mask;
+    while (touching_[at].lo) at = (at + 1) & mask;
+    touching_[at] = key;
   }
   std::swap(touching_, lastTouching_);
   std::sort(begun_.begin(), begun_.end(), [](const NewContact& x, const NewContact& y) {
@@ -229,7 +229,15 @@ void PhysicsWorld::Gather() {
     e.minX = e.minY = INFINITY;
     e.maxX = e.maxY = -INFINITY;
     const Vec2 axis = body.axis;
-    for (const Shape& s : body.shapes) {
+    if (body.shapes.size() == 1 && body.shapes[0].circle) {
+      // The usual body: one circle.
+      const Shape& s = body.shapes[0];
+      const Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, true});
+      e.minX = w.center.x - s.half.x;
+      e.maxX = w.center.x + s.half.x;
+      e.minY = w.center.y - s.half.y;
+      e.maxY = w.center.y + s.half.y;
+    } else for (const Shape& s : body.shapes) {
       Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, s.circle});
       float ex = s.half.x, ey = s.half.y;
       if (!s.circle) {
@@ -258,14 +266,18 @@ void PhysicsWorld::Gather() {
   }
   // Cells twice the mean collider size: most colliders sit in one to four cells.
   const double mean = entries_.empty() ? 0.5 : extentSum / static_cast<double>(entries_.size());
-  cellSize_ = static_cast<float>(std::clamp(2 * mean, 1e-3, 1e6));
+  cellSize_ = static_cast<float>(std::clamp(3 * mean, 1e-3, 1e6));
   invCell_ = 1 / cellSize_;
-  for (auto& e : entries_) {
-    e.cx0 = CellOf(e.minX, invCell_);
-    e.cy0 = CellOf(e.minY, invCell_);
-    e.cx1 = CellOf(e.maxX, invCell_);
-    e.cy1 = CellOf(e.maxY, invCell_);
-  }
+}
+
+inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+  const Entry& a = entries_[i];
+  const Entry& b = entries_[j];
+  if (!a.moving && !b.moving) return;
+  if (a.root == b.root) return;
+  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return;
+  if (!ShapesTouch(a, b)) return;
+  pairs_.push_back({i, j});
 }
 
 // Every pair of entries whose cells meet is tested once: in the cell at the lower-left corner of
@@ -275,7 +287,11 @@ void PhysicsWorld::FindPairs() {
   oversize_.clear();
   items_.clear();
   for (uint32_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
+    Entry& e = entries_[i];
+    e.cx0 = CellOf(e.minX, invCell_);
+    e.cy0 = CellOf(e.minY, invCell_);
+    e.cx1 = CellOf(e.maxX, invCell_);
+    e.cy1 = CellOf(e.maxY, invCell_);
     const int64_t cells = (int64_t{e.cx1} - e.cx0 + 1) * (int64_t{e.cy1} - e.cy0 + 1);
     if (cells > kMaxCellsPerBody) {
       oversize_.push_back(i);
@@ -343,15 +359,14 @@ void PhysicsWorld::FindPairs() {
   }
 }
 
-void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
-  const Entry& a = entries_[i];
-  const Entry& b = entries_[j];
-  if (!a.moving && !b.moving) return;
-  if (a.root == b.root) return;
-  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return;
-  if (!ShapesTouch(a, b)) return;
-  pairs_.push_back({i, j});
+bool PhysicsWorld::Holds(const std::vector<PairKey>& set, PairKey key) {
+  if (set.empty()) return false;
+  const uint32_t mask = static_cast<uint32_t>(set.size()) - 1;
+  for (uint32_t at = key.Hash() & mask; set[at].lo; at = (at + 1) & mask)
+    if (set[at].lo == key.lo && set[at].hi == key.hi) return true;
+  return false;
 }
+
 
 namespace {
 bool CircleBox(Vec2 c, float r, const Vec2& center, const Vec2& half, const Vec2& axis) {
@@ -400,10 +415,6 @@ bool PhysicsWorld::ShapesTouch(const Entry& a, const Entry& b) const {
   return false;
 }
 
-Vec2 Rigidbody::Velocity() const { return velocity_; }
-void Rigidbody::SetVelocity(Vec2 v) { velocity_ = v; }
-void Rigidbody::AddForce(Vec2 f) { pendingForce_ += f; }
-void Rigidbody::SetMass(float m) { mass_ = m; }
 
 void Rigidbody::MovePosition(Vec2 p) {
   if (!Finite(p)) {

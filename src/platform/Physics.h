@@ -23,12 +23,12 @@ class SceneObject;
 // transform. Trigger contacts happen only between pairs where at least one side has a body.
 class Rigidbody : public Component {
  public:
-  Vec2 Velocity() const;
-  void SetVelocity(Vec2 v);
-  void AddForce(Vec2 f);
+  Vec2 Velocity() const { return velocity_; }
+  void SetVelocity(Vec2 v) { velocity_ = v; }
+  void AddForce(Vec2 f) { pendingForce_ += f; }
   float drag = 0;  // linear damping
   float Mass() const { return mass_; }
-  void SetMass(float m);
+  void SetMass(float m) { mass_ = m; }
   // A place or angle that is not a finite number is refused (logged once per scene).
   void MovePosition(Vec2 p);
   void MoveRotation(float degrees);
@@ -121,17 +121,20 @@ class PhysicsWorld {
     uint32_t bucket;
   };
   static constexpr uint32_t kMovingBit = 1u << 31;
-  // Two bodies that touch in a step, by their generations (lower first) and their entries.
-  struct Touching {
-    uint64_t lo, hi;
-    uint32_t i, j;
-    bool operator<(const Touching& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+  // Two bodies that touch in a step, by their generations (lower first; generations start at 1,
+  // so a zero marks a free place in the set).
+  struct PairKey {
+    uint64_t lo = 0, hi = 0;
+    uint32_t Hash() const {
+      return static_cast<uint32_t>((lo * 0x9E3779B97F4A7C15ull ^ hi * 0xC2B2AE3D27D4EB4Full) >> 32);
+    }
   };
+  static bool Holds(const std::vector<PairKey>& set, PairKey key);
 
   void CreateBody(SceneObject* obj);
   void Gather();
   void FindPairs();
-  void TestPair(uint32_t i, uint32_t j);
+  inline void TestPair(uint32_t i, uint32_t j);
   bool ShapesTouch(const Entry& a, const Entry& b) const;
 
   std::vector<SceneObject*> pending_;
@@ -155,7 +158,8 @@ class PhysicsWorld {
     SceneObject* b;
   };
   std::vector<NewContact> begun_;
-  std::vector<Touching> touching_, lastTouching_;
+  // The touching pairs of this step and of the last one: open-addressed sets, at most half full.
+  std::vector<PairKey> touching_, lastTouching_;
   uint32_t stillOnes_ = 0;  // entries of the step that do not move
   float cellSize_ = 1;
   float invCell_ = 1;
