@@ -7,6 +7,7 @@
 #include "platform/Adverts.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/Time.h"
 
@@ -17,7 +18,10 @@ std::vector<std::string>& LogStore() {
 }
 }  // namespace
 
-Engine::Engine() : scene_(std::make_unique<Scene>()) { instance_ = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+  instance_ = this;
+  KeyFocus::Forget();
+}
 
 Engine::~Engine() {
   scene_.reset();
@@ -46,6 +50,7 @@ bool Engine::LoadNow(const std::string& name) {
     return false;
   }
   pressedButton_ = nullptr;
+  KeyFocus::Reset();
   scene_->Clear(name);
   accumulator_ = 0;
   scene_->BeginBuild();
@@ -220,7 +225,9 @@ void Engine::Frame(double unscaledSeconds) {
   // A finger on the window makes it a touch screen for the rest of the run.
   if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
-  // An advert open over the game takes the frame's input before any button or behaviour sees it.
+  // The keys that drive the screen in front go first (an advert card's close button among them);
+  // an advert open over the game then takes the rest before any button or behaviour sees it.
+  KeyFocus::TakeInput(Input::State());
   Advertisement::TakeInput(Input::State());
   HandlePointerClicks();
   scene_->RunStarts();
@@ -247,6 +254,7 @@ void Engine::Frame(double unscaledSeconds) {
   scene_->RunLateUpdate();
 
   PlaceAnchoredWidgets();
+  KeyFocus::Follow();
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 

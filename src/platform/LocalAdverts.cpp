@@ -93,6 +93,7 @@ void LocalAdverts::BuildCard() {
     auto* b = close->AddComponent<Button>();
     b->hitSize = {2, 1};
     b->Bind(Bound(card, &AdvertCard::CloseAdvert));
+    b->back = true;
     card->closeButton = b;
   }
   SceneObject* root = card->Object().Root();
