@@ -15,6 +15,11 @@ constexpr size_t kCoveredKept = 8;
 
 Vec2 CentreOf(const Button& b) { return b.Object().Position().XY(); }
 
+int LayerOf(const Button& b) {
+  const Widget* w = Widget::Of(b.Object());
+  return w ? w->layer : 0;
+}
+
 bool OnScreen(const Button& b) {
   const Vec3 px = Camera::WorldToScreenPoint(b.Object().Position());
   return px.x >= 0 && px.y >= 0 && px.x <= Screen::width && px.y <= Screen::height;
@@ -54,6 +59,15 @@ std::vector<Button*> KeyFocus::InReach() {
     const Vec3 px = Camera::WorldToScreenPoint(o.Position());
     if (engine.ButtonAt({px.x, px.y}) == b) out.push_back(b);
   }
+  // Panels first: a tap may still reach a corner button beside an open panel, the keys stay on
+  // the panel's layer.
+  int front = 0;
+  bool any = false;
+  for (Button* b : out) {
+    if (!any || LayerOf(*b) > front) front = LayerOf(*b);
+    any = true;
+  }
+  std::erase_if(out, [front](Button* b) { return LayerOf(*b) != front; });
   return out;
 }
 
@@ -99,9 +113,10 @@ Button* KeyFocus::Landing(const std::vector<Button*>& reach) {
 }
 
 // The focused button left the screen in front. Covered by a screen that came over it, it is kept
-// for when that screen goes; hidden, replaced or slid away, the focus goes to the button nearest
-// the place where the player last acted (a bought ship's use button where its buy button was, the
-// next page's arrow).
+// for when that screen goes; gone with its screen, the focus lands on the screen behind as Landing
+// says; hidden, replaced or slid away within its screen, it goes to the button nearest the place
+// where the player last acted (a bought ship's use button where its buy button was, the next
+// page's arrow).
 void KeyFocus::Lost(const std::vector<Button*>& reach) {
   Button* old = focused_.Get();
   focused_ = nullptr;
@@ -113,6 +128,8 @@ void KeyFocus::Lost(const std::vector<Button*>& reach) {
     if (covered_.size() > kCoveredKept) covered_.erase(covered_.begin());
     return;
   }
+  // A screen that went (a panel closed): Landing finds the way back.
+  if (reach.empty() || LayerOf(*reach.front()) != LayerOf(*old)) return;
   for (auto it = covered_.rbegin(); it != covered_.rend(); ++it) {
     if (Contains(reach, it->Get())) return;  // Landing takes it back
   }

@@ -35,7 +35,7 @@ class KeyFocus {
   using RingLook = std::function<PictureId(const Button& button, Vec2 ringSize)>;
   static inline RingLook look;
   // How far the ring stands out from the button on each side, in world units.
-  static inline float margin = 0.2f;
+  static inline float margin = 0.36f;
 
   // Before any button or behaviour sees the frame's input (and before an open advert takes it):
   // moves, presses and goes back, and takes the keys it used out of the frame.

@@ -560,7 +560,7 @@ constexpr int kFocusRingHeight = 128;
 
 void FocusLine(Canvas& cv, const Shape& path) {
   Shape line = Outline(path, 8);
-  cv.Glow(line, WithAlpha(kFocus, 0.9f), 6, 1.6f);
+  cv.Glow(line, WithAlpha(kFocus, 0.9f), 3.5f, 1.8f);
   cv.Fill(line, kFocus);
   cv.Fill(Outline(path, 2.5f), Hex(0xffffff, 0.9f));
 }
@@ -569,15 +569,15 @@ PixelImage FocusRingRect(float aspect) {
   const int h = kFocusRingHeight;
   const int w = std::clamp(static_cast<int>(std::lround(h * aspect)), h / 2, 2048);
   Canvas cv(w, h);
-  constexpr float kInset = 10;  // room for the halo
-  FocusLine(cv, RoundRect(kInset, kInset, w - kInset, h - kInset, h * 0.31f - kInset));
+  constexpr float kInset = 15;  // room for the halo, which fades out before the picture's edge
+  FocusLine(cv, RoundRect(kInset, kInset, w - kInset, h - kInset, h * 0.37f - kInset));
   return cv.Image();
 }
 
 PixelImage FocusRingRound() {
   const int s = kFocusRingHeight;
   Canvas cv(s, s);
-  FocusLine(cv, Circle({s / 2.f, s / 2.f}, s / 2.f - 10));
+  FocusLine(cv, Circle({s / 2.f, s / 2.f}, s / 2.f - 15));
   return cv.Image();
 }
 
