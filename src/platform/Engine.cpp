@@ -132,7 +132,7 @@ std::vector<Button*> Engine::FindButtons(const std::string& routine) const {
 bool Engine::ClickRoutine(const std::string& routine) {
   auto found = FindButtons(routine);
   if (found.empty()) {
-    Log("click " + routine + ": no button for it is showing");
+    LogRefusedClick(routine, "no button for it is showing");
     return false;
   }
   Button* covered = nullptr;
@@ -152,10 +152,17 @@ bool Engine::ClickRoutine(const std::string& routine) {
     if (b->onClick) b->onClick();
     return true;
   }
-  Log("click " + routine + (covered     ? ": its button is covered by something in front of it"
-                            : offScreen ? ": its button is off the screen"
-                                        : ": its button is not clickable now"));
+  LogRefusedClick(routine, covered     ? "its button is covered by something in front of it"
+                           : offScreen ? "its button is off the screen"
+                                       : "its button is not clickable now");
   return false;
+}
+
+// A script or the built-in player may try a click every frame until it goes through: one line per
+// button and reason says why, and the tries after it say nothing.
+void Engine::LogRefusedClick(const std::string& routine, const char* reason) {
+  if (!refusedClicks_.emplace(routine, reason).second) return;
+  Log("click " + routine + ": " + reason);
 }
 
 // Every other finger presses buttons as the pointer does (a thumb on a stick while the other taps

@@ -47,6 +47,8 @@ void LocalAdverts::Show(const std::string& placement) {
     Engine::Log("advert \"" + placement + "\" asked for before the advert service was initialised; none shown");
     return;
   }
+  // With no advert ready (--no-adverts) a show is a show that does not happen: no card at all.
+  if (!AdvertSettings::ready) return;
   waiting_.push_back(placement);
   if (!IsOpen()) OpenNext();
 }
