@@ -7,6 +7,7 @@
 #include "platform/Adverts.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/Time.h"
 
@@ -17,7 +18,10 @@ std::vector<std::string>& LogStore() {
 }
 }  // namespace
 
-Engine::Engine() : scene_(std::make_unique<Scene>()) { instance_ = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+  instance_ = this;
+  KeyFocus::Forget();
+}
 
 Engine::~Engine() {
   scene_.reset();
@@ -46,6 +50,7 @@ bool Engine::LoadNow(const std::string& name) {
     return false;
   }
   pressedButton_ = nullptr;
+  KeyFocus::Reset();
   scene_->Clear(name);
   accumulator_ = 0;
   scene_->BeginBuild();
@@ -227,7 +232,9 @@ void Engine::Frame(double unscaledSeconds) {
   // A finger on the window makes it a touch screen for the rest of the run.
   if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
-  // An advert open over the game takes the frame's input before any button or behaviour sees it.
+  // The keys that drive the screen in front go first (an advert card's close button among them);
+  // an advert open over the game then takes the rest before any button or behaviour sees it.
+  KeyFocus::TakeInput(Input::State());
   Advertisement::TakeInput(Input::State());
   HandlePointerClicks();
   scene_->RunStarts();
@@ -249,11 +256,15 @@ void Engine::Frame(double unscaledSeconds) {
     Time::deltaTime = static_cast<float>(scaled);
   }
 
+  // A focus lost and got back within one frame leaves the program in front.
+  if (Input::FocusLost()) ApplicationPause(true);
+  if (Input::FocusGained()) ApplicationPause(false);
   scene_->RunUpdate();
   scene_->RunTimers();
   scene_->RunLateUpdate();
 
   PlaceAnchoredWidgets();
+  KeyFocus::Follow();
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 

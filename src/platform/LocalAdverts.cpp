@@ -95,6 +95,7 @@ void LocalAdverts::BuildCard() {
     auto* b = close->AddComponent<Button>();
     b->hitSize = {2, 1};
     b->Bind(Bound(card, &AdvertCard::CloseAdvert));
+    b->back = true;
     card->closeButton = b;
   }
   card->Update();  // the close button takes no tap before its countdown has run, from the start
