@@ -998,6 +998,11 @@ const std::vector<std::string>& ArtNames() {
   return names;
 }
 
+const std::vector<std::string>& OpeningPictures() {
+  static const std::vector<std::string> names = {"splash", "arena_background", "panel"};
+  return names;
+}
+
 void RegisterArt() {
   for (const Entry& e : Entries()) Pictures::Register(e.name, e.make);
 }
