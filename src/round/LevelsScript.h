@@ -11,7 +11,7 @@
 #include "state/ExecutionOrder.h"
 #include "state/LevelsScriptStatics.h"
 
-class LevelsScript : public Behaviour, public LevelsScriptStatics {
+class LevelsScript : public Behaviour {
  public:
   // After the health check, which must see the kill count before it is reset here.
   static constexpr int ExecutionOrder = exec_order::kLevels;

@@ -9,7 +9,7 @@
 #include "round/NumberText.h"
 #include "state/ScoresScriptStatics.h"
 
-class ScoresScript : public Behaviour, public ScoresScriptStatics {
+class ScoresScript : public Behaviour {
  public:
   ObjectHandle newScoreTextObject;
   Handle<TextLabel> scoreText;
