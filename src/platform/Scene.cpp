@@ -175,6 +175,16 @@ void Scene::RunPass(Buckets& buckets, void (Behaviour::*fn)()) {
   }
 }
 
+void Scene::RunApplicationPause(bool paused) {
+  for (SceneObject* o : AllObjects()) {
+    if (o->destroyRequested_ || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      auto* b = o->components_[i]->As<Behaviour>();
+      if (b && b->started_ && !b->dead_ && b->enabled) b->OnApplicationPause(paused);
+    }
+  }
+}
+
 void Scene::RunFixedStep() {
   RunPass(fixed_, &Behaviour::FixedUpdate);
   physics_->Step(Time::fixedDeltaTime);

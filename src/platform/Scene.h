@@ -82,6 +82,8 @@ class Scene {
   void RunTimers();
   void RunLateUpdate();
   void EndFrame();
+  // Not a frame pass: at any moment, between frames too (see Behaviour::OnApplicationPause).
+  void RunApplicationPause(bool paused);
 
   // Empties the scene (kept objects stay) and names it for the builder that follows.
   void Clear(const std::string& newName);
