@@ -48,6 +48,7 @@ bool Engine::LoadNow(const std::string& name) {
   pressedButton_ = nullptr;
   scene_->Clear(name);
   accumulator_ = 0;
+  blend_.Clear();
   scene_->BeginBuild();
   it->second(*scene_);
   scene_->EndBuild();
@@ -237,7 +238,9 @@ void Engine::Frame(double unscaledSeconds) {
     ++stepsLastFrame_;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
+    blend_.BeforeStep(*scene_);
     scene_->RunFixedStep();
+    blend_.AfterStep(*scene_);
     Time::inFixedStep = false;
     Time::deltaTime = static_cast<float>(scaled);
   }
@@ -247,6 +250,7 @@ void Engine::Frame(double unscaledSeconds) {
   scene_->RunLateUpdate();
 
   PlaceAnchoredWidgets();
+  blend_.SetFraction(step > 0 ? accumulator_ / step : 0);
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 
