@@ -2,6 +2,7 @@
 // rewarded adverts with their guards and the no-advert path, the menu interstitial, and the local
 // advert layer's card (its countdown, Escape, the input it takes, game time going on under it).
 #include "../menus/menu_fixture.h"
+#include "../support/CaseName.h"
 #include "menus/StartSceneAdsManager.h"
 #include "platform/Adverts.h"
 #include "platform/Format.h"
@@ -204,7 +205,8 @@ TEST_P(NoAdvertTest, ShowsThePopUpForOneSecondAndChangesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(BothButtons, NoAdvertTest,
                          ::testing::Values(NoAdvertCase{"ShowRewardedVideo", false},
-                                           NoAdvertCase{"WonShowRewardedVideo", true}));
+                                           NoAdvertCase{"WonShowRewardedVideo", true}),
+                         testing_support::NamedBy<&NoAdvertCase::routine>{});
 
 // A phone's network can take a moment to cover the game, so a second tap may reach the button
 // while the first press's wait runs: one advert, one reward and one counted loss.
@@ -321,7 +323,8 @@ TEST_P(AdvertCardTest, ClosesOnlyAfterItsCountdownByButtonOrEscapeAndGameTimeGoe
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, AdvertCardTest,
-                         ::testing::Values(CardCase{"video", 1}, CardCase{"rewardedVideo", 3}));
+                         ::testing::Values(CardCase{"video", 1}, CardCase{"rewardedVideo", 3}),
+                         testing_support::NamedBy<&CardCase::placement>{});
 
 TEST_F(AdvertsTest, TheCardTakesAllInputWhileOpenAndOutlivesASceneLoad) {
   EnterQuietRound();
