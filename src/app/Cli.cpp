@@ -35,6 +35,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
 namespace {
@@ -130,7 +131,9 @@ bool StepFrame(GameRun& run) {
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
-  if (run.front && run.front->TakeBackgroundEvent()) PlayerPrefs::Flush();
+  // Going to the background may be the last moment the program runs (a phone may end it there).
+  const bool background = run.front && run.front->TakeBackgroundEvent();
+  if (background || Input::FocusLost()) PlayerPrefs::Flush();
   if (engine.QuitRequested()) return false;
   if (opt.frames && Time::frameCount >= *opt.frames) return false;
   if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) return false;
@@ -142,6 +145,7 @@ int FinishRun(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   PlayerPrefs::Flush();
+  PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
   if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
     std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
@@ -321,6 +325,7 @@ int Run(int argc, char** argv) {
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
