@@ -159,6 +159,7 @@ void MainSceneCanvas::NextLevelButton() {
       [] {
         Levels::currentLevelFloat += 1;
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Levels::wonLevelPending = false;
         Time::timeScale = 1;
       },
       [] {
@@ -177,6 +178,7 @@ void MainSceneCanvas::WonPanelHomeButton() {
       [] {
         Levels::currentLevelFloat += 1;
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Levels::wonLevelPending = false;
       },
       [] {
         ClearRoundCounters();
