@@ -28,6 +28,7 @@
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
 #include "platform/Input.h"
+#include "platform/OutputFile.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
@@ -88,22 +89,6 @@ class QuitSignals {
   static inline volatile std::sig_atomic_t received_ = 0;
 };
 
-// False for a FIFO that nobody reads: opening it to write would wait for a reader forever.
-bool WritableWithoutWaiting(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return true;
-  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (!WritableWithoutWaiting(path)) return false;
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
-  return static_cast<bool>(f);
-}
 // Everything one run of the game holds between frames.
 struct GameRun {
   Options opt;
@@ -147,14 +132,15 @@ int FinishRun(GameRun& run) {
   PlayerPrefs::Flush();
   PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
-  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
-    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
+  std::string why;
+  if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
+    std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
     status = 1;
   }
   if (!opt.screenshot.empty() && run.front) {
     Renderer* r = run.front->GetRenderer();
     if (opt.headless) r->Draw(engine.GetScene());
-    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
+    if (!r->Screenshot(opt.screenshot)) {
       std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
       status = 1;
     }
