@@ -15,7 +15,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth time
 )
 if [ "$web" -eq 1 ]; then
   packages+=(emscripten dpkg-dev chromium)

@@ -214,7 +214,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
       const Vec3 mid = Camera::WorldToScreenPoint(c);
       if (mid.x < 0 || mid.y < 0 || mid.x > Screen::width || mid.y > Screen::height) continue;
       if (browserAnswer.size() > 1) browserAnswer += ", ";
-      browserAnswer += "{\"routine\": \"" + b->owner + "." + b->routine + "\", \"rect\": [" +
+      browserAnswer += "{\"routine\": " + JsonEscape(b->owner + "." + b->routine) + ", \"rect\": [" +
                        std::to_string(lo.x / scale) + ", " + std::to_string((Screen::height - hi.y) / scale) + ", " +
                        std::to_string(hi.x / scale) + ", " + std::to_string((Screen::height - lo.y) / scale) + "]}";
     }

@@ -103,14 +103,17 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::WonPanelHomeButton));
     PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
-                Bound(round, &MainSceneCanvas::NextLevelButton));
+                Bound(round, &MainSceneCanvas::NextLevelButton))
+        ->GetComponent<Button>()
+        ->focusFirst = true;
   }
 
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-kCorner, -kCorner - 80});
   ui::AddImage(pauseButton, "icon_pause", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
-  ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton));
+  // Escape pauses; the keys stay the ship's while the round is played.
+  ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton))->focusable = false;
   SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {960, 600}, false, "Paused");
   OverHud(scene, pausePanel, kPanelLayer + 1);  // opens over the won panel too
   round->pausePanel = pausePanel;

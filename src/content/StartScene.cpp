@@ -88,6 +88,7 @@ void BuildStartScene(Scene& scene) {
   constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;
   SceneObject* career = menu::WideButton(scene, main, "StartButton", {-kModeX, kModeY}, "Career", "button_green",
                                          Bound(start, &StartSceneCanvas::StartButton), style::kPrimaryButtonPx);
+  career->GetComponent<Button>()->focusFirst = true;
   career->FindChild("StartButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
   start->levelText = Line(scene, career, "LevelText", {0, -44}, "Level : 1", style::kCaptionPx + 4, style::kText);
   SceneObject* endlessButton = menu::WideButton(scene, main, "EndlessModeButton", {kModeX, kModeY}, "Endless",
@@ -163,6 +164,7 @@ void BuildStartScene(Scene& scene) {
   };
   scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
          &OptionsScript::FirstControllsFunction);
+  options->FindChild("FirstControllsButton")->GetComponent<Button>()->focusFirst = true;
   scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right",
          &OptionsScript::SecondControllsFunction);
   SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -340}, "Screen shake: On",

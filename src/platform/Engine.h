@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ class Engine {
   // the command line calls it before starting straight in a named scene).
   std::function<void()> loadSavedProgress;
 
-  // Presses a bound button as a person would; false (and a log line) when it cannot be clicked.
+  // Presses a bound button as a person would; false when it cannot be clicked, with a log line the
+  // first time that routine is refused for that reason.
   bool ClickRoutine(const std::string& routine);
   Button* FindButton(const std::string& routine) const;
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
@@ -69,6 +71,7 @@ class Engine {
   void HandlePointerClicks();
   void HandleFingerPresses(InputState& in);
   void PlaceAnchoredWidgets();
+  void LogRefusedClick(const std::string& routine, const char* reason);
 
   static inline Engine* instance_ = nullptr;
   std::unique_ptr<Scene> scene_;
@@ -80,6 +83,8 @@ class Engine {
   Handle<Button> pressedButton_;
   // Buttons held by fingers other than the one that drives the pointer, by finger.
   std::vector<std::pair<int, Handle<Button>>> fingerPresses_;
+  // The refused clicks logged so far, by routine and reason.
+  std::set<std::pair<std::string, std::string>> refusedClicks_;
 };
 
 struct SceneManager {
