@@ -27,11 +27,11 @@ namespace {
 using program::Number;
 using program::ReadAll;
 
-// The autoplayed first level of seed 1 is won in frame 225 (3.75 s); the built-in player presses
-// the next-level button in the frame after, unless a script acts first in that frame (at 3.76 s)
-// or the pause panel covers the won panel.
-constexpr const char* kRound = "--headless --scene Level01 --autoplay --seed 1";
-constexpr const char* kAfterWin = "3.76";
+// With seed 1 a ship that holds its fire from the start wins the first level before 4 s; the won
+// panel then waits for the script's clicks.
+constexpr const char* kRound = "--headless --scene Level01 --seed 1";
+constexpr const char* kFire = "0.05 pointer 640 360\n0.1 press\n4.2 release\n";
+constexpr const char* kAfterWin = "4.5";
 
 class WonPanelProgramTest : public ::testing::Test {
  protected:
@@ -44,7 +44,7 @@ class WonPanelProgramTest : public ::testing::Test {
 
   // Writes an input script and returns its --input option.
   std::string Script(const std::string& lines) {
-    std::ofstream(Path("input.txt")) << lines;
+    std::ofstream(Path("input.txt")) << kFire << lines;
     return " --input " + Path("input.txt");
   }
 
@@ -79,9 +79,9 @@ class WonPanelProgramTest : public ::testing::Test {
   // Starts the round in the background, with the input script last written and a frame limit no
   // test reaches.
   pid_t Start() {
-    std::vector<std::string> args = {ARENA_BINARY, "--headless", "--scene",  "Level01", "--autoplay",
-                                     "--seed",     "1",          "--frames", "100000000", "--prefs",
-                                     Prefs(),      "--input",    Path("input.txt")};
+    std::vector<std::string> args = {ARENA_BINARY, "--headless", "--scene", "Level01",   "--seed",
+                                     "1",          "--frames",   "100000000", "--prefs", Prefs(),
+                                     "--input",    Path("input.txt")};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -119,7 +119,7 @@ void ExpectLevelPassedWhole(const std::string& next, float level, float money) {
 
 TEST_F(WonPanelProgramTest, EndedAnyWayOnTheWonPanelTheNextStartHasTheLevelPassed) {
   // The reference: the round played to its won panel, and what it holds in memory there.
-  const std::string won = RunToEnd("--frames 225");
+  const std::string won = RunToEnd("--seconds 4.4" + Script(""));
   ASSERT_EQ(program::Field(won, "MainSceneCanvas", "wonPanelIsTrue"), "true") << won;
   ASSERT_EQ(Number(won, "LevelsScript", "currentLevelFloat"), 1);
   const float money = float(Number(won, "MoneyScript", "MoneyAmount"));
@@ -128,7 +128,7 @@ TEST_F(WonPanelProgramTest, EndedAnyWayOnTheWonPanelTheNextStartHasTheLevelPasse
 
   // The exit button of the pause panel opened over the won panel.
   ClearPrefs();
-  RunToEnd("--seconds 5" + Script(std::string(kAfterWin) + " click PauseButton\n4.2 click ExitButton\n"));
+  RunToEnd("--seconds 6" + Script(std::string(kAfterWin) + " click PauseButton\n4.7 click ExitButton\n"));
   ExpectLevelPassedWhole(NextStart(), 2, money);
 
   // A signal; and a window that lost its focus, then a kill that gives no warning.
@@ -139,8 +139,7 @@ TEST_F(WonPanelProgramTest, EndedAnyWayOnTheWonPanelTheNextStartHasTheLevelPasse
   for (const Ending e : {Ending{SIGINT, false}, Ending{SIGTERM, false}, Ending{SIGHUP, false}, Ending{SIGKILL, true}}) {
     SCOPED_TRACE(strsignal(e.signal));
     ClearPrefs();
-    // The pause panel keeps the won panel up for as long as the program runs.
-    Script(std::string(kAfterWin) + " click PauseButton\n" + (e.focusLostFirst ? "3.8 focus lost\n" : ""));
+    Script(e.focusLostFirst ? std::string(kAfterWin) + " focus lost\n" : "");
     const pid_t pid = Start();
     ASSERT_GT(pid, 0);
     const bool onDisk = WaitForWinOnDisk();
@@ -164,22 +163,21 @@ TEST_F(WonPanelProgramTest, EveryWayOffTheWonPanelLeavesTheLevelPassedWhole) {
     std::string clicks;  // after the win
     const char* scene;   // where the player is afterwards
     float level, extraMoney;
-    const char* seconds;  // the run's end, before the built-in player presses anything more
+    const char* seconds;  // the run's end
   };
   const std::string t = kAfterWin;
-  // The won panel's advert, watched and closed (the pause holds off the built-in player's press).
-  const std::string advert = t + " click PauseButton\n4.0 click PausePanelContinueButton\n4.0 click WonShowRewardedVideo\n" +
-                             "7.1 click CloseAdvert\n";
+  // The won panel's advert, watched and closed.
+  const std::string advert = t + " click WonShowRewardedVideo\n8.0 click CloseAdvert\n";
   const Way ways[] = {
-      {"next level", t + " click NextLevelButton\n", "Level01", 2, 0, "5"},
-      {"home", t + " click WonPanelHomeButton\n", "Start Scene", 2, 0, "5"},
-      {"home from the pause panel", t + " click PauseButton\n4.2 click PausePanelHomeButton\n", "Start Scene", 2, 0, "5"},
+      {"next level", t + " click NextLevelButton\n", "Level01", 2, 0, "6"},
+      {"home", t + " click WonPanelHomeButton\n", "Start Scene", 2, 0, "6"},
+      {"home from the pause panel", t + " click PauseButton\n4.7 click PausePanelHomeButton\n", "Start Scene", 2, 0, "6"},
       {"pause, continue, next level",
-       t + " click PauseButton\n4.2 click PausePanelContinueButton\n4.2 click NextLevelButton\n", "Level01", 2, 0, "5"},
-      {"advert, then next level", advert + "7.1 click NextLevelButton\n", "Level01", 3, 100, "8"},
-      {"advert, then home", advert + "7.1 click WonPanelHomeButton\n", "Start Scene", 3, 100, "8"},
+       t + " click PauseButton\n4.7 click PausePanelContinueButton\n4.9 click NextLevelButton\n", "Level01", 2, 0, "6"},
+      {"advert, then next level", advert + "8.2 click NextLevelButton\n", "Level01", 3, 100, "9"},
+      {"advert, then home", advert + "8.2 click WonPanelHomeButton\n", "Start Scene", 3, 100, "9"},
   };
-  const float money = float(Number(RunToEnd("--frames 225"), "MoneyScript", "MoneyAmount"));
+  const float money = float(Number(RunToEnd("--seconds 4.4" + Script("")), "MoneyScript", "MoneyAmount"));
   for (const Way& w : ways) {
     SCOPED_TRACE(w.name);
     ClearPrefs();

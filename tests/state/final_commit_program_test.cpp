@@ -68,9 +68,9 @@ const LastFrameCase kCases[] = {
      600},
     // The won panel's advert: the reward (100 money) is paid by the advert's sequence, after the
     // frame's per-frame routines.
-    {"AdvertRewardPaid", "--scene Level01 --autoplay",
-     "3.76 click PauseButton\n4.0 click PausePanelContinueButton\n4.0 click WonShowRewardedVideo\n", "MoneyScript",
-     "MoneyAmount", "MoneyAmountSave", 240, 330},
+    // A ship that holds its fire wins the first level of seed 1 before 4 s.
+    {"AdvertRewardPaid", "--scene Level01", "0.05 pointer 640 360\n0.1 press\n4.2 release\n4.5 click WonShowRewardedVideo\n",
+     "MoneyScript", "MoneyAmount", "MoneyAmountSave", 280, 360},
 };
 
 void PrintTo(const LastFrameCase& c, std::ostream* os) { *os << c.name; }
