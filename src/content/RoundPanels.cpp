@@ -3,6 +3,7 @@
 #include "content/MenuWidgets.h"
 #include "content/Style.h"
 #include "content/Ui.h"
+#include "platform/Engine.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
 #include "round/RoundReadouts.h"
@@ -119,8 +120,11 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   round->pausePanel = pausePanel;
   PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
               Bound(round, &MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-kApart, -140}, "Home", "button_plain",
+  // Where the program cannot end itself there is no exit, and home stands under continue.
+  const bool exit = Application::canQuit;
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {exit ? -kApart : 0, -140}, "Home", "button_plain",
               Bound(round, &MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red",
-              Bound(round, &MainSceneCanvas::ExitButton));
+  if (exit)
+    PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red",
+                Bound(round, &MainSceneCanvas::ExitButton));
 }

@@ -256,6 +256,9 @@ void Engine::Frame(double unscaledSeconds) {
     Time::deltaTime = static_cast<float>(scaled);
   }
 
+  // A focus lost and got back within one frame leaves the program in front.
+  if (Input::FocusLost()) ApplicationPause(true);
+  if (Input::FocusGained()) ApplicationPause(false);
   scene_->RunUpdate();
   scene_->RunTimers();
   scene_->RunLateUpdate();

@@ -42,6 +42,9 @@ class Engine {
   // Loads after the current frame; an unknown name is logged and ignored.
   bool RequestLoad(const std::string& name);
   void RequestQuit() { quitRequested_ = true; }
+  // Tells the scene's behaviours at once that the program went to the background or came back.
+  // A frame does it itself for the focus changes of its input.
+  void ApplicationPause(bool paused) { scene_->RunApplicationPause(paused); }
   bool QuitRequested() const { return quitRequested_; }
 
   // One whole frame of `unscaledSeconds`.
@@ -93,5 +96,14 @@ struct SceneManager {
 };
 
 struct Application {
-  static void Quit() { Engine::Get().RequestQuit(); }
+  // False where the program cannot end itself: a web page that quits is left black and dead (and
+  // an installed one has to be killed). The scenes then build no exit button, and Quit does nothing.
+#ifdef __EMSCRIPTEN__
+  static inline bool canQuit = false;
+#else
+  static inline bool canQuit = true;
+#endif
+  static void Quit() {
+    if (canQuit) Engine::Get().RequestQuit();
+  }
 };
