@@ -53,6 +53,7 @@ bool Engine::LoadNow(const std::string& name) {
   KeyFocus::Reset();
   scene_->Clear(name);
   accumulator_ = 0;
+  blend_.Clear();
   scene_->BeginBuild();
   it->second(*scene_);
   scene_->EndBuild();
@@ -252,7 +253,9 @@ void Engine::Frame(double unscaledSeconds) {
     ++stepsLastFrame_;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
+    blend_.BeforeStep(*scene_);
     scene_->RunFixedStep();
+    blend_.AfterStep(*scene_);
     Time::inFixedStep = false;
     Time::deltaTime = static_cast<float>(scaled);
   }
@@ -266,6 +269,7 @@ void Engine::Frame(double unscaledSeconds) {
 
   PlaceAnchoredWidgets();
   KeyFocus::Follow();
+  blend_.SetFraction(step > 0 ? accumulator_ / step : 0);
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 

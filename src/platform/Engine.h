@@ -10,6 +10,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Scene.h"
+#include "platform/StepBlend.h"
 
 class Button;
 
@@ -50,6 +51,8 @@ class Engine {
   // One whole frame of `unscaledSeconds`.
   void Frame(double unscaledSeconds);
   int StepsLastFrame() const { return stepsLastFrame_; }
+  // Where drawing puts the moving bodies between physics steps.
+  const StepBlend& Blend() const { return blend_; }
 
   Scene& GetScene() { return *scene_; }
   Renderer* renderer = nullptr;
@@ -87,6 +90,7 @@ class Engine {
   bool quitRequested_ = false;
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;
+  StepBlend blend_;
   Handle<Button> pressedButton_;
   // Buttons held by fingers other than the one that drives the pointer, by finger.
   std::vector<std::pair<int, Handle<Button>>> fingerPresses_;
