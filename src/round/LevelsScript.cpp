@@ -52,6 +52,16 @@ void LevelsScript::ShowLevelNumbers() {
   levelNumbersShown_ = true;
 }
 
+LevelsScript::~LevelsScript() { LevelsScriptStatics::wonLevelPending = false; }
+
+void LevelsScript::SaveLevelKeys() {
+  const float level = LevelsScriptStatics::currentLevelFloat + (LevelsScriptStatics::wonLevelPending ? 1.f : 0.f);
+  PlayerPrefs::SetFloat("currentLevelFloatSave", level);
+  PlayerPrefs::SetFloat("nextLevelFloatSave",
+                        LevelsScriptStatics::wonLevelPending ? level + 1 : LevelsScriptStatics::nextLevelFloat);
+  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", LevelsScriptStatics::wantedKilledEnemiesNum);
+}
+
 void LevelsScript::Start() {
   LevelsScriptStatics::enemiesEarnedMoneyPerGame = 0;
   if (StartSceneCanvasStatics::CareerModeIsOn) ShowLevelNumbers();
@@ -77,11 +87,10 @@ void LevelsScript::Update() {
       LevelsScriptStatics::earnedMoneyPerGame = LevelsScriptStatics::enemiesEarnedMoneyPerGame + bonus;
       MoneyScriptStatics::MoneyAmount += bonus;
       HardenCareerSpawner();
+      LevelsScriptStatics::wonLevelPending = true;
     }
   }
-  PlayerPrefs::SetFloat("currentLevelFloatSave", LevelsScriptStatics::currentLevelFloat);
-  PlayerPrefs::SetFloat("nextLevelFloatSave", LevelsScriptStatics::nextLevelFloat);
-  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", LevelsScriptStatics::wantedKilledEnemiesNum);
+  SaveLevelKeys();
 }
 
 void LevelsScript::LostPanel() {

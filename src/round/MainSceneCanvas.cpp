@@ -165,6 +165,7 @@ void MainSceneCanvas::NextLevelButton() {
       [] {
         Levels::currentLevelFloat += 1;
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Levels::wonLevelPending = false;
         Time::timeScale = 1;
       },
       [] {
@@ -183,6 +184,7 @@ void MainSceneCanvas::WonPanelHomeButton() {
       [] {
         Levels::currentLevelFloat += 1;
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Levels::wonLevelPending = false;
       },
       [] {
         ClearRoundCounters();
