@@ -98,6 +98,7 @@ void LocalAdverts::BuildCard() {
     b->back = true;
     card->closeButton = b;
   }
+  card->Update();  // the close button takes no tap before its countdown has run, from the start
   SceneObject* root = card->Object().Root();
   scene.KeepAcrossLoads(root);
   card_ = root;

@@ -319,6 +319,7 @@ TEST_P(AdvertCardTest, ClosesOnlyAfterItsCountdownByButtonOrEscapeAndGameTimeGoe
   for (bool byEscape : {false, true}) {
     SCOPED_TRACE(byEscape ? "Escape" : "close button");
     Advertisement::Show(c.placement);
+    EXPECT_FALSE(Any("CloseAdvertButton")->GetComponent<Button>()->interactable) << "not even before its first frame";
     Step();
     ASSERT_TRUE(CardOpen());
     EXPECT_EQ(Text("AdvertLabelText"), "TEST ADVERT");
