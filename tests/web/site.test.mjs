@@ -106,3 +106,32 @@ test("the canvas follows the page when a phone turns, and every button fits each
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test("in a desktop browser the keyboard alone chooses the controls, opens and closes a panel and starts a round", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context);
+  await page.locator("canvas").focus();
+  const key = async (k) => { await page.keyboard.press(k); await waitFrames(page, 3); };
+  await key("Enter");  // shows the focus ring on the first scheme
+  let s = await state(page);
+  assert.equal(s.focus, "FirstControllsButton");
+  await key("ArrowRight");
+  await key("Enter");
+  await waitFor(page, "the sticks scheme", (x) => x.statics.OptionsScript.AnalogControls === 1);
+  await key("Escape");  // Back closes the panel as its back button does
+  s = await waitFor(page, "the options panel closed", (x) => x.active.OptionsPanel === false);
+  assert.equal(s.focus, "StartButton");
+  await key("Escape");  // nothing open: nothing happens
+  s = await state(page);
+  assert.equal(s.scene, "Start Scene");
+  assert.equal(s.active.OptionsPanel, false);
+  await key("ArrowRight");
+  await key("Enter");
+  s = await waitFor(page, "the difficulty panel", (x) => x.active.EndlessModePanel === true);
+  await key("ArrowDown");
+  await key("Space");
+  s = await waitFor(page, "the endless round", (x) => x.scene === "EndlessMode");
+  assert.equal(s.statics.StartSceneCanvas.medium, true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
