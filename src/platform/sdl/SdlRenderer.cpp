@@ -394,7 +394,11 @@ void SdlRenderer::DrawItem(const Item& item) {
       Vec3 sc = o.LossyScale();
       Vec2 half = s.BoundsSize() * 0.5f;
       SetBatchTexture(TextureFor(s.picture, 2 * half.x * ppu_, 2 * half.y * ppu_), s.additive);
-      Quad(Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
+      // A moving body's sprites go where it stands between its last two physics steps.
+      Vec2 at = o.Position().XY();
+      float degrees = o.Rotation();
+      if (item.layer == kWorldLayer && Engine::Exists()) Engine::Get().Blend().Pose(o, at, degrees);
+      Quad(Place(at, half, degrees, sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
       break;
     }
     case kLabel:
