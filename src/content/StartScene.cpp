@@ -12,6 +12,7 @@
 #include "content/ShopPages.h"
 #include "content/TitleShip.h"
 #include "content/Ui.h"
+#include "enemies/EffectLook.h"
 #include "menus/EndlessBest.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
@@ -33,6 +34,11 @@ Template SparkTemplate(const char* name, Color color, float size) {
             s->size = {size, size};
             s->color = color;
             s->order = -50;
+            // The glow fades with its burst, so none is left standing for the last of its 0.5 s.
+            auto* look = o.AddComponent<EffectLook>();
+            look->life = 0.5f;
+            look->fadeAfter = 0.05f;
+            look->grow = 0.6f;
             auto* burst = o.AddComponent<ParticleEffect>();
             burst->picture = Pictures::Find("spark");
             burst->startColor = color;
@@ -85,7 +91,7 @@ void BuildStartScene(Scene& scene) {
   musicButton->SetTag("MusicButton");
   ui::AddImage(musicButton, "icon_music_on", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   // The music object kept from an earlier scene answers, not the one this scene made for itself.
-  ui::AddButton(musicButton, Bound(&MusicScript::instance, &MusicScript::MusicButton));
+  ui::AddButton(musicButton, Bound(&MusicScriptStatics::instance, &MusicScript::MusicButton));
 
   SceneObject* main = ui::Anchored(scene, canvas, "MainMenu", ui::kCenter, {0, 0});
   constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;

@@ -7,9 +7,10 @@
 #include "platform/Handle.h"
 #include "platform/Render.h"
 #include "round/NumberText.h"
+#include "state/SaveSweep.h"
 #include "state/ScoresScriptStatics.h"
 
-class ScoresScript : public Behaviour, public ScoresScriptStatics {
+class ScoresScript : public Behaviour {
  public:
   ObjectHandle newScoreTextObject;
   Handle<TextLabel> scoreText;
@@ -18,7 +19,10 @@ class ScoresScript : public Behaviour, public ScoresScriptStatics {
 
   void Start() override;
   void Update() override;
+  // Writes money, the statistics and, in endless rounds, the record and the kills.
+  static void SaveKeys();
 
  private:
   NumberText<std::string> scoreN0_, scoreLine_, highScoreLine_;
+  SaveSweepEntry sweep_{*this, [](Behaviour&) { SaveKeys(); }};
 };

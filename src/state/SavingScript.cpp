@@ -3,6 +3,7 @@
 #include "platform/Prefs.h"
 #include "state/MoneyScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
+#include "state/SavedBounds.h"
 #include "state/SavedKeys.h"
 
 namespace {
@@ -25,9 +26,12 @@ void SavingScript::LoadSavedProgress() {
   GettingUsingIntegers();
   FRUpgradesGettingVariables();
   HTUpgradesGettingVariables();
+  saved_bounds::Apply();
 }
 
-void SavingScript::Update() {
+void SavingScript::Update() { SaveAll(); }
+
+void SavingScript::SaveAll() {
   PlayerPrefs::SetFloat("MoneyAmountSave", MoneyScriptStatics::MoneyAmount);
   PlayerPrefs::SetInt("AnalogControlsSave", OptionsScriptStatics::AnalogControls);
   PlayerPrefs::SetInt("firstInstallSave", OptionsScriptStatics::firstInstall);
