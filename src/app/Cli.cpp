@@ -20,6 +20,7 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "menus/MusicScript.h"
@@ -38,6 +39,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "platform/Version.h"
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
@@ -100,21 +102,67 @@ struct GameRun {
   std::unique_ptr<QuitSignals> quitSignals;
   Autoplay autoplay;
   double fixedFrame = 1.0 / 60;
+  std::unique_ptr<Recorder> recorder;  // every run that is not a replay keeps its recording
+  std::unique_ptr<Recording> replay;   // a replay: its frames, played one by one
+  size_t replayFrame = 0;
+  double replayScreen[4] = {};         // the recorded window, put back after the real one's events
+  double paceStart = 0, paceSeconds = 0;  // a replay in a window keeps to the recorded pace
 };
+
+// A window's frame time to whole microseconds (at least one): what a recording writes is then
+// short, and replays the frame with the very same time.
+double WholeMicroseconds(double seconds) {
+  return static_cast<double>(std::max<long long>(1, std::llround(seconds * 1e6))) / 1e6;
+}
+
+// One replayed frame's input: the window's own events are taken (closing it ends the replay) and
+// then thrown away; the recording's input and window size stand in their place.
+void ReplayInput(GameRun& run, double dt) {
+  const InputState kept = Input::State();
+  if (run.front && !run.front->PollEvents()) run.engine.RequestQuit();
+  if (run.front && !run.opt.headless) {
+    const InputState& real = Input::State();
+    if (real.keyPressed[static_cast<int>(Key::Escape)]) run.engine.RequestQuit();
+  }
+  Input::State() = kept;
+  Screen::width = static_cast<int>(run.replayScreen[0]);
+  Screen::height = static_cast<int>(run.replayScreen[1]);
+  Screen::dpi = static_cast<float>(run.replayScreen[2]);
+  Screen::touch = run.replayScreen[3] != 0;
+  Input::State().BeginFrame();
+  run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
+  run.replayScreen[0] = Screen::width;
+  run.replayScreen[1] = Screen::height;
+}
 
 // One frame of the loop; false once the run is over.
 bool StepFrame(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   double dt = run.fixedFrame;
-  if (run.front && !opt.headless) dt = std::min(0.1, std::max(0.0, run.front->FrameSeconds()));
-  Input::State().BeginFrame();
-  if (run.front && !run.front->PollEvents()) engine.RequestQuit();
-  if (run.quitSignals->Received()) engine.RequestQuit();
-  run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
-  if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
+  if (run.replay) {
+    if (run.replayFrame >= run.replay->frames.size()) return false;
+    dt = run.replay->frames[run.replayFrame++];
+    ReplayInput(run, dt);
+    if (run.quitSignals->Received()) engine.RequestQuit();
+  } else {
+    if (run.front && !opt.headless) dt = WholeMicroseconds(std::min(0.1, std::max(0.0, run.front->FrameSeconds())));
+    Input::State().BeginFrame();
+    if (run.recorder) run.recorder->BeginInput(Input::State());
+    if (run.front && !run.front->PollEvents()) engine.RequestQuit();
+    if (run.quitSignals->Received()) engine.RequestQuit();
+    run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
+    if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
+    if (run.recorder) run.recorder->EndInput(Time::unscaledTime + dt, dt, Input::State());
+  }
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
+  if (run.replay && run.front && !opt.headless) {
+    // At the pace it was played: wait until the real clock catches up with the recorded one.
+    run.paceSeconds += dt;
+    const double ahead = run.paceSeconds - (SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()) - run.paceStart);
+    if (ahead > 0.002) SDL_Delay(static_cast<Uint32>(std::min(0.2, ahead) * 1000));
+  }
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
@@ -135,6 +183,10 @@ int FinishRun(GameRun& run) {
   PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
   std::string why;
+  if (!opt.record.empty() && run.recorder && !replay::Save(opt.record, run.recorder->Get(), why)) {
+    std::fprintf(stderr, "arena: cannot write the recording \"%s\": %s\n", opt.record.c_str(), why.c_str());
+    status = 1;
+  }
   if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
     std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
     status = 1;
@@ -147,6 +199,7 @@ int FinishRun(GameRun& run) {
       status = 1;
     }
   }
+  engine.onClickRoutine = nullptr;
   engine.renderer = nullptr;
   Audio::SetDevice(nullptr);
   if (int sig = run.quitSignals->Received(); sig != 0 && status == 0) status = 128 + sig;
@@ -275,6 +328,10 @@ int Run(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
+  if (opt.version) {
+    std::printf("arena %s\n", kArenaVersion);
+    return 0;
+  }
 
   InputScript script;
   if (!opt.input.empty()) {
@@ -284,6 +341,30 @@ int Run(int argc, char** argv) {
       for (auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
       return 2;
     }
+  }
+
+  std::unique_ptr<Recording> replayed;
+  if (!opt.replay.empty()) {
+    replayed = std::make_unique<Recording>();
+    std::string why;
+    if (!replay::Load(opt.replay, *replayed, why)) {
+      std::fprintf(stderr, "arena: the recording \"%s\" cannot be played: %s\n", opt.replay.c_str(), why.c_str());
+      return 2;
+    }
+    script.SetWindow(replayed->width, replayed->height);
+    std::vector<std::string> errors;
+    if (!script.Parse(replayed->input, errors)) {
+      std::fprintf(stderr, "arena: the recording \"%s\" cannot be played: it is damaged (%s)\n", opt.replay.c_str(),
+                   errors.empty() ? "its input" : errors.front().c_str());
+      return 2;
+    }
+    opt.scene = replayed->scene;
+    opt.width = replayed->width;
+    opt.height = replayed->height;
+    opt.seed = replayed->seed;
+    opt.advertId = replayed->advertId;
+    opt.advertTestMode = replayed->advertTestMode;
+    opt.advertsReady = replayed->advertsReady;
   }
 
 #ifdef __EMSCRIPTEN__
@@ -338,13 +419,43 @@ int Run(int argc, char** argv) {
   AdvertSettings::gameId = opt.advertId.empty() ? AdvertSettings::kDefaultGameId : opt.advertId;
   AdvertSettings::testMode = opt.advertTestMode;
   AdvertSettings::ready = opt.advertsReady;
-  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+  const uint64_t seed = opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+  Random::Seed(seed);
   RegisterGameStatics();
-  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  if (replayed) {
+    PlayerPrefs::OpenDetached(replayed->prefs, replayed->savingBlocked);
+  } else {
+    PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+    Recording header;
+    header.version = kArenaVersion;
+    header.seed = seed;
+    header.scene = opt.scene;
+    header.advertId = opt.advertId;
+    header.advertTestMode = opt.advertTestMode;
+    header.advertsReady = opt.advertsReady;
+    header.savingBlocked = PlayerPrefs::SavingBlocked();
+    header.prefs = PlayerPrefs::Values();
+    run->recorder = std::make_unique<Recorder>(std::move(header));
+    engine.onClickRoutine = [rec = run->recorder.get()](const std::string& r) { rec->Click(r); };
+  }
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
+  if (replayed) {
+    Screen::width = replayed->width;
+    Screen::height = replayed->height;
+    Screen::dpi = replayed->dpi;
+    Screen::touch = replayed->touch;
+    run->replayScreen[0] = replayed->width;
+    run->replayScreen[1] = replayed->height;
+    run->replayScreen[2] = replayed->dpi;
+    run->replayScreen[3] = replayed->touch;
+    run->replay = std::move(replayed);
+    run->paceStart = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
+  } else if (run->recorder) {
+    run->recorder->SetScreen(Screen::width, Screen::height, Screen::dpi, Screen::touch);
+  }
   engine.LoadNow(first);
 
   run->fixedFrame = 1.0 / opt.fps;

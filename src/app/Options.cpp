@@ -19,12 +19,15 @@ const char* UsageText() {
          "  --input FILE        scripted input, one event a line\n"
          "  --dump-state FILE   at exit write the game state as JSON\n"
          "  --screenshot FILE   at exit write a PNG of the last frame\n"
+         "  --record FILE       at exit write a recording of the run, which --replay plays\n"
+         "  --replay FILE       play a recorded run again, exactly as it went (nothing is saved)\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
          "  --advert-id ID      the game's identifier at the advert service: seven digits\n"
          "                      (default 4061735)\n"
          "  --advert-test on|off  show adverts in test mode, labelled as test adverts (default on)\n"
          "  --no-adverts        the advert service has no advert ready (the no-advert path)\n"
+         "  --version           print the game's version\n"
          "  --help              this text\n";
 }
 
@@ -84,6 +87,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--no-adverts") {
       o.advertsReady = false;
     } else if (a == "--advert-id") {
@@ -127,6 +132,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.dumpState)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!path(o.screenshot)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!path(o.record)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!path(o.replay)) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');
@@ -140,6 +149,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  // A replay brings its own input, progress and start: nothing on the command line may add to them.
+  if (!o.replay.empty()) {
+    const struct {
+      bool given;
+      const char* flag;
+    } clashes[] = {{!o.input.empty(), "--input"},   {o.autoplay, "--autoplay"}, {!o.prefs.empty(), "--prefs"},
+                   {!o.scene.empty(), "--scene"},   {o.seed.has_value(), "--seed"}, {!o.record.empty(), "--record"}};
+    for (const auto& c : clashes)
+      if (c.given)
+        return error = std::string("--replay plays the recorded run as it was; ") + c.flag + " cannot go with it",
+               std::nullopt;
   }
   return o;
 }

@@ -16,10 +16,13 @@ struct Options {
   std::string input;
   std::string dumpState;
   std::string screenshot;
+  std::string record;  // write the run's recording there at exit
+  std::string replay;  // play this recording instead of taking input
   bool autoplay = false;
   int width = 1280;
   int height = 720;
   bool help = false;
+  bool version = false;
   // The advert service's settings.
   std::string advertId;  // empty: the built-in identifier
   bool advertTestMode = true;

@@ -63,6 +63,8 @@ class Engine {
   // Presses a bound button as a person would; false when it cannot be clicked, with a log line the
   // first time that routine is refused for that reason.
   bool ClickRoutine(const std::string& routine);
+  // Told of every ClickRoutine call before it is tried (a recording keeps them); null for none.
+  std::function<void(const std::string&)> onClickRoutine;
   Button* FindButton(const std::string& routine) const;
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
   std::vector<Button*> FindButtons(const std::string& routine) const;
