@@ -26,7 +26,7 @@ struct FocusRing {
   int layer = 0;
   Vec2 centre{};
   Vec2 size{};  // world units, the button's with the margin on each side
-  PictureId picture = 0;
+  PictureId picture = 0;  // square: its quarters are the corners, its middle stretches along the edges
   Color color = Color::White();
 };
 
