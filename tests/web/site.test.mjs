@@ -177,9 +177,9 @@ test("on a notched phone the HUD and every button keep inside the safe area", as
   await page.goto(site + "index.html");
   await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
   await untilMenu(page);
-  const inside = async (what) => {
+  const inside = async (what, least) => {
     const buttons = JSON.parse(await page.evaluate(() => UTF8ToString(Module._ArenaWebButtons())));
-    assert.ok(buttons.length >= 3, `${what}: buttons are showing (${buttons.length})`);
+    assert.ok(buttons.length >= least, `${what}: buttons are showing (${buttons.length})`);
     for (const b of buttons) {
       const [l, t, r, btm] = b.rect;
       assert.ok(l >= inset.left - 0.5 && r <= 844 - inset.right + 0.5 && t >= inset.top - 0.5 &&
@@ -188,11 +188,11 @@ test("on a notched phone the HUD and every button keep inside the safe area", as
   };
   await tap(page, "FirstControllsFunction");
   await waitFrames(page, 30);
-  await inside("the menu");
+  await inside("the menu", 6);
   await tap(page, "StartButton");
   await waitFor(page, "the career round", (x) => x.scene === "Level01");
   await waitFrames(page, 40);
-  await inside("the round");
+  await inside("the round", 1);  // the pause button; the power-ups are still charging
   // The HUD's top-left health bar stands clear of the left inset too.
   const bar = await page.evaluate(() => {
     const s = JSON.parse(UTF8ToString(Module._ArenaWebState()));
