@@ -67,7 +67,10 @@ class Engine {
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
   std::vector<Button*> FindButtons(const std::string& routine) const;
   // The topmost clickable button under a screen point, or null.
-  Button* ButtonAt(Vec2 screenPixels) const;
+  Button* ButtonAt(Vec2 screenPixels) const { return TopButtonAt(screenPixels, false); }
+  // The button a press landing at a screen point belongs to: the topmost under it, passing over a
+  // button that lets presses through while it cannot be pressed.
+  Button* PressTarget(Vec2 screenPixels) const { return TopButtonAt(screenPixels, true); }
 
   static void Log(const std::string& line);
   static const std::vector<std::string>& LogLines();
@@ -75,6 +78,7 @@ class Engine {
 
  private:
   void HandlePointerClicks();
+  Button* TopButtonAt(Vec2 screenPixels, bool pressing) const;
   void HandleFingerPresses(InputState& in);
   void PlaceAnchoredWidgets();
   void LogRefusedClick(const std::string& routine, const char* reason);
