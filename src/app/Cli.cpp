@@ -22,6 +22,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "content/Content.h"
+#include "menus/MusicScript.h"
 #include "platform/Adverts.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -29,6 +30,7 @@
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
 #include "platform/Input.h"
+#include "platform/OutputFile.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
@@ -36,6 +38,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
 namespace {
@@ -88,22 +91,6 @@ class QuitSignals {
   static inline volatile std::sig_atomic_t received_ = 0;
 };
 
-// False for a FIFO that nobody reads: opening it to write would wait for a reader forever.
-bool WritableWithoutWaiting(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return true;
-  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (!WritableWithoutWaiting(path)) return false;
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
-  return static_cast<bool>(f);
-}
 // Everything one run of the game holds between frames.
 struct GameRun {
   Options opt;
@@ -131,7 +118,9 @@ bool StepFrame(GameRun& run) {
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
-  if (run.front && run.front->TakeBackgroundEvent()) PlayerPrefs::Flush();
+  // Going to the background may be the last moment the program runs (a phone may end it there).
+  const bool background = run.front && run.front->TakeBackgroundEvent();
+  if (background || Input::FocusLost()) PlayerPrefs::Flush();
   if (engine.QuitRequested()) return false;
   if (opt.frames && Time::frameCount >= *opt.frames) return false;
   if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) return false;
@@ -143,15 +132,17 @@ int FinishRun(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   PlayerPrefs::Flush();
+  PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
-  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
-    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
+  std::string why;
+  if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
+    std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
     status = 1;
   }
   if (!opt.screenshot.empty() && run.front) {
     Renderer* r = run.front->GetRenderer();
     if (opt.headless) r->Draw(engine.GetScene());
-    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
+    if (!r->Screenshot(opt.screenshot)) {
       std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
       status = 1;
     }
@@ -187,7 +178,7 @@ void BrowserFrame() {
 
 #ifdef __EMSCRIPTEN__
 // Called by the page: the game's state as the --dump-state JSON (for the browser tests), and the
-// page going out of sight (commit now: a hidden page may never run another frame).
+// page going out of sight and coming back.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebState() {
   browserAnswer = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
   return browserAnswer.c_str();
@@ -225,13 +216,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
       const Vec3 mid = Camera::WorldToScreenPoint(c);
       if (mid.x < 0 || mid.y < 0 || mid.x > Screen::width || mid.y > Screen::height) continue;
       if (browserAnswer.size() > 1) browserAnswer += ", ";
-      browserAnswer += "{\"routine\": \"" + b->owner + "." + b->routine + "\", \"rect\": [" +
+      browserAnswer += "{\"routine\": " + JsonEscape(b->owner + "." + b->routine) + ", \"rect\": [" +
                        std::to_string(lo.x / scale) + ", " + std::to_string((Screen::height - hi.y) / scale) + ", " +
                        std::to_string(hi.x / scale) + ", " + std::to_string((Screen::height - lo.y) / scale) + "]}";
     }
   }
   browserAnswer += "]";
   return browserAnswer.c_str();
+}
+// The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
+// (switched off, or not made yet), or "none" before the menu made the music object.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
+  AudioSource* music = MusicScript::instance ? MusicScript::instance->Object().GetComponent<AudioSource>() : nullptr;
+  if (!music) return "none";
+  if (music->IsPaused()) return "paused";
+  return music->IsPlaying() ? "playing" : "silent";
 }
 // Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
 extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
@@ -256,11 +255,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ArenaWebHasGlyph(int codePoint) {
     if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) return 0;
   return 1;
 }
+// A hidden page may never run another frame: the progress is committed and the round and the music
+// pause now, in the page's handler. The next frame (if one comes) also lets go of every held finger
+// and key, as a window's lost focus does.
 extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
   PlayerPrefs::Flush();
+  if (browserRun) browserRun->engine.ApplicationPause(true);
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+}
+// The page is shown again: told through the event queue, after the lost focus queued above, so
+// that the first frame back ends with the program in front (the music on, the round still paused
+// for the player).
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebShown() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
   SDL_PushEvent(&e);
 }
 #endif
@@ -324,6 +336,10 @@ int Run(int argc, char** argv) {
   auto run = std::make_unique<GameRun>();
   Engine& engine = run->engine;
   RegisterContent(engine);
+  // The long clips (the music) are made in the background once the content has registered them:
+  // the first frames do not wait for them, and the music starts on the first frame after it is
+  // ready.
+  if (front && front->HasSound()) Sounds::StartMaking(Sounds::kThreads);
   std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "arena: there is no scene \"%s\"; the scenes are:", first.c_str());
@@ -338,6 +354,7 @@ int Run(int argc, char** argv) {
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();

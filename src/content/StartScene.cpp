@@ -1,6 +1,9 @@
 // The start menu: the saved progress, the music, the menu buttons and their panels (statistics,
 // information, about, shop, options, endless difficulty), the level and money lines, the fade
 // picture and the decorative sparks.
+#include <iterator>
+#include <span>
+
 #include "content/Backdrop.h"
 #include "content/InfoPages.h"
 #include "content/MenuWidgets.h"
@@ -9,6 +12,7 @@
 #include "content/ShopPages.h"
 #include "content/TitleShip.h"
 #include "content/Ui.h"
+#include "enemies/EffectLook.h"
 #include "menus/EndlessBest.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
@@ -30,6 +34,11 @@ Template SparkTemplate(const char* name, Color color, float size) {
             s->size = {size, size};
             s->color = color;
             s->order = -50;
+            // The glow fades with its burst, so none is left standing for the last of its 0.5 s.
+            auto* look = o.AddComponent<EffectLook>();
+            look->life = 0.5f;
+            look->fadeAfter = 0.05f;
+            look->grow = 0.6f;
             auto* burst = o.AddComponent<ParticleEffect>();
             burst->picture = Pictures::Find("spark");
             burst->startColor = color;
@@ -88,6 +97,7 @@ void BuildStartScene(Scene& scene) {
   constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;
   SceneObject* career = menu::WideButton(scene, main, "StartButton", {-kModeX, kModeY}, "Career", "button_green",
                                          Bound(start, &StartSceneCanvas::StartButton), style::kPrimaryButtonPx);
+  career->GetComponent<Button>()->focusFirst = true;
   career->FindChild("StartButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
   start->levelText = Line(scene, career, "LevelText", {0, -44}, "Level : 1", style::kCaptionPx + 4, style::kText);
   SceneObject* endlessButton = menu::WideButton(scene, main, "EndlessModeButton", {kModeX, kModeY}, "Endless",
@@ -104,7 +114,8 @@ void BuildStartScene(Scene& scene) {
     const char* label;
     void (StartSceneCanvas::*fn)();
   };
-  const Entry row[] = {
+  // Where the program cannot end itself (a web page) there is no exit button.
+  const Entry all[] = {
       {"ShopButton", "icon_shop", "Shop", &StartSceneCanvas::ShopButton},
       {"StatsPanelButton", "icon_stats", "Statistics", &StartSceneCanvas::StatsPanelButton},
       {"OptionsButton", "icon_options", "Options", &StartSceneCanvas::OptionsButton},
@@ -112,15 +123,15 @@ void BuildStartScene(Scene& scene) {
       {"MyInfoButton", "icon_about", "About", &StartSceneCanvas::MyInfoButton},
       {"ExitButton", "icon_exit", "Exit", &StartSceneCanvas::ExitButton},
   };
+  const std::span<const Entry> row(all, Application::canQuit ? std::size(all) : std::size(all) - 1);
   // As wide as the two modes together, spread evenly.
-  constexpr int kRow = 6;
   constexpr float kRowWidth = 2 * style::kPrimaryButtonPx.x + style::kGapPx, kRowY = -190;
-  constexpr float kPitch = (kRowWidth - style::kIconButtonPx) / (kRow - 1);
-  for (int i = 0; i < kRow; ++i) {
+  const float pitch = (kRowWidth - style::kIconButtonPx) / static_cast<float>(row.size() - 1);
+  for (size_t i = 0; i < row.size(); ++i) {
     const Entry& e = row[i];
-    const float x = -kRowWidth / 2 + style::kIconButtonPx / 2 + kPitch * static_cast<float>(i);
+    const float x = -kRowWidth / 2 + style::kIconButtonPx / 2 + pitch * static_cast<float>(i);
     menu::IconButton(scene, main, e.name, {x, kRowY}, e.icon, e.label, Bound(start, e.fn),
-                     i == kRow - 1 ? "button_round_red" : "button_round");
+                     e.fn == &StartSceneCanvas::ExitButton ? "button_round_red" : "button_round");
   }
 
   auto back = [&](SceneObject* panel, const std::string& name) {
@@ -163,6 +174,7 @@ void BuildStartScene(Scene& scene) {
   };
   scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
          &OptionsScript::FirstControllsFunction);
+  options->FindChild("FirstControllsButton")->GetComponent<Button>()->focusFirst = true;
   scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right",
          &OptionsScript::SecondControllsFunction);
   SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -340}, "Screen shake: On",

@@ -7,6 +7,7 @@
 #include "platform/Adverts.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/Time.h"
 
@@ -17,7 +18,10 @@ std::vector<std::string>& LogStore() {
 }
 }  // namespace
 
-Engine::Engine() : scene_(std::make_unique<Scene>()) { instance_ = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+  instance_ = this;
+  KeyFocus::Forget();
+}
 
 Engine::~Engine() {
   scene_.reset();
@@ -46,8 +50,10 @@ bool Engine::LoadNow(const std::string& name) {
     return false;
   }
   pressedButton_ = nullptr;
+  KeyFocus::Reset();
   scene_->Clear(name);
   accumulator_ = 0;
+  blend_.Clear();
   scene_->BeginBuild();
   it->second(*scene_);
   scene_->EndBuild();
@@ -72,7 +78,7 @@ void Engine::PlaceAnchoredWidgets() {
     if (wd->anchored && !wd->canvas) wd->Place();
 }
 
-Button* Engine::ButtonAt(Vec2 screenPixels) const {
+Button* Engine::TopButtonAt(Vec2 screenPixels, bool pressing) const {
   // No tap lands outside the window (a button slid off the screen, as the shop's other pages).
   if (screenPixels.x < 0 || screenPixels.y < 0 || screenPixels.x > Screen::width || screenPixels.y > Screen::height)
     return nullptr;
@@ -82,6 +88,7 @@ Button* Engine::ButtonAt(Vec2 screenPixels) const {
   for (auto* b : scene_->Buttons()) {
     SceneObject& o = b->Object();
     if (!b->enabled || !o.ActiveInHierarchy() || o.IsDestroyed()) continue;
+    if (pressing && b->passesWhileIdle && !b->interactable) continue;
     Vec2 half = b->HitSize() * 0.5f;
     Vec3 c = o.Position();
     if (std::abs(world.x - c.x) > half.x || std::abs(world.y - c.y) > half.y) continue;
@@ -127,7 +134,7 @@ std::vector<Button*> Engine::FindButtons(const std::string& routine) const {
 bool Engine::ClickRoutine(const std::string& routine) {
   auto found = FindButtons(routine);
   if (found.empty()) {
-    Log("click " + routine + ": no button for it is showing");
+    LogRefusedClick(routine, "no button for it is showing");
     return false;
   }
   Button* covered = nullptr;
@@ -140,17 +147,24 @@ bool Engine::ClickRoutine(const std::string& routine) {
       offScreen = b;
       continue;
     }
-    if (ButtonAt({px.x, px.y}) != b) {
+    if (PressTarget({px.x, px.y}) != b) {
       covered = b;
       continue;
     }
     if (b->onClick) b->onClick();
     return true;
   }
-  Log("click " + routine + (covered     ? ": its button is covered by something in front of it"
-                            : offScreen ? ": its button is off the screen"
-                                        : ": its button is not clickable now"));
+  LogRefusedClick(routine, covered     ? "its button is covered by something in front of it"
+                           : offScreen ? "its button is off the screen"
+                                       : "its button is not clickable now");
   return false;
+}
+
+// A script or the built-in player may try a click every frame until it goes through: one line per
+// button and reason says why, and the tries after it say nothing.
+void Engine::LogRefusedClick(const std::string& routine, const char* reason) {
+  if (!refusedClicks_.emplace(routine, reason).second) return;
+  Log("click " + routine + ": " + reason);
 }
 
 // Every other finger presses buttons as the pointer does (a thumb on a stick while the other taps
@@ -165,7 +179,7 @@ void Engine::HandleFingerPresses(InputState& in) {
     };
     if (t.phase == TouchPhase::Began) {
       // One search answers both: whether the finger is the button's, and which button it holds.
-      Button* b = ButtonAt(t.position);
+      Button* b = PressTarget(t.position);
       t.onButton = b != nullptr;
       if (t.drivesPointer) continue;
       if (auto old = find(); old != fingerPresses_.end()) fingerPresses_.erase(old);
@@ -175,7 +189,7 @@ void Engine::HandleFingerPresses(InputState& in) {
     auto held = find();
     if (held == fingerPresses_.end()) continue;
     Button* pressed = held->second;
-    const bool over = pressed && pressed->interactable && ButtonAt(t.position) == pressed;
+    const bool over = pressed && pressed->interactable && PressTarget(t.position) == pressed;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       fingerPresses_.erase(held);
       if (over && t.phase == TouchPhase::Ended && pressed->onClick) pressed->onClick();
@@ -191,7 +205,7 @@ void Engine::HandlePointerClicks() {
   // A press frame's search also answers what the pointer is over this frame.
   Button* under = nullptr;
   if (in.pointerPressed) {
-    under = ButtonAt(in.pointer);
+    under = PressTarget(in.pointer);
     pressedButton_ = under;
     in.pointerOnButton = under != nullptr;
   }
@@ -199,7 +213,7 @@ void Engine::HandlePointerClicks() {
   HandleFingerPresses(in);
   Button* over = nullptr;
   if (Button* pressed = pressedButton_; pressed && (in.pointerHeld || in.pointerReleased)) {
-    over = in.pointerPressed ? under : ButtonAt(in.pointer);
+    over = in.pointerPressed ? under : PressTarget(in.pointer);
     if (over != pressed) over = nullptr;
   }
   if (over && in.pointerHeld && over->interactable) over->pressed = true;
@@ -220,7 +234,9 @@ void Engine::Frame(double unscaledSeconds) {
   // A finger on the window makes it a touch screen for the rest of the run.
   if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
-  // An advert open over the game takes the frame's input before any button or behaviour sees it.
+  // The keys that drive the screen in front go first (an advert card's close button among them);
+  // an advert open over the game then takes the rest before any button or behaviour sees it.
+  KeyFocus::TakeInput(Input::State());
   Advertisement::TakeInput(Input::State());
   HandlePointerClicks();
   scene_->RunStarts();
@@ -237,16 +253,23 @@ void Engine::Frame(double unscaledSeconds) {
     ++stepsLastFrame_;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
+    blend_.BeforeStep(*scene_);
     scene_->RunFixedStep();
+    blend_.AfterStep(*scene_);
     Time::inFixedStep = false;
     Time::deltaTime = static_cast<float>(scaled);
   }
 
+  // A focus lost and got back within one frame leaves the program in front.
+  if (Input::FocusLost()) ApplicationPause(true);
+  if (Input::FocusGained()) ApplicationPause(false);
   scene_->RunUpdate();
   scene_->RunTimers();
   scene_->RunLateUpdate();
 
   PlaceAnchoredWidgets();
+  KeyFocus::Follow();
+  blend_.SetFraction(step > 0 ? accumulator_ / step : 0);
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 

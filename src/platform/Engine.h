@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Handle.h"
 #include "platform/Scene.h"
+#include "platform/StepBlend.h"
 
 class Button;
 
@@ -41,11 +43,16 @@ class Engine {
   // Loads after the current frame; an unknown name is logged and ignored.
   bool RequestLoad(const std::string& name);
   void RequestQuit() { quitRequested_ = true; }
+  // Tells the scene's behaviours at once that the program went to the background or came back.
+  // A frame does it itself for the focus changes of its input.
+  void ApplicationPause(bool paused) { scene_->RunApplicationPause(paused); }
   bool QuitRequested() const { return quitRequested_; }
 
   // One whole frame of `unscaledSeconds`.
   void Frame(double unscaledSeconds);
   int StepsLastFrame() const { return stepsLastFrame_; }
+  // Where drawing puts the moving bodies between physics steps.
+  const StepBlend& Blend() const { return blend_; }
 
   Scene& GetScene() { return *scene_; }
   Renderer* renderer = nullptr;
@@ -53,13 +60,17 @@ class Engine {
   // the command line calls it before starting straight in a named scene).
   std::function<void()> loadSavedProgress;
 
-  // Presses a bound button as a person would; false (and a log line) when it cannot be clicked.
+  // Presses a bound button as a person would; false when it cannot be clicked, with a log line the
+  // first time that routine is refused for that reason.
   bool ClickRoutine(const std::string& routine);
   Button* FindButton(const std::string& routine) const;
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
   std::vector<Button*> FindButtons(const std::string& routine) const;
   // The topmost clickable button under a screen point, or null.
-  Button* ButtonAt(Vec2 screenPixels) const;
+  Button* ButtonAt(Vec2 screenPixels) const { return TopButtonAt(screenPixels, false); }
+  // The button a press landing at a screen point belongs to: the topmost under it, passing over a
+  // button that lets presses through while it cannot be pressed.
+  Button* PressTarget(Vec2 screenPixels) const { return TopButtonAt(screenPixels, true); }
 
   static void Log(const std::string& line);
   static const std::vector<std::string>& LogLines();
@@ -67,8 +78,10 @@ class Engine {
 
  private:
   void HandlePointerClicks();
+  Button* TopButtonAt(Vec2 screenPixels, bool pressing) const;
   void HandleFingerPresses(InputState& in);
   void PlaceAnchoredWidgets();
+  void LogRefusedClick(const std::string& routine, const char* reason);
 
   static inline Engine* instance_ = nullptr;
   std::unique_ptr<Scene> scene_;
@@ -77,9 +90,12 @@ class Engine {
   bool quitRequested_ = false;
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;
+  StepBlend blend_;
   Handle<Button> pressedButton_;
   // Buttons held by fingers other than the one that drives the pointer, by finger.
   std::vector<std::pair<int, Handle<Button>>> fingerPresses_;
+  // The refused clicks logged so far, by routine and reason.
+  std::set<std::pair<std::string, std::string>> refusedClicks_;
 };
 
 struct SceneManager {
@@ -88,5 +104,14 @@ struct SceneManager {
 };
 
 struct Application {
-  static void Quit() { Engine::Get().RequestQuit(); }
+  // False where the program cannot end itself: a web page that quits is left black and dead (and
+  // an installed one has to be killed). The scenes then build no exit button, and Quit does nothing.
+#ifdef __EMSCRIPTEN__
+  static inline bool canQuit = false;
+#else
+  static inline bool canQuit = true;
+#endif
+  static void Quit() {
+    if (canQuit) Engine::Get().RequestQuit();
+  }
 };

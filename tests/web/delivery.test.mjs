@@ -12,7 +12,7 @@ import https from "node:https";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
-import { launch, phone, openPage, untilMenu, state, waitFor, tap, serve } from "./support.mjs";
+import { launch, phone, openPage, untilMenu, state, waitFor, tap, serve } from "./page.mjs";
 
 const siteDir = "build-web/site";
 const built = fs.readdirSync(siteDir);

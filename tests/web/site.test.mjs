@@ -3,7 +3,7 @@
 // passes its address in ARENA_SITE.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, site, phone, openPage, untilMenu, state, waitFrames, waitFor, tap, decodePng } from "./support.mjs";
+import { site, phone, launch, openPage, untilMenu, state, waitFrames, waitFor, tap, decodePng } from "./page.mjs";
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -134,6 +134,35 @@ test("a phone at device pixel ratio 3 draws within the pixel budget and its taps
   for (let i = 0; i < shot.px.length; i += shot.channels * 7)
     colours.add((shot.px[i] >> 3) << 10 | (shot.px[i + 1] >> 3) << 5 | (shot.px[i + 2] >> 3));
   assert.ok(colours.size > 30, `a drawn menu, not a blank (${colours.size} colours)`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("in a desktop browser the keyboard alone chooses the controls, opens and closes a panel and starts a round", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context);
+  await page.locator("canvas").focus();
+  const key = async (k) => { await page.keyboard.press(k); await waitFrames(page, 3); };
+  await key("Enter");  // shows the focus ring on the first scheme
+  let s = await state(page);
+  assert.equal(s.focus, "FirstControllsButton");
+  await key("ArrowRight");
+  await key("Enter");
+  await waitFor(page, "the sticks scheme", (x) => x.statics.OptionsScript.AnalogControls === 1);
+  await key("Escape");  // Back closes the panel as its back button does
+  s = await waitFor(page, "the options panel closed", (x) => x.active.OptionsPanel === false);
+  assert.equal(s.focus, "StartButton");
+  await key("Escape");  // nothing open: nothing happens
+  s = await state(page);
+  assert.equal(s.scene, "Start Scene");
+  assert.equal(s.active.OptionsPanel, false);
+  await key("ArrowRight");
+  await key("Enter");
+  s = await waitFor(page, "the difficulty panel", (x) => x.active.EndlessModePanel === true);
+  await key("ArrowDown");
+  await key("Space");
+  s = await waitFor(page, "the endless round", (x) => x.scene === "EndlessMode");
+  assert.equal(s.statics.StartSceneCanvas.medium, true);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -1,6 +1,5 @@
-// Shared pieces of the browser tests: Chromium launched once per file, a page opened on the game
-// with its errors collected, the game's state read through the page, taps where the game draws a
-// button, PNG pixels. The site's address comes from scripts/web-test.sh in ARENA_SITE.
+// What the browser tests share: the site's address, a phone's page, Chromium, and helpers that
+// read the game's state, wait for it, tap its buttons and read screenshots.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import zlib from "node:zlib";
@@ -13,7 +12,7 @@ const chromiumPath = process.env.ARENA_CHROMIUM || "/usr/bin/chromium";
 
 export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-// Chromium as the tests drive it, with extra command-line switches.
+// Chromium, with extra command-line switches when asked.
 export function launch(args = []) {
   return chromium.launch({
     executablePath: chromiumPath,
@@ -22,7 +21,8 @@ export function launch(args = []) {
   });
 }
 
-// A page with its errors collected; `errors` holds console errors and uncaught exceptions.
+// A page with its errors collected; `errors` holds console errors and uncaught exceptions. `base`
+// is the site's address (a test's own server).
 export async function openPage(context, query = "", base = site) {
   const page = await context.newPage();
   page.errors = [];
@@ -92,7 +92,6 @@ export function decodePng(buf) {
   }
   return { width, height, channels, px };
 }
-
 
 // A server of its own for a test (web/serve.js on a free port of 127.0.0.1, with --https when a
 // certificate folder is given), its requests logged: `requests` holds
