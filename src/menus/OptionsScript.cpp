@@ -15,7 +15,7 @@ const RoutineTable<OptionsScript> OptionsScript::kRoutines{"OptionsScript", {
 void OptionsScript::Start() { buttonsSound = FindObject("ButtonsSound"); }
 
 void OptionsScript::Update() {
-  if (backButton) backButton->SetActive(firstInstall != 0);
+  if (backButton) backButton->SetActive(OptionsScriptStatics::firstInstall != 0);
   if (screenShakeText) screenShakeText->text = ScreenShakeCaption(feel_settings::DamageShake());
 }
 
@@ -35,8 +35,8 @@ void OptionsScript::Choose(int scheme) {
   PlayClick();
   // Whatever the scheme was, the keyboard one of endless rounds included: a career ship
   // needs one of these two.
-  AnalogControls = scheme;
-  if (firstInstall == 0) firstInstall = 1;
+  OptionsScriptStatics::AnalogControls = scheme;
+  if (OptionsScriptStatics::firstInstall == 0) OptionsScriptStatics::firstInstall = 1;
   if (optionsPanel) optionsPanel->SetActive(false);
   StartSceneCanvasStatics::optionsPanelIsTrue = false;
 }

@@ -11,7 +11,7 @@
 
 class TextLabel;
 
-class OptionsScript : public Behaviour, public OptionsScriptStatics {
+class OptionsScript : public Behaviour {
  public:
   // The routines its buttons are bound to.
   static const RoutineTable<OptionsScript> kRoutines;

@@ -26,6 +26,7 @@ class SdlFrontEnd : public FrontEnd {
  public:
   ~SdlFrontEnd() override {
     Sounds::StopMaking();
+    Pictures::StopMaking();
     if (audio_ && &Audio::Device() == audio_) Audio::SetDevice(nullptr);
     drawer_.reset();
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
