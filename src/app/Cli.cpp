@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -231,6 +232,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
+}
+// The page's safe area (env(safe-area-inset-*)) as fractions of the canvas on each side, from
+// the page at start and whenever its shape changes: the interface keeps out of what the device
+// keeps for itself (a notch, rounded corners, the home bar).
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebSafeArea(double left, double right, double top, double bottom) {
+  auto fraction = [](double v) { return static_cast<float>(std::isfinite(v) ? std::clamp(v, 0.0, 0.4) : 0.0); };
+  Screen::insets = {fraction(left), fraction(right), fraction(top), fraction(bottom)};
 }
 // Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
 extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
