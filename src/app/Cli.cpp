@@ -27,6 +27,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -35,6 +36,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "state/FeelSettings.h"
 #include "state/StateRegistry.h"
 
 namespace {
@@ -321,6 +323,8 @@ int Run(int argc, char** argv) {
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  feel_settings::ApplyVolumes();
+  if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();

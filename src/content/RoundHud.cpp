@@ -4,6 +4,7 @@
 #include "content/Ui.h"
 #include "platform/Audio.h"
 #include "round/HealthScript.h"
+#include "round/LeftHandHud.h"
 #include "round/MoneyScript.h"
 #include "round/RoundReadouts.h"
 #include "round/ScoresScript.h"
@@ -11,6 +12,7 @@
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   // Left of the level bar even on a 4:3 frame.
   SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {style::kEdgePx + 180, -70});
+  bar->AddComponent<LeftHandHud>();
   ui::AddImage(bar, "bar_back", {360, 44}, Color::White(), 2);
   SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
   Image* fill = ui::AddImage(fillObj, "bar_fill", {344, 30}, Color::Bytes(0, 255, 0), 3);
@@ -42,6 +44,7 @@ HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* cu
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
   SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-style::kEdgePx, -70});
+  o->AddComponent<LeftHandHud>();
   return ui::AddText(o, "0", 52, style::kMoney, TextAlign::Right);
 }
 

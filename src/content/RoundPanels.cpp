@@ -3,6 +3,7 @@
 #include "content/MenuWidgets.h"
 #include "content/Style.h"
 #include "content/Ui.h"
+#include "round/LeftHandHud.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
 #include "round/RoundReadouts.h"
@@ -109,6 +110,7 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-kCorner, -kCorner - 80});
+  pauseButton->AddComponent<LeftHandHud>();
   ui::AddImage(pauseButton, "icon_pause", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton));
   SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {960, 600}, false, "Paused");

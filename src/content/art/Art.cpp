@@ -784,6 +784,15 @@ PixelImage SchemePointer() {  // the ship turns to the pointer and fires along t
   return cv.Image();
 }
 
+PixelImage SliderKnob() {  // the knob of a volume bar: the sticks' bright knob, with a rim to grip
+  Canvas cv(64, 64);
+  const P c{32, 32};
+  cv.Glow(Circle(c, 22), kCyan, 6, 1);
+  cv.Fill(Circle(c, 22), Hex(0xe8fbff));
+  cv.Fill(Outline(Circle(c, 22), 3), kCyan);
+  return cv.Image();
+}
+
 PixelImage SchemeSticks() {  // two thumbs: the left stick moves, the right one aims and fires
   Canvas cv(360, 240);
   SchemeScreen(cv);
@@ -935,6 +944,7 @@ const std::vector<Entry>& Entries() {
       {"icon_freeze", IconFreeze},
       {"bar_back", BarBack},
       {"bar_fill", BarFill},
+      {"slider_knob", SliderKnob},
       {"icon_pause", IconPause},
       {"icon_music_on", IconMusicOn},
       {"icon_music_off", IconMusicOff},
