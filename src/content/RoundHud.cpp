@@ -3,6 +3,7 @@
 #include "content/Style.h"
 #include "content/Ui.h"
 #include "platform/Audio.h"
+#include "round/FirstRoundHint.h"
 #include "round/HealthScript.h"
 #include "round/LeftHandHud.h"
 #include "round/MoneyScript.h"
@@ -79,6 +80,24 @@ RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind) {
   hud.scores = BuildScoreTexts(scene, canvas, hud.panels.lostPanel);
   if (kind == RoundKind::Career) hud.scores.scoreText->Object().SetActive(false);
   return hud;
+}
+
+FirstRoundHint* BuildFirstRoundHint(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  // Under the level bar, clear of the corner buttons on every shape, over the running round.
+  SceneObject* plate = ui::Anchored(scene, canvas, "FirstRoundHint", ui::kTop, {0, -360});
+  auto* hint = plate->AddComponent<FirstRoundHint>();
+  hint->endless = kind == RoundKind::Endless;
+  hint->plate = plate;
+  hint->face = ui::AddImage(plate, "panel", {1000, 140}, Color::White(), 2);
+  hint->picture = ui::AddImage(ui::Child(scene, plate, "FirstRoundHintPicture"), "scheme_pointer", {150, 100},
+                               Color::White(), 3);
+  hint->text = ui::AddText(ui::Child(scene, plate, "FirstRoundHintText"), "", 40, style::kText, TextAlign::Center, 4);
+  hint->pointerPicture = Pictures::Find("scheme_pointer");
+  hint->sticksPicture = Pictures::Find("scheme_sticks");
+  hint->keysPicture = Pictures::Find("key_space");
+  hint->textPxPerChar = ui::Px(40 * 0.52f);
+  hint->padding = ui::Px(style::kStepPx);
+  return hint;
 }
 
 void BuildRoundKeepers(Scene& scene, const RoundHud& hud) {

@@ -793,6 +793,19 @@ PixelImage SliderKnob() {  // the knob of a volume bar: the sticks' bright knob,
   return cv.Image();
 }
 
+PixelImage KeySpace() {  // the Space key's cap, seen from above, with the arrow keys' row beside it
+  Canvas cv(240, 160);
+  auto key = [&](float x0, float y0, float x1, float y1) {
+    Shape cap = RoundRect(x0, y0, x1, y1, 12);
+    cv.Fill(cap, VGrad(y0, Hex(0x3a4878), y1, Hex(0x1a2240)));
+    cv.Fill(Outline(cap, 3), kCyan);
+  };
+  key(20, 20, 220, 70);
+  for (int i = 0; i < 3; ++i) key(40 + 56.f * i, 90, 88 + 56.f * i, 140);
+  cv.Fill(RoundRect(80, 40, 160, 50, 4), Hex(0xe8fbff));
+  return cv.Image();
+}
+
 PixelImage SchemeSticks() {  // two thumbs: the left stick moves, the right one aims and fires
   Canvas cv(360, 240);
   SchemeScreen(cv);
@@ -945,6 +958,7 @@ const std::vector<Entry>& Entries() {
       {"bar_back", BarBack},
       {"bar_fill", BarFill},
       {"slider_knob", SliderKnob},
+      {"key_space", KeySpace},
       {"icon_pause", IconPause},
       {"icon_music_on", IconMusicOn},
       {"icon_music_off", IconMusicOff},
