@@ -11,9 +11,10 @@
 // the same number of particles alive from the start instead of spawning and destroying them
 // (the same scene without the churn).
 //
-// Prints the mean and 99th-percentile frame time, the peak resident memory, and the totals of
+// Prints the mean and 99th-percentile frame time, the peak resident memory, the heap allocations
+// made in the timed frames (per frame, and per object spawned in them), and the totals of
 // tag-lookup results and of trigger contacts delivered, so that two runs can be checked to have
-// done the same work.
+// done the same work. `E=20 S=0 PARTICLES=steady` is a steady round: nothing spawned or destroyed.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,34 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+
+// Every heap allocation of the program goes through these, so the benchmark can count them.
+namespace {
+uint64_t gAllocations = 0;
+void* Allocate(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  ++gAllocations;
+  const std::size_t a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,6 +80,7 @@ constexpr float kGameHalfWidth = 8.8889f, kGameHalfHeight = 5.f;
 float gHalfWidth = kGameHalfWidth, gHalfHeight = kGameHalfHeight;
 uint64_t gLookupResults = 0;
 uint64_t gContacts = 0;
+uint64_t gSpawned = 0;
 std::vector<SceneObject*> gBuffer;
 
 Vec3 RandomPlace() { return {Random::Range(-gHalfWidth, gHalfWidth), Random::Range(-gHalfHeight, gHalfHeight)}; }
@@ -130,10 +161,10 @@ class Director : public Behaviour {
     for (int i = 0; i < 70; ++i) keys.push_back("stressKey" + std::to_string(i));
   }
   void FixedUpdate() override {
-    for (size_t n = GetScene().CountWithTag("Bullet"); n < static_cast<size_t>(config.shots); ++n)
+    for (size_t n = GetScene().CountWithTag("Bullet"); n < static_cast<size_t>(config.shots); ++n, ++gSpawned)
       Instantiate(shot);
     if (!config.steadyParticles)
-      for (int i = 0; i < config.particles; ++i) Instantiate(particle);
+      for (int i = 0; i < config.particles; ++i, ++gSpawned) Instantiate(particle);
   }
   void Update() override {
     for (int i = 0; i < 1 + config.lookups; ++i) LookUpEnemies();
@@ -219,6 +250,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < warmup; ++i) engine.Frame(frameSeconds);
   gLookupResults = 0;
   gContacts = 0;
+  gSpawned = 0;
 
   // Wall time, and the thread's own CPU time, which other work on a shared machine does not inflate.
   auto cpuMs = [] {
@@ -231,6 +263,7 @@ int main(int argc, char** argv) {
   cpu.reserve(config.steps);
   double liveSum = 0;
   int stepsRun = 0;
+  const uint64_t allocationsBefore = gAllocations;
   for (int i = 0; i < config.steps; ++i) {
     const double c0 = cpuMs();
     auto t0 = std::chrono::steady_clock::now();
@@ -241,6 +274,8 @@ int main(int argc, char** argv) {
     stepsRun += engine.StepsLastFrame();
     liveSum += static_cast<double>(engine.GetScene().ObjectCount());
   }
+
+  const uint64_t allocations = gAllocations - allocationsBefore;
 
   auto summary = [](std::vector<double> v, double& mean, double& p99) {
     mean = 0;
@@ -263,6 +298,10 @@ int main(int argc, char** argv) {
   std::printf("frame mean %.4f ms, p99 %.4f ms (wall)\n", mean, p99);
   std::printf("frame mean %.4f ms, p99 %.4f ms (thread CPU time)\n", cpuMean, cpuP99);
   std::printf("peak resident memory %.1f MB\n", usage.ru_maxrss / 1024.0);
+  std::printf("heap allocations %.2f per frame, %llu objects spawned", static_cast<double>(allocations) / config.steps,
+              static_cast<unsigned long long>(gSpawned));
+  if (gSpawned) std::printf(", %.2f per spawned object", static_cast<double>(allocations) / static_cast<double>(gSpawned));
+  std::printf("\n");
   std::printf("tag-lookup results %llu, trigger contacts %llu\n", static_cast<unsigned long long>(gLookupResults),
               static_cast<unsigned long long>(gContacts));
   return 0;

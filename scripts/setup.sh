@@ -5,18 +5,27 @@
 #   scripts/setup.sh          the desktop game and its tests
 #   scripts/setup.sh --web    also the web build and its browser tests (emscripten, Debian's
 #                             source packages, chromium, npm)
+#   scripts/setup.sh --lint   also the code checks (clang-tidy, clang-format)
 set -euo pipefail
 
 web=0
-[ "${1:-}" = "--web" ] && web=1
+lint=0
+for arg in "$@"; do
+  case "$arg" in
+    --web) web=1 ;;
+    --lint) lint=1 ;;
+    *) echo "usage: scripts/setup.sh [--web] [--lint]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth time
 )
+[ "$lint" -eq 1 ] && packages+=(clang-tidy clang-format)
 if [ "$web" -eq 1 ]; then
   packages+=(emscripten dpkg-dev chromium)
   command -v npm >/dev/null 2>&1 || packages+=(npm)

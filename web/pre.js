@@ -60,13 +60,29 @@ Module["preRun"].push(function () {
   Module["arenaPersist"] = persist;
 })();
 
-// A hidden page may never run another frame: commit (and pause) the moment it goes out of sight.
+// A hidden page may never run another frame: commit, and pause the round and the music, the moment
+// it goes out of sight; the sound output is suspended until it is shown again.
 (function () {
+  var away = false;
+  function output() { return Module["SDL2"] && Module["SDL2"].audioContext; }
   function hidden() {
+    if (away) return;
+    away = true;
     if (Module["calledRun"] && Module["_ArenaWebHidden"]) Module["_ArenaWebHidden"]();
+    var out = output();
+    if (out && out.state === "running") out.suspend().catch(function () {});
+  }
+  function shown() {
+    if (!away) return;
+    away = false;
+    var out = output();
+    if (out && out.state === "suspended") out.resume().catch(function () {});
+    if (Module["calledRun"] && Module["_ArenaWebShown"]) Module["_ArenaWebShown"]();
   }
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState === "hidden") hidden();
+    else shown();
   });
   window.addEventListener("pagehide", hidden);
+  window.addEventListener("pageshow", function () { if (document.visibilityState !== "hidden") shown(); });
 })();

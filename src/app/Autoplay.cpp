@@ -9,6 +9,7 @@
 #include "menus/StartSceneCanvas.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/LocalAdverts.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -45,6 +46,18 @@ void Lift(InputState& in, int id) {
   if (Touch* t = FingerOf(in, id)) t->phase = TouchPhase::Ended;
 }
 
+// Whether a tap at the button's centre would press it now: showing, clickable and in front.
+bool Pressable(Button* b) {
+  if (!b || !b->enabled || !b->interactable) return false;
+  const Vec3 px = Camera::WorldToScreenPoint(b->Object().Position());
+  return Engine::Get().ButtonAt({px.x, px.y}) == b;
+}
+
+// Taps the button bound to `routine` when a player could; false (and no try) when not.
+bool Press(const std::string& routine) {
+  return Pressable(Engine::Get().FindButton(routine)) && Engine::Get().ClickRoutine(routine);
+}
+
 }  // namespace
 
 // Sets off a charged power-up when the moment suits it: the shield when an enemy is close, rockets
@@ -59,8 +72,7 @@ void Autoplay::UsePowerUps(const std::vector<SceneObject*>& enemies, Vec3 ship) 
   const std::pair<const std::string&, bool> wishes[] = {
       {kShield, close}, {kRockets, enemies.size() >= 3}, {kFreeze, enemies.size() >= 5}};
   for (const auto& [routine, wanted] : wishes) {
-    Button* b = wanted ? Engine::Get().FindButton(routine) : nullptr;
-    if (b && b->interactable && b->enabled && Engine::Get().ClickRoutine(routine)) {
+    if (wanted && Press(routine)) {
       nextPowerUp_ = Time::unscaledTime + 1.0;
       return;
     }
@@ -68,6 +80,12 @@ void Autoplay::UsePowerUps(const std::vector<SceneObject*>& enemies, Vec3 ship) 
 }
 
 void Autoplay::Drive(Scene& scene, InputState& in) {
+  // An advert card covers everything and takes all input: wait for its close button, then tap it.
+  if (LocalAdverts* ads = LocalAdverts::Current(); ads && ads->IsOpen()) {
+    static const std::string kClose = RoutineName(&AdvertCard::CloseAdvert);
+    Press(kClose);
+    return;
+  }
   // Panels first: a round that ended is started again, a menu starts the career.
   static const std::string kPresses[] = {
       RoutineName(&MainSceneCanvas::NextLevelButton), RoutineName(&MainSceneCanvas::CareerRestartButton),
@@ -75,8 +93,7 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
       RoutineName(&StartSceneCanvas::StartButton)};
   if (Time::unscaledTime >= nextClick_) {
     for (const std::string& routine : kPresses) {
-      if (Button* b = Engine::Get().FindButton(routine); b && b->interactable && b->enabled) {
-        Engine::Get().ClickRoutine(routine);
+      if (Press(routine)) {
         nextClick_ = Time::unscaledTime + 1.5;
         return;
       }

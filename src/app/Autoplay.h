@@ -1,5 +1,6 @@
 // A simple built-in player for demos: aims at the nearest enemy, holds fire, steers away from
-// what comes too close, and presses on through the round panels.
+// what comes too close, and presses on through the round panels, closing an advert card as soon
+// as its close button takes a tap.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -21,6 +21,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "content/Content.h"
+#include "menus/MusicScript.h"
 #include "platform/Adverts.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -188,7 +189,7 @@ void BrowserFrame() {
 
 #ifdef __EMSCRIPTEN__
 // Called by the page: the game's state as the --dump-state JSON (for the browser tests), and the
-// page going out of sight (commit now: a hidden page may never run another frame).
+// page going out of sight and coming back.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebState() {
   browserAnswer = browserRun ? DumpStateJson(browserRun->engine.GetScene()) : "{}";
   return browserAnswer.c_str();
@@ -226,13 +227,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
       const Vec3 mid = Camera::WorldToScreenPoint(c);
       if (mid.x < 0 || mid.y < 0 || mid.x > Screen::width || mid.y > Screen::height) continue;
       if (browserAnswer.size() > 1) browserAnswer += ", ";
-      browserAnswer += "{\"routine\": \"" + b->owner + "." + b->routine + "\", \"rect\": [" +
+      browserAnswer += "{\"routine\": " + JsonEscape(b->owner + "." + b->routine) + ", \"rect\": [" +
                        std::to_string(lo.x / scale) + ", " + std::to_string((Screen::height - hi.y) / scale) + ", " +
                        std::to_string(hi.x / scale) + ", " + std::to_string((Screen::height - lo.y) / scale) + "]}";
     }
   }
   browserAnswer += "]";
   return browserAnswer.c_str();
+}
+// The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
+// (switched off, or not made yet), or "none" before the menu made the music object.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
+  AudioSource* music = MusicScript::instance ? MusicScript::instance->Object().GetComponent<AudioSource>() : nullptr;
+  if (!music) return "none";
+  if (music->IsPaused()) return "paused";
+  return music->IsPlaying() ? "playing" : "silent";
 }
 // Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
 extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
@@ -241,11 +250,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
   browserFrames = 0;
   return ms;
 }
+// A hidden page may never run another frame: the progress is committed and the round and the music
+// pause now, in the page's handler. The next frame (if one comes) also lets go of every held finger
+// and key, as a window's lost focus does.
 extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebHidden() {
   PlayerPrefs::Flush();
+  if (browserRun) browserRun->engine.ApplicationPause(true);
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+}
+// The page is shown again: told through the event queue, after the lost focus queued above, so
+// that the first frame back ends with the program in front (the music on, the round still paused
+// for the player).
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebShown() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
   SDL_PushEvent(&e);
 }
 #endif
@@ -309,6 +331,10 @@ int Run(int argc, char** argv) {
   auto run = std::make_unique<GameRun>();
   Engine& engine = run->engine;
   RegisterContent(engine);
+  // The long clips (the music) are made in the background once the content has registered them:
+  // the first frames do not wait for them, and the music starts on the first frame after it is
+  // ready.
+  if (front && front->HasSound()) Sounds::StartMaking(Sounds::kThreads);
   std::string first = opt.scene.empty() ? FirstScene(engine) : opt.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "arena: there is no scene \"%s\"; the scenes are:", first.c_str());

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/KeyFocus.h"
 #include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
@@ -70,6 +71,9 @@ std::string DumpStateJson(const Scene& scene) {
   } else {
     j << "null";
   }
+  // The button the focus ring is on, while keys drive the screen (absent otherwise).
+  if (KeyFocus::Showing() && KeyFocus::Focused())
+    j << ",\n \"focus\": " << JsonEscape(KeyFocus::Focused()->Object().Name());
   j << ",\n \"statics\": {";
 
   // Owners in the order they were registered, names within them likewise.

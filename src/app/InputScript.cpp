@@ -42,6 +42,13 @@ const std::map<std::string, Key>& KeyNames() {
   return names;
 }
 
+const std::map<std::string, PadButton>& PadNames() {
+  static const std::map<std::string, PadButton> names = {
+      {"a", PadButton::A},       {"b", PadButton::B},       {"back", PadButton::Back}, {"start", PadButton::Start},
+      {"up", PadButton::Up},     {"down", PadButton::Down}, {"left", PadButton::Left}, {"right", PadButton::Right}};
+  return names;
+}
+
 const std::map<std::string, TouchPhase>& PhaseNames() {
   static const std::map<std::string, TouchPhase> names = {{"began", TouchPhase::Began},
                                                           {"moved", TouchPhase::Moved},
@@ -100,6 +107,15 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     e.key = it->second;
     if (w[3] != "down" && w[3] != "up") return "a key goes \"down\" or \"up\", not \"" + w[3] + "\"";
     e.down = w[3] == "down";
+  } else if (verb == "pad") {
+    // A controller's button, read as the key it stands for (as the window reads a controller).
+    if (!(err = want(4, "<time> pad <a|b|back|start|up|down|left|right> <down|up>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Key;
+    auto it = PadNames().find(w[2]);
+    if (it == PadNames().end()) return "unknown pad button \"" + w[2] + "\" (a, b, back, start, up, down, left, right)";
+    e.key = KeyForPad(it->second);
+    if (w[3] != "down" && w[3] != "up") return "a pad button goes \"down\" or \"up\", not \"" + w[3] + "\"";
+    e.down = w[3] == "down";
   } else if (verb == "axis") {
     if (!(err = want(4, "<time> axis <Horizontal|Vertical> <value>")).empty()) return err;
     e.kind = ScriptEvent::Kind::Axis;
@@ -119,7 +135,7 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     if (w[2] != "lost" && w[2] != "gained") return "the focus is \"lost\" or \"gained\", not \"" + w[2] + "\"";
     e.down = w[2] == "gained";
   } else {
-    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, axis, click, focus)";
+    return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, pad, axis, click, focus)";
   }
   return "";
 }

@@ -2,6 +2,7 @@
 //   <t> pointer <x> <y>        <t> press        <t> release
 //   <t> touch <began|moved|stationary|ended|canceled> <finger> <x> <y>
 //   <t> key <space|escape|left|right|up|down|w|a|s|d|enter|f11> <down|up>
+//   <t> pad <a|b|back|start|up|down|left|right> <down|up>   (a controller's button)
 //   <t> axis <Horizontal|Vertical> <value in -1..1>
 //   <t> click <Routine | Owner.Routine>
 //   <t> focus <lost|gained>     (the window losing or getting back the focus)

@@ -34,6 +34,7 @@ AdvertCard* BuildAdvertCard(Scene& scene, const std::string& placement, bool tes
   SceneObject* close = ui::MakeButton(scene, face, "CloseAdvertButton", at, style::kButtonPx, "button_plain", "Close",
                                       Bound(card, &AdvertCard::CloseAdvert));
   card->closeButton = close->GetComponent<Button>();
+  card->closeButton->back = true;
   card->closeText = close->FindChild("CloseAdvertButton Text")->GetComponent<TextLabel>();
   return card;
 }

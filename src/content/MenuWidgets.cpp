@@ -33,8 +33,10 @@ SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& nam
                         Vec2 panelSizePx) {
   constexpr float in = style::kPanelPadPx / 2 + style::kIconButtonPx / 2;
   const Vec2 at{-panelSizePx.x * 0.5f + in, -panelSizePx.y * 0.5f + in};
-  return ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back", "",
-                        std::move(binding));
+  SceneObject* o = ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back",
+                                  "", std::move(binding));
+  o->GetComponent<Button>()->back = true;
+  return o;
 }
 
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,

@@ -3,6 +3,7 @@
 #include "content/MenuWidgets.h"
 #include "content/Style.h"
 #include "content/Ui.h"
+#include "platform/Engine.h"
 #include "round/LeftHandHud.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
@@ -104,7 +105,9 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::WonPanelHomeButton));
     PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
-                Bound(round, &MainSceneCanvas::NextLevelButton));
+                Bound(round, &MainSceneCanvas::NextLevelButton))
+        ->GetComponent<Button>()
+        ->focusFirst = true;
   }
 
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
@@ -112,14 +115,18 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-kCorner, -kCorner - 80});
   pauseButton->AddComponent<LeftHandHud>();
   ui::AddImage(pauseButton, "icon_pause", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
-  ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton));
+  // Escape pauses; the keys stay the ship's while the round is played.
+  ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton))->focusable = false;
   SceneObject* pausePanel = ui::MakePanel(scene, canvas, "PausePanel", {960, 600}, false, "Paused");
   OverHud(scene, pausePanel, kPanelLayer + 1);  // opens over the won panel too
   round->pausePanel = pausePanel;
   PanelButton(scene, pausePanel, "PausePanelContinueButton", {0, 30}, "Continue", "button_green",
               Bound(round, &MainSceneCanvas::PausePanelContinueButton));
-  PanelButton(scene, pausePanel, "PausePanelHomeButton", {-kApart, -140}, "Home", "button_plain",
+  // Where the program cannot end itself there is no exit, and home stands under continue.
+  const bool exit = Application::canQuit;
+  PanelButton(scene, pausePanel, "PausePanelHomeButton", {exit ? -kApart : 0, -140}, "Home", "button_plain",
               Bound(round, &MainSceneCanvas::PausePanelHomeButton));
-  PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red",
-              Bound(round, &MainSceneCanvas::ExitButton));
+  if (exit)
+    PanelButton(scene, pausePanel, "ExitButton", {kApart, -140}, "Exit", "button_red",
+                Bound(round, &MainSceneCanvas::ExitButton));
 }

@@ -53,6 +53,7 @@ PowerButton MakePowerButton(Scene& scene, SceneObject* canvas, const char* name,
   // The whole ring is the target, not only the icon.
   button->hitSize = iconImage->size * (1 / 0.58f);
   button->interactable = false;
+  button->focusable = false;  // the round's own control: the keys stay the ship's
   return {button, gauge, root};
 }
 

@@ -1,6 +1,9 @@
 // The start menu: the saved progress, the music, the menu buttons and their panels (statistics,
 // information, about, shop, options, endless difficulty), the level and money lines, the fade
 // picture and the decorative sparks.
+#include <iterator>
+#include <span>
+
 #include "content/Backdrop.h"
 #include "content/InfoPages.h"
 #include "content/MenuWidgets.h"
@@ -91,6 +94,7 @@ void BuildStartScene(Scene& scene) {
   constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;
   SceneObject* career = menu::WideButton(scene, main, "StartButton", {-kModeX, kModeY}, "Career", "button_green",
                                          Bound(start, &StartSceneCanvas::StartButton), style::kPrimaryButtonPx);
+  career->GetComponent<Button>()->focusFirst = true;
   career->FindChild("StartButton Text")->SetLocalPosition({0, ui::Px(26.f), 0});
   start->levelText = Line(scene, career, "LevelText", {0, -44}, "Level : 1", style::kCaptionPx + 4, style::kText);
   SceneObject* endlessButton = menu::WideButton(scene, main, "EndlessModeButton", {kModeX, kModeY}, "Endless",
@@ -107,7 +111,8 @@ void BuildStartScene(Scene& scene) {
     const char* label;
     void (StartSceneCanvas::*fn)();
   };
-  const Entry row[] = {
+  // Where the program cannot end itself (a web page) there is no exit button.
+  const Entry all[] = {
       {"ShopButton", "icon_shop", "Shop", &StartSceneCanvas::ShopButton},
       {"StatsPanelButton", "icon_stats", "Statistics", &StartSceneCanvas::StatsPanelButton},
       {"OptionsButton", "icon_options", "Options", &StartSceneCanvas::OptionsButton},
@@ -115,15 +120,15 @@ void BuildStartScene(Scene& scene) {
       {"MyInfoButton", "icon_about", "About", &StartSceneCanvas::MyInfoButton},
       {"ExitButton", "icon_exit", "Exit", &StartSceneCanvas::ExitButton},
   };
+  const std::span<const Entry> row(all, Application::canQuit ? std::size(all) : std::size(all) - 1);
   // As wide as the two modes together, spread evenly.
-  constexpr int kRow = 6;
   constexpr float kRowWidth = 2 * style::kPrimaryButtonPx.x + style::kGapPx, kRowY = -190;
-  constexpr float kPitch = (kRowWidth - style::kIconButtonPx) / (kRow - 1);
-  for (int i = 0; i < kRow; ++i) {
+  const float pitch = (kRowWidth - style::kIconButtonPx) / static_cast<float>(row.size() - 1);
+  for (size_t i = 0; i < row.size(); ++i) {
     const Entry& e = row[i];
-    const float x = -kRowWidth / 2 + style::kIconButtonPx / 2 + kPitch * static_cast<float>(i);
+    const float x = -kRowWidth / 2 + style::kIconButtonPx / 2 + pitch * static_cast<float>(i);
     menu::IconButton(scene, main, e.name, {x, kRowY}, e.icon, e.label, Bound(start, e.fn),
-                     i == kRow - 1 ? "button_round_red" : "button_round");
+                     e.fn == &StartSceneCanvas::ExitButton ? "button_round_red" : "button_round");
   }
 
   auto back = [&](SceneObject* panel, const std::string& name) {
@@ -171,6 +176,7 @@ void BuildStartScene(Scene& scene) {
   };
   scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
          &OptionsScript::FirstControllsFunction);
+  controlsPage->FindChild("FirstControllsButton")->GetComponent<Button>()->focusFirst = true;
   opts->sticksHint = scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks",
                             OptionsScript::SticksHint(false).c_str(), &OptionsScript::SecondControllsFunction);
   // The bottom row, clear of the back button in the corner: a switch, and the way to the other
@@ -227,6 +233,8 @@ void BuildStartScene(Scene& scene) {
   };
   opts->musicSlider = slider("Music", "Music", 90, feel_settings::kMusicVolume, &OptionsScript::MusicVolumeDown,
                              &OptionsScript::MusicVolumeUp);
+  // A player on the keys who turns to this page starts at its first control.
+  opts->musicSlider->Object().Parent()->FindChild("MusicVolumeDownButton")->GetComponent<Button>()->focusFirst = true;
   opts->effectsSlider = slider("Effects", "Effects", -160, feel_settings::kEffectsVolume,
                                &OptionsScript::EffectsVolumeDown, &OptionsScript::EffectsVolumeUp);
   constexpr Vec2 kSwitchPx{kColumnW, style::kMinTargetPx};

@@ -1,7 +1,5 @@
 #include "enemies/FiringEnemyScript.h"
 
-#include "enemies/EnemyManager.h"
-#include "enemies/RuningEnemy.h"
 #include "enemies/ShootingEnemy.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
@@ -10,7 +8,6 @@
 #include "round/PopUpScores.h"
 #include "state/HealthScriptStatics.h"
 #include "state/PowerUpsStatics.h"
-#include "state/StartSceneCanvasStatics.h"
 
 namespace {
 constexpr KillKind kKind{&EnemyManager::ExplosionEffect, &PopUpScores::PopUpScorePlusFive, 5};
@@ -20,16 +17,13 @@ constexpr float kSpeed = 2.5f;
 constexpr float kRange = 3.2f;
 }  // namespace
 
+FiringEnemyScript::FiringEnemyScript() : EnemyBase(kKind, kShieldOrRocketRoute, kShieldOrRocketRoute) {}
+
 void FiringEnemyScript::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
-  enemyManager = EnemyManager::Find();
-  popUpScores = PopUpScores::Find();
-  rb = Object().GetComponent<Rigidbody>();
+  FindWitnesses();
   shootingPlace1 = Object().FindChild("Place (1)");
   shootingPlace3 = Object().FindChild("Place (3)");
   shootingPlace5 = Object().FindChild("Place (5)");
-  playerDamageSound = FindObject("PlayerDamageSound");
-  destroyEnemySound = FindObject("DestroyEnemySound");
 }
 
 void FiringEnemyScript::FixedUpdate() {
@@ -45,26 +39,21 @@ void FiringEnemyScript::FixedUpdate() {
   triangleRenderer = Object().GetComponentInChildren<SpriteRenderer>();
   pos = Object().Position();
   // Two physics steps can fall in the frame of its death; the kill is counted once.
-  if (myHealth <= 0 && !killPaid) {
-    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
-  }
+  if (myHealth <= 0 && !killPaid) Kill(kill_routes::kShot);
 }
 
 Sequence FiringEnemyScript::TakeDamage() { return RedHitFlash(triangleRenderer); }
 
-void FiringEnemyScript::OnTriggerEnter(SceneObject& other) {
-  if (other.CompareTag("Bullet")) {
-    StartSequence(TakeDamage());
-    myHealth -= kShotDamage;
-    Destroy(&other);
-  } else if (other.CompareTag("Player")) {
-    enemyManager->DamageEffect(pos);
-    PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= kContactDamage;
-    Destroy(&Object());
-  } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
-  } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
-  }
+void FiringEnemyScript::OnShot(SceneObject& shot) {
+  StartSequence(TakeDamage());
+  myHealth -= kShotDamage;
+  Destroy(&shot);
+}
+
+// The damage effect shows where the enemy stood at its last physics step.
+void FiringEnemyScript::OnShip() {
+  enemyManager->DamageEffect(pos);
+  PlaySoundOf(playerDamageSound);
+  HealthScriptStatics::currentHelth -= kContactDamage;
+  Destroy(&Object());
 }

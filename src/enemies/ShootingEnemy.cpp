@@ -1,7 +1,5 @@
 #include "enemies/ShootingEnemy.h"
 
-#include "enemies/EnemyManager.h"
-#include "enemies/RuningEnemy.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -11,7 +9,6 @@
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 #include "state/PowerUpsStatics.h"
-#include "state/StartSceneCanvasStatics.h"
 
 namespace {
 constexpr KillKind kKind{&EnemyManager::ExplosionEffect, &PopUpScores::PopUpScorePlusTwo, 2};
@@ -26,16 +23,13 @@ constexpr float kGlowScale = 0.17f;
 constexpr float kFlashTime = 0.07f;
 }  // namespace
 
+ShootingEnemy::ShootingEnemy() : EnemyBase(kKind, kShieldOrRocketRoute, kShieldOrRocketRoute) {}
+
 void ShootingEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
-  enemyManager = EnemyManager::Find();
-  ScoresMessages = PopUpScores::Find();
+  FindWitnesses();
   shootingPoint = Object().FindChild("ShootingPoint");
   bulletEffecttransform = Object().FindChild("BulletEffect");
   Object().GetComponentsInChildren<SpriteRenderer>(spriteRenderers);
-  rb = Object().GetComponent<Rigidbody>();
-  playerDamageSound = FindObject("PlayerDamageSound");
-  destroyEnemySound = FindObject("DestroyEnemySound");
 }
 
 void ShootingEnemy::FixedUpdate() {
@@ -55,9 +49,7 @@ void ShootingEnemy::Update() {
     StartSequence(BulletEffectNumerator());
   }
   // A shield or rocket kill earlier in this frame already did the bookkeeping.
-  if (Health <= 0 && !killPaid) {
-    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
-  }
+  if (Health <= 0 && !killPaid) Kill(kill_routes::kShot);
 }
 
 Sequence ShootingEnemy::BulletEffectNumerator() {
@@ -82,20 +74,15 @@ Sequence RedHitFlash(SpriteRenderer* body) {
 
 Sequence ShootingEnemy::TakeDamage() { return RedHitFlash(spriteRenderers[0]); }
 
-void ShootingEnemy::OnTriggerEnter(SceneObject& other) {
-  Vec3 pos = Object().Position();
-  if (other.CompareTag("Bullet")) {
-    StartSequence(TakeDamage());
-    Health -= kShotDamage;
-    Destroy(&other);
-  } else if (other.CompareTag("Player")) {
-    enemyManager->DamageEffect(pos);
-    PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= kContactDamage;
-    Destroy(&Object());
-  } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
-  } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
-  }
+void ShootingEnemy::OnShot(SceneObject& shot) {
+  StartSequence(TakeDamage());
+  Health -= kShotDamage;
+  Destroy(&shot);
+}
+
+void ShootingEnemy::OnShip() {
+  enemyManager->DamageEffect(Object().Position());
+  PlaySoundOf(playerDamageSound);
+  HealthScriptStatics::currentHelth -= kContactDamage;
+  Destroy(&Object());
 }

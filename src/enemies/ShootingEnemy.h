@@ -3,43 +3,34 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Handle.h"
+#include "enemies/EnemyBase.h"
 #include "platform/Sequence.h"
-
-#include "enemies/RuningEnemy.h"
 
 // The hit flash of the shooting enemy, shared by the firing enemy: the body goes red to white and
 // back to red over 0.07 s each way, and ends red.
 Sequence RedHitFlash(SpriteRenderer* body);
 
-class ShootingEnemy : public Behaviour {
+class ShootingEnemy : public EnemyBase {
  public:
+  ShootingEnemy();
   static constexpr float kShotDamage = 10;     // taken from each of the ship's shots
   static constexpr float kContactDamage = 10;  // dealt to the ship on contact
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
-  void OnTriggerEnter(SceneObject& other) override;
 
   Sequence BulletEffectNumerator();
   Sequence TakeDamage();
 
  private:
-  KillWitnesses Witnesses() const { return {enemyManager, ScoresMessages, destroyEnemySound, anim}; }
+  void OnShot(SceneObject& shot) override;
+  void OnShip() override;
 
   ObjectHandle player;
-  Handle<EnemyManager> enemyManager;
-  Handle<PopUpScores> ScoresMessages;
   float nextShootTime = 0;
   float fireRate = 1;
   SceneObject* shootingPoint = nullptr;
   SceneObject* bulletEffecttransform = nullptr;
   std::vector<SpriteRenderer*> spriteRenderers;
   float Health = 20;
-  bool killPaid = false;
-  Rigidbody* rb = nullptr;
-  ObjectHandle playerDamageSound;
-  ObjectHandle destroyEnemySound;
-  Handle<Animator> anim;
 };

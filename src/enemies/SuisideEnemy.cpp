@@ -1,7 +1,5 @@
 #include "enemies/SuisideEnemy.h"
 
-#include "enemies/EnemyManager.h"
-#include "enemies/RuningEnemy.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -10,7 +8,6 @@
 #include "state/HealthScriptStatics.h"
 #include "state/PowerUpsStatics.h"
 #include "state/ScoresScriptStatics.h"
-#include "state/StartSceneCanvasStatics.h"
 
 namespace {
 constexpr KillKind kKind{&EnemyManager::SuisideEnemyExplosion, &PopUpScores::PopUpScorePlusFive, 5};
@@ -20,17 +17,14 @@ constexpr float kSpeed = 2;
 constexpr float kFlashTime = 0.1f;
 }  // namespace
 
+SuisideEnemy::SuisideEnemy() : EnemyBase(kKind, kShieldOrRocketRoute, kShieldOrRocketRoute) {}
+
 void SuisideEnemy::Start() {
-  if (StartSceneCanvasStatics::EndlessModeIsOn) anim = ScoreTextAnimator();
-  rb = Object().GetComponent<Rigidbody>();
+  FindWitnesses();
   myRenderer = Object().GetComponentInChildren<SpriteRenderer>();
   orange = myRenderer->color;
-  playerDamageSound = FindObject("PlayerDamageSound");
-  destroyEnemySound = FindObject("DestroyEnemySound");
   // Taken again every frame; a contact in the physics step before its first frame needs them too.
   player = FindObject("Player");
-  enemyManager = EnemyManager::Find();
-  popUpScores = PopUpScores::Find();
   pos = Object().Position();
   damagePos = player->Position();
 }
@@ -44,12 +38,12 @@ void SuisideEnemy::Update() {
     rb->MoveRotation(mathf::AngleOf(direction.x, direction.y));
   }
   enemyManager = EnemyManager::Find();
-  popUpScores = PopUpScores::Find();
+  ScoresMessages = PopUpScores::Find();
   pos = Object().Position();
   damagePos = player->Position();
   // A shield or rocket end earlier in this frame already counted the kill and never blasts.
   if (Health <= 0 && !killPaid) {
-    KillBookkeeping(Object(), killPaid, kKind, kill_routes::kShot, Witnesses(), nullptr);
+    Kill(kill_routes::kShot);
     Killed = true;
   } else if (!Killed) {
     return;
@@ -81,21 +75,17 @@ Sequence SuisideEnemy::TakeDamage() {
   myRenderer->color = orange;
 }
 
-void SuisideEnemy::OnTriggerEnter(SceneObject& other) {
-  if (other.CompareTag("Bullet")) {
-    StartSequence(TakeDamage());
-    Health -= kShotDamage;
-    Destroy(&other);
-  } else if (other.CompareTag("Player")) {
-    enemyManager->SuisideEnemyExplosion(pos);
-    enemyManager->DamageEffect(damagePos);
-    Destroy(&Object());
-    Killed = true;
-    PlaySoundOf(playerDamageSound);
-    HealthScriptStatics::currentHelth -= kContactDamage;
-  } else if (other.CompareTag("Shield")) {
-    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), nullptr);
-  } else if (other.CompareTag("Rockets")) {
-    KillBookkeeping(Object(), killPaid, kKind, kShieldOrRocketRoute, Witnesses(), &other);
-  }
+void SuisideEnemy::OnShot(SceneObject& shot) {
+  StartSequence(TakeDamage());
+  Health -= kShotDamage;
+  Destroy(&shot);
+}
+
+void SuisideEnemy::OnShip() {
+  enemyManager->SuisideEnemyExplosion(pos);
+  enemyManager->DamageEffect(damagePos);
+  Destroy(&Object());
+  Killed = true;
+  PlaySoundOf(playerDamageSound);
+  HealthScriptStatics::currentHelth -= kContactDamage;
 }

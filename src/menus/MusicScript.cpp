@@ -1,7 +1,6 @@
 #include "menus/MusicScript.h"
 
 #include "platform/Audio.h"
-#include "platform/Input.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 
@@ -42,11 +41,6 @@ void MusicScript::ShowButton(PictureId picture) {
 
 void MusicScript::Update() {
   if (instance != this) return;
-  // Silent while the window is in the background; on from where it was when it comes back.
-  if (Input::FocusLost()) inBackground_ = true;
-  if (Input::FocusGained()) inBackground_ = false;
-  if (myAS && Input::FocusLost()) myAS->Pause();
-  if (myAS && Input::FocusGained()) myAS->UnPause();
   FindMusicButton();
   if (musicFloat == 0) {
     ShowButton(musicFalse);
@@ -56,6 +50,15 @@ void MusicScript::Update() {
     // A music still being made when the window went to the background waits for it to come back.
     if (myAS && !myAS->IsPlaying() && !inBackground_) myAS->Play();
   }
+}
+
+// Silent while the program is in the background; on from where it was when it comes back.
+void MusicScript::OnApplicationPause(bool paused) {
+  if (instance != this) return;
+  inBackground_ = paused;
+  if (!myAS) return;
+  if (paused) myAS->Pause();
+  else myAS->UnPause();
 }
 
 void MusicScript::MusicButton() {

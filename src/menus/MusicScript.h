@@ -22,6 +22,7 @@ class MusicScript : public Behaviour, public MusicScriptStatics {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
   void MusicButton();
 

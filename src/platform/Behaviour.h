@@ -32,6 +32,10 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
   virtual void OnTriggerEnter(SceneObject& other) { (void)other; }
   virtual void OnDestroy() {}
+  // The program went to the background (the window lost the focus, the page was hidden) or came
+  // back. Called on every started, active behaviour the moment the platform says so, which for a
+  // hidden web page is between frames: it may run no frame until it is shown again.
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
 
   // Calls `fn` after `delay` seconds of game time, then every `period` seconds, until cancelled.
   void InvokeRepeating(const std::string& name, std::function<void()> fn, float delay, float period);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Pool.h"
+
 class SceneObject;
 
 // The run-time type of a component, made once per component class. `Is<T>()` asks it: a
@@ -39,6 +41,7 @@ class ComponentType {
 
 class Component {
  public:
+  ARENA_POOLED
   virtual ~Component() = default;
   SceneObject& Object() const { return *object_; }
   SceneObject* ObjectPtr() const { return object_; }

@@ -7,6 +7,7 @@
 #include "platform/Adverts.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/Time.h"
 
@@ -17,7 +18,10 @@ std::vector<std::string>& LogStore() {
 }
 }  // namespace
 
-Engine::Engine() : scene_(std::make_unique<Scene>()) { instance_ = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+  instance_ = this;
+  KeyFocus::Forget();
+}
 
 Engine::~Engine() {
   scene_.reset();
@@ -46,6 +50,7 @@ bool Engine::LoadNow(const std::string& name) {
     return false;
   }
   pressedButton_ = nullptr;
+  KeyFocus::Reset();
   scene_->Clear(name);
   accumulator_ = 0;
   scene_->BeginBuild();
@@ -127,7 +132,7 @@ std::vector<Button*> Engine::FindButtons(const std::string& routine) const {
 bool Engine::ClickRoutine(const std::string& routine) {
   auto found = FindButtons(routine);
   if (found.empty()) {
-    Log("click " + routine + ": no button for it is showing");
+    LogRefusedClick(routine, "no button for it is showing");
     return false;
   }
   Button* covered = nullptr;
@@ -147,10 +152,17 @@ bool Engine::ClickRoutine(const std::string& routine) {
     if (b->onClick) b->onClick();
     return true;
   }
-  Log("click " + routine + (covered     ? ": its button is covered by something in front of it"
-                            : offScreen ? ": its button is off the screen"
-                                        : ": its button is not clickable now"));
+  LogRefusedClick(routine, covered     ? "its button is covered by something in front of it"
+                           : offScreen ? "its button is off the screen"
+                                       : "its button is not clickable now");
   return false;
+}
+
+// A script or the built-in player may try a click every frame until it goes through: one line per
+// button and reason says why, and the tries after it say nothing.
+void Engine::LogRefusedClick(const std::string& routine, const char* reason) {
+  if (!refusedClicks_.emplace(routine, reason).second) return;
+  Log("click " + routine + ": " + reason);
 }
 
 // Every other finger presses buttons as the pointer does (a thumb on a stick while the other taps
@@ -220,7 +232,9 @@ void Engine::Frame(double unscaledSeconds) {
   // A finger on the window makes it a touch screen for the rest of the run.
   if (!Input::State().touches.empty()) Screen::touch = true;
   PlaceAnchoredWidgets();
-  // An advert open over the game takes the frame's input before any button or behaviour sees it.
+  // The keys that drive the screen in front go first (an advert card's close button among them);
+  // an advert open over the game then takes the rest before any button or behaviour sees it.
+  KeyFocus::TakeInput(Input::State());
   Advertisement::TakeInput(Input::State());
   HandlePointerClicks();
   scene_->RunStarts();
@@ -242,11 +256,15 @@ void Engine::Frame(double unscaledSeconds) {
     Time::deltaTime = static_cast<float>(scaled);
   }
 
+  // A focus lost and got back within one frame leaves the program in front.
+  if (Input::FocusLost()) ApplicationPause(true);
+  if (Input::FocusGained()) ApplicationPause(false);
   scene_->RunUpdate();
   scene_->RunTimers();
   scene_->RunLateUpdate();
 
   PlaceAnchoredWidgets();
+  KeyFocus::Follow();
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 

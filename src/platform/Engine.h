@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Engine {
   // Loads after the current frame; an unknown name is logged and ignored.
   bool RequestLoad(const std::string& name);
   void RequestQuit() { quitRequested_ = true; }
+  // Tells the scene's behaviours at once that the program went to the background or came back.
+  // A frame does it itself for the focus changes of its input.
+  void ApplicationPause(bool paused) { scene_->RunApplicationPause(paused); }
   bool QuitRequested() const { return quitRequested_; }
 
   // One whole frame of `unscaledSeconds`.
@@ -53,7 +57,8 @@ class Engine {
   // the command line calls it before starting straight in a named scene).
   std::function<void()> loadSavedProgress;
 
-  // Presses a bound button as a person would; false (and a log line) when it cannot be clicked.
+  // Presses a bound button as a person would; false when it cannot be clicked, with a log line the
+  // first time that routine is refused for that reason.
   bool ClickRoutine(const std::string& routine);
   Button* FindButton(const std::string& routine) const;
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
@@ -69,6 +74,7 @@ class Engine {
   void HandlePointerClicks();
   void HandleFingerPresses(InputState& in);
   void PlaceAnchoredWidgets();
+  void LogRefusedClick(const std::string& routine, const char* reason);
 
   static inline Engine* instance_ = nullptr;
   std::unique_ptr<Scene> scene_;
@@ -80,6 +86,8 @@ class Engine {
   Handle<Button> pressedButton_;
   // Buttons held by fingers other than the one that drives the pointer, by finger.
   std::vector<std::pair<int, Handle<Button>>> fingerPresses_;
+  // The refused clicks logged so far, by routine and reason.
+  std::set<std::pair<std::string, std::string>> refusedClicks_;
 };
 
 struct SceneManager {
@@ -88,5 +96,14 @@ struct SceneManager {
 };
 
 struct Application {
-  static void Quit() { Engine::Get().RequestQuit(); }
+  // False where the program cannot end itself: a web page that quits is left black and dead (and
+  // an installed one has to be killed). The scenes then build no exit button, and Quit does nothing.
+#ifdef __EMSCRIPTEN__
+  static inline bool canQuit = false;
+#else
+  static inline bool canQuit = true;
+#endif
+  static void Quit() {
+    if (canQuit) Engine::Get().RequestQuit();
+  }
 };

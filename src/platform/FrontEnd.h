@@ -25,6 +25,8 @@ class FrontEnd {
   virtual Renderer* GetRenderer() = 0;
   // Seconds since the last call, measured on the real clock (window runs).
   virtual double FrameSeconds() = 0;
+  // True when a sound device is open (it then needs the long clips made; see Sounds::StartMaking).
+  virtual bool HasSound() const = 0;
 };
 
 // Creates the SDL front end. On failure returns null and says why in `error` (no display, say).

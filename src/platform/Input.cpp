@@ -12,6 +12,20 @@ void InputState::BeginFrame() {
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
 }
 
+Key KeyForPad(PadButton b) {
+  switch (b) {
+    case PadButton::A: return Key::Space;
+    case PadButton::B:
+    case PadButton::Back:
+    case PadButton::Start: return Key::Escape;
+    case PadButton::Up: return Key::Up;
+    case PadButton::Down: return Key::Down;
+    case PadButton::Left: return Key::Left;
+    case PadButton::Right: return Key::Right;
+  }
+  return Key::Escape;
+}
+
 int Input::TouchCount() {
   return static_cast<int>(std::count_if(state_.touches.begin(), state_.touches.end(), [](const Touch& t) { return !t.onButton; }));
 }

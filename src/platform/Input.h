@@ -18,6 +18,11 @@ struct Touch {
 
 enum class Key { Space, Escape, Left, Right, Up, Down, W, A, S, D, Enter, F11, Count };
 
+// A controller's buttons that the game reads, each standing for a key: A presses (Space), B,
+// Back and Start go back (Escape), the d-pad moves (the arrows).
+enum class PadButton { A, B, Back, Start, Up, Down, Left, Right };
+Key KeyForPad(PadButton b);
+
 struct InputState {
   Vec2 pointer{};  // pixels, origin at the bottom left
   bool pointerHeld = false;

@@ -47,6 +47,8 @@ void LocalAdverts::Show(const std::string& placement) {
     Engine::Log("advert \"" + placement + "\" asked for before the advert service was initialised; none shown");
     return;
   }
+  // With no advert ready (--no-adverts) a show is a show that does not happen: no card at all.
+  if (!AdvertSettings::ready) return;
   waiting_.push_back(placement);
   if (!IsOpen()) OpenNext();
 }
@@ -93,8 +95,10 @@ void LocalAdverts::BuildCard() {
     auto* b = close->AddComponent<Button>();
     b->hitSize = {2, 1};
     b->Bind(Bound(card, &AdvertCard::CloseAdvert));
+    b->back = true;
     card->closeButton = b;
   }
+  card->Update();  // the close button takes no tap before its countdown has run, from the start
   SceneObject* root = card->Object().Root();
   scene.KeepAcrossLoads(root);
   card_ = root;

@@ -3,7 +3,8 @@
 // takes all input while it is open. Its close button (routine "CloseAdvert"), Escape and a
 // controller's back button close it once its countdown has run: 1 s for "video", 3 s for
 // "rewardedVideo", counted in real time. Game time goes on underneath. A show asked for while a
-// card is open opens when that card closes. The card outlives scene loads.
+// card is open opens when that card closes. The card outlives scene loads. With no advert ready
+// (AdvertSettings::ready off) a show opens nothing.
 #pragma once
 #include <deque>
 #include <functional>

@@ -15,9 +15,11 @@ float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 // Cell coordinates stay far inside int32 whatever the place; far-out bodies share the edge cells.
 constexpr double kMaxCell = 1 << 28;
+// The floor of v / cell, clamped (v is finite).
 int32_t CellOf(float v, float invCell) {
-  double c = std::floor(static_cast<double>(v) * invCell);
-  return static_cast<int32_t>(std::clamp(c, -kMaxCell, kMaxCell));
+  const double c = std::clamp(static_cast<double>(v) * invCell, -kMaxCell, kMaxCell);
+  const auto i = static_cast<int32_t>(c);
+  return i - (c < i);
 }
 // A body that would sit in more cells than this is tested against every other one instead.
 constexpr int64_t kMaxCellsPerBody = 16;
@@ -30,7 +32,7 @@ uint32_t CellHash(int32_t cx, int32_t cy) {
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& b : bodies_) b.object->hasBody = false;
+  for (uint32_t i = 0; i < bodyCount_; ++i) bodies_[i].object->hasBody = false;
   for (auto* o : pending_) o->hasBodyRequest = false;
 }
 
@@ -55,11 +57,12 @@ void PhysicsWorld::RemoveBody(SceneObject* obj) {
   if (!obj->hasBody) return;
   obj->hasBody = false;
   uint32_t i = obj->bodyIndex;
-  if (i + 1 != bodies_.size()) {
-    bodies_[i] = std::move(bodies_.back());
+  // The last body takes its place; the freed one stays behind the live ones with its room for shapes.
+  if (i + 1 != bodyCount_) {
+    std::swap(bodies_[i], bodies_[bodyCount_ - 1]);
     bodies_[i].object->bodyIndex = i;
   }
-  bodies_.pop_back();
+  --bodyCount_;
 }
 
 void PhysicsWorld::DropRemovedRequests() {
@@ -93,7 +96,9 @@ void PhysicsWorld::ReportNonFinite(const SceneObject& obj) {
 }
 
 void PhysicsWorld::CreateBody(SceneObject* obj) {
-  Body body;
+  if (bodyCount_ == bodies_.size()) bodies_.emplace_back();
+  Body& body = bodies_[bodyCount_];
+  body.shapes.clear();
   body.object = obj;
   body.generation = nextGeneration_++;
   body.enabled = obj->ActiveInHierarchy();
@@ -116,8 +121,7 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
     }
   }
   obj->hasBody = true;
-  obj->bodyIndex = static_cast<uint32_t>(bodies_.size());
-  bodies_.push_back(std::move(body));
+  obj->bodyIndex = bodyCount_++;
 }
 
 // Bodies are moved by semi-implicit Euler (velocity from force and drag first, then position),
@@ -133,7 +137,8 @@ void PhysicsWorld::Step(float dt) {
 
   // Moves first, then places every body, so that colliders on children of a moving object go
   // with it in the same step whatever the order of the bodies.
-  for (auto& body : bodies_) {
+  for (uint32_t bi = 0; bi < bodyCount_; ++bi) {
+    Body& body = bodies_[bi];
     SceneObject* obj = body.object;
     Rigidbody* rb = obj->rigidbody;
     if (!rb || !body.enabled) continue;
@@ -158,26 +163,33 @@ void PhysicsWorld::Step(float dt) {
   Gather();
   FindPairs();
 
-  // A pair begins a contact unless its two bodies, as they are now, touched in the last step.
+  // A pair begins a contact unless its two bodies, as they are now, touched in the last step: the
+  // touching pairs of a step are kept in a hash set by their bodies' generations, and the new ones
+  // are those missing from the last step's set.
+  uint32_t capacity = 16;
+  while (capacity < 2 * pairs_.size()) capacity <<= 1;
+  touching_.assign(capacity, PairKey{});
+  const uint32_t mask = capacity - 1;
   begun_.clear();
   for (auto [i, j] : pairs_) {
-    Body& a = bodies_[entries_[i].body];
-    Body& b = bodies_[entries_[j].body];
-    if (std::find(a.touching.begin(), a.touching.end(), b.generation) != a.touching.end()) continue;
-    NewContact c{entries_[i].serial, entries_[j].serial, a.object, b.object};
-    if (c.serialB < c.serialA) {
-      std::swap(c.serialA, c.serialB);
-      std::swap(c.a, c.b);
+    uint64_t gi = bodies_[entries_[i].body].generation, gj = bodies_[entries_[j].body].generation;
+    if (gj < gi) std::swap(gi, gj);
+    const PairKey key{gi, gj};
+    if (!Holds(lastTouching_, key)) {
+      NewContact c{entries_[i].serial, entries_[j].serial, bodies_[entries_[i].body].object,
+                   bodies_[entries_[j].body].object};
+      if (c.serialB < c.serialA) {
+        std::swap(c.serialA, c.serialB);
+        std::swap(c.a, c.b);
+      }
+      begun_.push_back(c);
     }
-    begun_.push_back(c);
+    // Each pair is found once in a step, so it goes in without a look first.
+    uint32_t at = key.Hash() & mask;
+    while (touching_[at].lo) at = (at + 1) & mask;
+    touching_[at] = key;
   }
-  for (auto& body : bodies_) body.touching.clear();
-  for (auto [i, j] : pairs_) {
-    Body& a = bodies_[entries_[i].body];
-    Body& b = bodies_[entries_[j].body];
-    a.touching.push_back(b.generation);
-    b.touching.push_back(a.generation);
-  }
+  std::swap(touching_, lastTouching_);
   std::sort(begun_.begin(), begun_.end(), [](const NewContact& x, const NewContact& y) {
     return x.serialA != y.serialA ? x.serialA < y.serialA : x.serialB < y.serialB;
   });
@@ -190,8 +202,9 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Gather() {
   entries_.clear();
   placed_.clear();
+  stillOnes_ = 0;
   double extentSum = 0;
-  for (uint32_t bi = 0; bi < bodies_.size(); ++bi) {
+  for (uint32_t bi = 0; bi < bodyCount_; ++bi) {
     Body& body = bodies_[bi];
     if (!body.enabled) continue;
     SceneObject* obj = body.object;
@@ -209,15 +222,23 @@ void PhysicsWorld::Gather() {
     }
     if (body.shapes.empty()) continue;
 
-    Entry e{};
+    Entry& e = entries_.emplace_back();
     e.body = bi;
     e.firstShape = static_cast<uint32_t>(placed_.size());
     e.shapeCount = static_cast<uint32_t>(body.shapes.size());
     e.minX = e.minY = INFINITY;
     e.maxX = e.maxY = -INFINITY;
     const Vec2 axis = body.axis;
-    for (const Shape& s : body.shapes) {
-      Placed w{p + Turn(s.offset, axis), s.half, axis, s.circle};
+    if (body.shapes.size() == 1 && body.shapes[0].circle) {
+      // The usual body: one circle.
+      const Shape& s = body.shapes[0];
+      const Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, true});
+      e.minX = w.center.x - s.half.x;
+      e.maxX = w.center.x + s.half.x;
+      e.minY = w.center.y - s.half.y;
+      e.maxY = w.center.y + s.half.y;
+    } else for (const Shape& s : body.shapes) {
+      Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, s.circle});
       float ex = s.half.x, ey = s.half.y;
       if (!s.circle) {
         ex = std::fabs(axis.x) * s.half.x + std::fabs(axis.y) * s.half.y;
@@ -227,11 +248,11 @@ void PhysicsWorld::Gather() {
       e.maxX = std::max(e.maxX, w.center.x + ex);
       e.minY = std::min(e.minY, w.center.y - ey);
       e.maxY = std::max(e.maxY, w.center.y + ey);
-      placed_.push_back(w);
     }
     if (!std::isfinite(e.minX) || !std::isfinite(e.maxX) || !std::isfinite(e.minY) || !std::isfinite(e.maxY)) {
       ReportNonFinite(*obj);
       placed_.resize(e.firstShape);
+      entries_.pop_back();
       continue;
     }
     const SceneObject* root = obj;
@@ -240,19 +261,23 @@ void PhysicsWorld::Gather() {
     e.root = root;
     e.moving = moving;
     e.serial = obj->Serial();
+    stillOnes_ += !moving;
     extentSum += std::max(e.maxX - e.minX, e.maxY - e.minY);
-    entries_.push_back(e);
   }
   // Cells twice the mean collider size: most colliders sit in one to four cells.
   const double mean = entries_.empty() ? 0.5 : extentSum / static_cast<double>(entries_.size());
-  cellSize_ = static_cast<float>(std::clamp(2 * mean, 1e-3, 1e6));
+  cellSize_ = static_cast<float>(std::clamp(3 * mean, 1e-3, 1e6));
   invCell_ = 1 / cellSize_;
-  for (auto& e : entries_) {
-    e.cx0 = CellOf(e.minX, invCell_);
-    e.cy0 = CellOf(e.minY, invCell_);
-    e.cx1 = CellOf(e.maxX, invCell_);
-    e.cy1 = CellOf(e.maxY, invCell_);
-  }
+}
+
+inline void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+  const Entry& a = entries_[i];
+  const Entry& b = entries_[j];
+  if (!a.moving && !b.moving) return;
+  if (a.root == b.root) return;
+  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return;
+  if (!ShapesTouch(a, b)) return;
+  pairs_.push_back({i, j});
 }
 
 // Every pair of entries whose cells meet is tested once: in the cell at the lower-left corner of
@@ -262,29 +287,37 @@ void PhysicsWorld::FindPairs() {
   oversize_.clear();
   items_.clear();
   for (uint32_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
+    Entry& e = entries_[i];
+    e.cx0 = CellOf(e.minX, invCell_);
+    e.cy0 = CellOf(e.minY, invCell_);
+    e.cx1 = CellOf(e.maxX, invCell_);
+    e.cy1 = CellOf(e.maxY, invCell_);
     const int64_t cells = (int64_t{e.cx1} - e.cx0 + 1) * (int64_t{e.cy1} - e.cy0 + 1);
     if (cells > kMaxCellsPerBody) {
       oversize_.push_back(i);
       continue;
     }
     for (int32_t cy = e.cy0; cy <= e.cy1; ++cy)
-      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i, 0});
+      for (int32_t cx = e.cx0; cx <= e.cx1; ++cx) items_.push_back({cx, cy, i | (e.moving ? kMovingBit : 0), 0});
   }
 
-  // Counting sort of the items by hash bucket.
+  // Counting sort of the items by hash bucket, about one bucket per item. Each bucket's start
+  // moves on as its items are placed; the runs are found again from the items' buckets.
   uint32_t buckets = 16;
-  while (buckets < 2 * items_.size()) buckets <<= 1;
+  while (buckets < items_.size()) buckets <<= 1;
   const uint32_t mask = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
+  bucketStart_.assign(buckets, 0);
   for (auto& it : items_) {
     it.bucket = CellHash(it.cx, it.cy) & mask;
-    ++bucketStart_[it.bucket + 1];
+    ++bucketStart_[it.bucket];
   }
-  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  for (uint32_t b = 0, start = 0; b < buckets; ++b) {
+    const uint32_t n = bucketStart_[b];
+    bucketStart_[b] = start;
+    start += n;
+  }
   sorted_.resize(items_.size());
-  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (const auto& it : items_) sorted_[cursor_[it.bucket]++] = it;
+  for (const auto& it : items_) sorted_[bucketStart_[it.bucket]++] = it;
 
   // Each run of one bucket: its items of the same cell meet. Only pairs with a moving side can
   // touch, so the search starts from those: a crowd of colliders without a body (flames) costs
@@ -294,18 +327,22 @@ void PhysicsWorld::FindPairs() {
     end = begin + 1;
     while (end < count && sorted_[end].bucket == sorted_[begin].bucket) ++end;
     if (end - begin < 2) continue;
+    bool stillOnes = false;
+    for (uint32_t x = begin; stillOnes_ && x < end && !stillOnes; ++x) stillOnes = !(sorted_[x].entry & kMovingBit);
     for (uint32_t x = begin; x < end; ++x) {
       const CellItem& p = sorted_[x];
-      const Entry& a = entries_[p.entry];
-      if (!a.moving) continue;
-      for (uint32_t y = begin; y < end; ++y) {
+      if (!(p.entry & kMovingBit)) continue;
+      const uint32_t pi = p.entry & ~kMovingBit;
+      const Entry& a = entries_[pi];
+      // A moving one meets every later one in the run, and the still ones before it.
+      for (uint32_t y = stillOnes ? begin : x + 1; y < end; ++y) {
         const CellItem& q = sorted_[y];
-        const Entry& c = entries_[q.entry];
-        // Two moving ones meet once, from the first of them in the run.
-        if (y == x || (c.moving && y < x)) continue;
+        if (y <= x && (y == x || (q.entry & kMovingBit))) continue;
         if (p.cx != q.cx || p.cy != q.cy) continue;
+        const uint32_t qi = q.entry & ~kMovingBit;
+        const Entry& c = entries_[qi];
         if (std::max(a.cx0, c.cx0) != p.cx || std::max(a.cy0, c.cy0) != p.cy) continue;
-        TestPair(p.entry, q.entry);
+        TestPair(pi, qi);
       }
     }
   }
@@ -322,15 +359,14 @@ void PhysicsWorld::FindPairs() {
   }
 }
 
-void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
-  const Entry& a = entries_[i];
-  const Entry& b = entries_[j];
-  if (!a.moving && !b.moving) return;
-  if (a.root == b.root) return;
-  if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return;
-  if (!ShapesTouch(a, b)) return;
-  pairs_.push_back({i, j});
+bool PhysicsWorld::Holds(const std::vector<PairKey>& set, PairKey key) {
+  if (set.empty()) return false;
+  const uint32_t mask = static_cast<uint32_t>(set.size()) - 1;
+  for (uint32_t at = key.Hash() & mask; set[at].lo; at = (at + 1) & mask)
+    if (set[at].lo == key.lo && set[at].hi == key.hi) return true;
+  return false;
 }
+
 
 namespace {
 bool CircleBox(Vec2 c, float r, const Vec2& center, const Vec2& half, const Vec2& axis) {
@@ -379,10 +415,6 @@ bool PhysicsWorld::ShapesTouch(const Entry& a, const Entry& b) const {
   return false;
 }
 
-Vec2 Rigidbody::Velocity() const { return velocity_; }
-void Rigidbody::SetVelocity(Vec2 v) { velocity_ = v; }
-void Rigidbody::AddForce(Vec2 f) { pendingForce_ += f; }
-void Rigidbody::SetMass(float m) { mass_ = m; }
 
 void Rigidbody::MovePosition(Vec2 p) {
   if (!Finite(p)) {

@@ -23,12 +23,12 @@ class SceneObject;
 // transform. Trigger contacts happen only between pairs where at least one side has a body.
 class Rigidbody : public Component {
  public:
-  Vec2 Velocity() const;
-  void SetVelocity(Vec2 v);
-  void AddForce(Vec2 f);
+  Vec2 Velocity() const { return velocity_; }
+  void SetVelocity(Vec2 v) { velocity_ = v; }
+  void AddForce(Vec2 f) { pendingForce_ += f; }
   float drag = 0;  // linear damping
   float Mass() const { return mass_; }
-  void SetMass(float m);
+  void SetMass(float m) { mass_ = m; }
   // A place or angle that is not a finite number is refused (logged once per scene).
   void MovePosition(Vec2 p);
   void MoveRotation(float degrees);
@@ -74,7 +74,7 @@ class PhysicsWorld {
   using Contact = PhysicsContact;
   // Begin-contacts of the last step, in the order stated above.
   std::vector<Contact>& Contacts() { return contacts_; }
-  size_t BodyCount() const { return bodies_.size(); }
+  size_t BodyCount() const { return bodyCount_; }
 
   // Where the physics last placed the object's body (x, y, angle in radians); false without a body.
   bool BodyPlacement(const SceneObject* obj, Vec2& position, float& angle) const;
@@ -90,14 +90,13 @@ class PhysicsWorld {
 
  private:
   struct Body {
-    SceneObject* object;
-    uint64_t generation;  // new for every body made or enabled
-    bool enabled;
+    SceneObject* object = nullptr;
+    uint64_t generation = 0;  // new for every body made or enabled
+    bool enabled = false;
     Vec2 position{};
     float angle = 0;
     Vec2 axis{1, 0};  // (cos, sin) of the angle, worked out again only when it turns
     std::vector<Shape> shapes;
-    std::vector<uint64_t> touching;  // generations of the bodies it touched in the last step
   };
   // A shape placed in the world for one step.
   struct Placed {
@@ -118,19 +117,30 @@ class PhysicsWorld {
   };
   struct CellItem {
     int32_t cx, cy;
-    uint32_t entry;
+    uint32_t entry;  // with kMovingBit set where the entry moves
     uint32_t bucket;
   };
+  static constexpr uint32_t kMovingBit = 1u << 31;
+  // Two bodies that touch in a step, by their generations (lower first; generations start at 1,
+  // so a zero marks a free place in the set).
+  struct PairKey {
+    uint64_t lo = 0, hi = 0;
+    uint32_t Hash() const {
+      return static_cast<uint32_t>((lo * 0x9E3779B97F4A7C15ull ^ hi * 0xC2B2AE3D27D4EB4Full) >> 32);
+    }
+  };
+  static bool Holds(const std::vector<PairKey>& set, PairKey key);
 
   void CreateBody(SceneObject* obj);
   void Gather();
   void FindPairs();
-  void TestPair(uint32_t i, uint32_t j);
+  inline void TestPair(uint32_t i, uint32_t j);
   bool ShapesTouch(const Entry& a, const Entry& b) const;
 
   std::vector<SceneObject*> pending_;
   bool requestsRemoved_ = false;
-  std::vector<Body> bodies_;
+  std::vector<Body> bodies_;  // the live ones first; the rest are kept for their memory
+  uint32_t bodyCount_ = 0;
   std::vector<Contact> contacts_;
   uint64_t nextGeneration_ = 1;
   bool reportedNonFinite_ = false;
@@ -140,7 +150,7 @@ class PhysicsWorld {
   std::vector<Placed> placed_;
   std::vector<uint32_t> oversize_;
   std::vector<CellItem> items_, sorted_;
-  std::vector<uint32_t> bucketStart_, cursor_;
+  std::vector<uint32_t> bucketStart_;
   std::vector<std::pair<uint32_t, uint32_t>> pairs_;
   struct NewContact {
     uint64_t serialA, serialB;
@@ -148,6 +158,9 @@ class PhysicsWorld {
     SceneObject* b;
   };
   std::vector<NewContact> begun_;
+  // The touching pairs of this step and of the last one: open-addressed sets, at most half full.
+  std::vector<PairKey> touching_, lastTouching_;
+  uint32_t stillOnes_ = 0;  // entries of the step that do not move
   float cellSize_ = 1;
   float invCell_ = 1;
 };

@@ -86,6 +86,14 @@ class Button : public Component {
   std::function<void()> onClick;
   Vec2 hitSize{0, 0};             // world units; zero takes the Image's bounds
   bool pressed = false;           // held down on it right now
+  // Keys and a controller's pad reach it (see KeyFocus); the round's own controls opt out, so
+  // the keys stay the ship's while no panel is open.
+  bool focusable = true;
+  bool focusFirst = false;  // where the focus lands when its screen comes in front
+  bool back = false;        // Escape, a phone's back button and a controller's B press it
+  // A control that steps (a slider): left and right step it by -1 / +1 while it has the focus,
+  // instead of moving the focus.
+  std::function<void(int)> onStep;
   void Bind(Binding b) {
     owner = std::move(b.owner);
     routine = std::move(b.routine);

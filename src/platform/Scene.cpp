@@ -8,6 +8,23 @@
 #include "platform/Handle.h"
 #include "platform/Physics.h"
 
+namespace {
+// Takes a list's items for a pass and leaves the list empty in the spare's room, so a pass that
+// runs every frame swaps two buffers instead of growing a new one each time.
+template <class T>
+std::vector<T> TakeForPass(std::vector<T>& list, std::vector<T>& spare) {
+  std::vector<T> batch = std::move(list);
+  list = std::move(spare);
+  list.clear();
+  return batch;
+}
+template <class T>
+void KeepRoom(std::vector<T>& batch, std::vector<T>& spare) {
+  batch.clear();
+  if (batch.capacity() > spare.capacity()) spare = std::move(batch);
+}
+}  // namespace
+
 Scene::Scene() : physics_(std::make_unique<PhysicsWorld>()) { current_ = this; }
 
 Scene::~Scene() {
@@ -57,10 +74,10 @@ SceneObject* Scene::Instantiate(const Template& tpl, std::optional<Vec3> positio
 void Scene::EndBuild() {
   if (--building_ > 0) return;
   // Awake may build more trees; those wake in their own EndBuild.
-  std::vector<SceneObject*> batch;
-  batch.swap(pendingAwake_);
+  std::vector<SceneObject*> batch = TakeForPass(pendingAwake_, spareAwake_);
   for (auto* o : batch)
     if (!o->awakeDone_ && o->activeInHierarchy_) AwakeObject(o);
+  KeepRoom(batch, spareAwake_);
 }
 
 void Scene::RegisterBehaviour(Behaviour* b) {
@@ -123,16 +140,23 @@ void Scene::StartBehaviour(Behaviour* b) {
 
 void Scene::RunStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Behaviour*> batch;
-  batch.swap(pendingStart_);
-  std::stable_sort(batch.begin(), batch.end(),
-                   [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
+  std::vector<Behaviour*> batch = TakeForPass(pendingStart_, spareStart_);
+  auto earlier = [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; };
+  // A frame's few new behaviours are put in order in place (stably, as the sort below would);
+  // the sort's scratch is for the many of a scene load.
+  if (batch.size() <= 32) {
+    for (size_t i = 1; i < batch.size(); ++i)
+      for (size_t j = i; j > 0 && earlier(batch[j], batch[j - 1]); --j) std::swap(batch[j], batch[j - 1]);
+  } else {
+    std::stable_sort(batch.begin(), batch.end(), earlier);
+  }
   for (size_t i = 0; i < batch.size(); ++i) {
     Behaviour* b = batch[i];
     if (b->dead_ || b->started_) continue;
     if (b->IsActiveAndEnabled() && b->awoken_) StartBehaviour(b);
     else pendingStart_.push_back(b);
   }
+  KeepRoom(batch, spareStart_);
 }
 
 void Scene::RunPass(Buckets& buckets, void (Behaviour::*fn)()) {
@@ -147,6 +171,16 @@ void Scene::RunPass(Buckets& buckets, void (Behaviour::*fn)()) {
         if (b->dead_ || !b->enabled || !b->ObjectPtr()->activeInHierarchy_) continue;
       }
       (b->*fn)();
+    }
+  }
+}
+
+void Scene::RunApplicationPause(bool paused) {
+  for (SceneObject* o : AllObjects()) {
+    if (o->destroyRequested_ || !o->activeInHierarchy_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      auto* b = o->components_[i]->As<Behaviour>();
+      if (b && b->started_ && !b->dead_ && b->enabled) b->OnApplicationPause(paused);
     }
   }
 }
@@ -295,22 +329,22 @@ void Scene::OnNameChanged(SceneObject* obj, const std::string& oldName) {
 }
 
 SceneObject* Scene::Find(const std::string& name) const {
-  auto it = names_.find(name);
-  return it == names_.end() ? nullptr : it->second.First();
+  const OrderedIndex* index = names_.Find(name);
+  return index ? index->First() : nullptr;
 }
 
 SceneObject* Scene::FindWithTag(const std::string& tag) const {
-  auto it = tags_.find(tag);
-  return it == tags_.end() ? nullptr : it->second.First();
+  const OrderedIndex* index = tags_.Find(tag);
+  return index ? index->First() : nullptr;
 }
 
 void Scene::FindAllWithTag(const std::string& tag, std::vector<SceneObject*>& out) const {
-  auto it = tags_.find(tag);
-  if (it == tags_.end()) {
+  const OrderedIndex* index = tags_.Find(tag);
+  if (!index) {
     out.clear();
     return;
   }
-  it->second.CopyTo(out);
+  index->CopyTo(out);
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
@@ -320,8 +354,8 @@ std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
 }
 
 size_t Scene::CountWithTag(const std::string& tag) const {
-  auto it = tags_.find(tag);
-  return it == tags_.end() ? 0 : it->second.Size();
+  const OrderedIndex* index = tags_.Find(tag);
+  return index ? index->Size() : 0;
 }
 
 std::vector<SceneObject*> Scene::AllObjects() const {
@@ -358,9 +392,9 @@ void Scene::EndFrame() {
     if (SceneObject* o = ObjectAt(d.slot, d.serial)) MarkDestroyed(o);
   }
   if (destroyQueue_.empty()) return;
-  std::vector<SceneObject*> doomed;
-  doomed.swap(destroyQueue_);
+  std::vector<SceneObject*> doomed = TakeForPass(destroyQueue_, spareDestroy_);
   DestroyNow(doomed);
+  KeepRoom(doomed, spareDestroy_);
 }
 
 void Scene::DestroyNow(std::vector<SceneObject*>& doomed) {

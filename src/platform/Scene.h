@@ -59,7 +59,7 @@ class Scene {
   size_t CountWithTag(const std::string& tag) const;
   template <class F>
   void ForEachTag(F&& f) const {
-    for (auto& [tag, index] : tags_) f(tag, index.Size());
+    tags_.ForEach([&](const std::string& tag, const OrderedIndex& index) { f(tag, index.Size()); });
   }
   // Every live object, in creation order.
   std::vector<SceneObject*> AllObjects() const;
@@ -82,6 +82,8 @@ class Scene {
   void RunTimers();
   void RunLateUpdate();
   void EndFrame();
+  // Not a frame pass: at any moment, between frames too (see Behaviour::OnApplicationPause).
+  void RunApplicationPause(bool paused);
 
   // Empties the scene (kept objects stay) and names it for the builder that follows.
   void Clear(const std::string& newName);
@@ -138,8 +140,8 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> slots_;
   std::vector<uint32_t> freeSlots_;
   size_t liveObjects_ = 0;
-  std::unordered_map<std::string, OrderedIndex> tags_;
-  std::unordered_map<std::string, OrderedIndex> names_;
+  KeyedIndexes tags_;
+  KeyedIndexes names_;
   Buckets update_, fixed_, late_;
   bool listsDirty_ = false;
   std::vector<Behaviour*> pendingStart_;
@@ -150,6 +152,9 @@ class Scene {
   SeqEntry* resuming_ = nullptr;
   std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayed_;
   std::vector<SceneObject*> destroyQueue_;
+  // The other buffers of the lists above that a pass takes whole (see TakeForPass).
+  std::vector<Behaviour*> spareStart_;
+  std::vector<SceneObject*> spareAwake_, spareDestroy_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<PhysicsContact> contacts_;  // of the step being delivered
   std::vector<SpriteRenderer*> sprites_;

@@ -62,22 +62,9 @@ void SceneObject::SetLocalScale(Vec3 s) {
   localScale_ = s;
 }
 
-Vec3 SceneObject::Position() const {
-  if (!parent_) return localPosition_;
-  return parent_->TransformPoint(localPosition_);
-}
+Vec3 SceneObject::ParentedPosition() const { return parent_->TransformPoint(localPosition_); }
 
-void SceneObject::SetPosition(Vec3 p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-float SceneObject::Rotation() const {
-  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
-}
-
-void SceneObject::SetRotation(float degrees) {
-  SetLocalRotation(parent_ ? degrees - parent_->Rotation() : degrees);
-}
+void SceneObject::SetParentedPosition(Vec3 p) { localPosition_ = parent_->InverseTransformPoint(p); }
 
 Vec3 SceneObject::LossyScale() const {
   return parent_ ? Mul(parent_->LossyScale(), localScale_) : localScale_;

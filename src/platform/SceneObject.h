@@ -16,6 +16,7 @@ class Widget;
 
 class SceneObject {
  public:
+  ARENA_POOLED
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
@@ -39,10 +40,13 @@ class SceneObject {
   void SetLocalRotation(float degrees);
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec3 s);
-  Vec3 Position() const;
-  void SetPosition(Vec3 p);
-  float Rotation() const;
-  void SetRotation(float degrees);
+  Vec3 Position() const { return parent_ ? ParentedPosition() : localPosition_; }
+  void SetPosition(Vec3 p) {
+    if (parent_) SetParentedPosition(p);
+    else localPosition_ = p;
+  }
+  float Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+  void SetRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees; }
   Vec3 LossyScale() const;
   // Moves along the object's own axes (rotated by its world rotation).
   void Translate(Vec3 delta);
@@ -102,6 +106,8 @@ class SceneObject {
   void AttachComponent(Component* c);
   void AttachBehaviour(Behaviour* b, unsigned moments, int order);
   void RecomputeActive(bool parentActive);
+  Vec3 ParentedPosition() const;
+  void SetParentedPosition(Vec3 p);
 
   Scene* scene_;
   std::string name_;
@@ -129,6 +135,7 @@ T* SceneObject::AddComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
   raw->type_ = &ComponentType::Of<T>();
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(owned));
   if constexpr (std::is_base_of_v<Behaviour, T>) {
     AttachBehaviour(raw, MomentsOf<T>(), ExecutionOrderOf<T>());

@@ -11,14 +11,14 @@
 class Sequence {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
   struct promise_type {
     double wakeTime = 0;      // game time at or after which the sequence goes on
     int64_t wakeFrame = 0;    // and not before this frame
     Handle awaited;           // the sub-sequence it waits for, which holds the wake of both
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_never initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };

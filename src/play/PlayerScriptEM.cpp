@@ -10,7 +10,10 @@ bool PlayerScriptEM::StartsRightStick(float x) const { return x > static_cast<fl
 
 void PlayerScriptEM::FixedUpdate() {
   steppedThisFrame_ = true;
-  if (!SteerByScheme()) return;
+  if (!SteerByScheme()) {
+    spaceKept_ = false;  // a press kept from before the ship was destroyed ends with its round
+    return;
+  }
   if (Input::GetKeyDown(Key::Space) || spaceKept_) OptionsScriptStatics::AnalogControls = kKeyboardScheme;
   spaceKept_ = false;
   if (OptionsScriptStatics::AnalogControls == kKeyboardScheme)
@@ -18,7 +21,8 @@ void PlayerScriptEM::FixedUpdate() {
 }
 
 void PlayerScriptEM::Update() {
-  if (!steppedThisFrame_ && Input::GetKeyDown(Key::Space) && !playerKilled) spaceKept_ = true;
+  if (playerKilled) spaceKept_ = false;
+  else if (!steppedThisFrame_ && Input::GetKeyDown(Key::Space)) spaceKept_ = true;
   steppedThisFrame_ = false;
   ShipBase::Update();
 }

@@ -23,7 +23,8 @@ class PlayerScriptEM : public ShipBase, public PlayerScriptEMStatics {
  private:
   void PcControlling(Vec3 d);
   // A Space press in a frame that has no physics step is kept for the next step, so no press is
-  // lost at frame rates above the physics rate.
+  // lost at frame rates above the physics rate; the ship's destruction drops it, so a continue
+  // never switches the scheme by a press made in the round before.
   bool spaceKept_ = false;
   bool steppedThisFrame_ = false;
 };

@@ -43,9 +43,13 @@ void MainSceneCanvas::Update() {
     if (Time::timeScale == 0 && pausePanel && pausePanel->ActiveSelf()) PausePanelContinueButton();
     else PauseButton();
   }
-  // A round left running in a window the player switched away from, or on a phone turned upright,
-  // would cost health unseen.
-  if (Input::FocusLost() || TurnDevicePrompt::Wanted()) PauseUnseen();
+  // A round left running on a phone turned upright would cost health unseen.
+  if (TurnDevicePrompt::Wanted()) PauseUnseen();
+}
+
+// So would one left running in a window the player switched away from, or on a hidden page.
+void MainSceneCanvas::OnApplicationPause(bool paused) {
+  if (paused) PauseUnseen();
 }
 
 void MainSceneCanvas::PauseUnseen() {

@@ -26,6 +26,7 @@ class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
 
   void Awake() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
   void PauseButton();
   void PausePanelContinueButton();

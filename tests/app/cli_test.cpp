@@ -109,14 +109,19 @@ TEST(InputScript, ParsesEveryEventKind) {
                       "1.5 key Space down\n"
                       "2 axis Horizontal -0.5\n"
                       "2 click MainSceneCanvas.PauseButton\n"
-                      "3 focus lost\n",
+                      "3 focus lost\n"
+                      "4 pad b down\n",
                       errors))
       << errors.front();
-  ASSERT_EQ(s.Events().size(), 8u);
+  ASSERT_EQ(s.Events().size(), 9u);
   EXPECT_EQ(s.Events()[6].routine, "MainSceneCanvas.PauseButton");
   EXPECT_EQ(s.Events()[3].finger, 3);
   EXPECT_EQ(s.Events()[7].kind, ScriptEvent::Kind::Focus);
   EXPECT_FALSE(s.Events()[7].down);
+  // A pad button is the key it stands for, as the window reads a controller.
+  EXPECT_EQ(s.Events()[8].kind, ScriptEvent::Kind::Key);
+  EXPECT_EQ(s.Events()[8].key, Key::Escape);
+  EXPECT_TRUE(s.Events()[8].down);
 }
 
 TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
@@ -130,10 +135,12 @@ TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
                        "1 axis Vertical 2\n"
                        "-0.5 press\n"
                        "2 pointer 1\n"
-                       "2 focus away\n",
+                       "2 focus away\n"
+                       "2 pad z down\n"
+                       "2 pad a sideways\n",
                        errors));
-  ASSERT_EQ(errors.size(), 8u);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
+  ASSERT_EQ(errors.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
   EXPECT_TRUE(s.Events().empty());
 }
 

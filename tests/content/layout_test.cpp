@@ -14,6 +14,7 @@
 #include "content/Style.h"
 #include "content/Ui.h"
 #include "platform/Haptics.h"
+#include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "menus/TurnDevicePrompt.h"
@@ -81,6 +82,12 @@ class LayoutTest : public GameFixture {
       }
     }
     EXPECT_FALSE(buttons.empty());
+    // The focus ring stands out from each button the keys reach; it stays in the window too.
+    for (const Button* b : KeyFocus::InReach()) {
+      const Vec2 hit = b->HitSize();
+      const Rect ring = PixelRect(b->Object(), {hit.x + 2 * KeyFocus::margin, hit.y + 2 * KeyFocus::margin});
+      EXPECT_TRUE(window.Contains(ring)) << b->Object().Name() << "'s focus ring leaves the window";
+    }
     int texts = 0;
     for (const TextLabel* t : scene().Labels()) {
       const SceneObject& o = t->Object();

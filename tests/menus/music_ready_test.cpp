@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/sound/Sound.h"
+#include "../support/CaseName.h"
 #include "menu_fixture.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Timings, MusicSwitchTimingTest,
                                            SwitchCase{"off after it started", 5, {8}, 6, false},
                                            SwitchCase{"made while the window is in the background", 5, {}, 10, true, 3, 10},
                                            SwitchCase{"in the background and back before it is ready", 5, {}, 6, true, 2, 4},
-                                           SwitchCase{"the switch pressed with no focus back", 5, {4, 6}, 6, true, 2, 0}));
+                                           SwitchCase{"the switch pressed with no focus back", 5, {4, 6}, 6, true, 2, 0}),
+                         testing_support::NamedBy<&SwitchCase::what>{});
 
 TEST_F(MusicReadyTest, TheRealMusicMadeOnTheWorkerStartsWhenHandedOverAndIsTheSameLoop) {
   const SoundClip whole = MakeSound("music");  // made at once, on this thread

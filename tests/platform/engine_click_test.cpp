@@ -79,4 +79,28 @@ TEST_F(ClickTest, MissingAndUnclickableButtonsAreLoggedAndNothingRuns) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A script or the built-in player may try a refused click every frame: the log says why once per
+// button and reason, and a new reason for the same button is said again.
+TEST_F(ClickTest, ARefusedClickIsLoggedOncePerButtonAndReason) {
+  int clicks = 0;
+  Button* b = MakeButton("NextLevelButton", {0, 0}, {2, 1}, 0, &clicks);
+  Button* cover = MakeButton("AdvertCover", {0, 0}, {6, 4}, 5, nullptr);
+  Frames(1);
+  Engine::ClearLog();
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(engine.ClickRoutine("NextLevelButton"));
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(engine.ClickRoutine("NoSuchRoutine"));
+  b->interactable = false;
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(engine.ClickRoutine("NextLevelButton"));
+  const std::vector<std::string> expected = {
+      "click NextLevelButton: its button is covered by something in front of it",
+      "click NoSuchRoutine: no button for it is showing",
+      "click NextLevelButton: its button is not clickable now",
+  };
+  EXPECT_EQ(Engine::LogLines(), expected);
+  cover->Object().SetActive(false);
+  b->interactable = true;
+  EXPECT_TRUE(engine.ClickRoutine("NextLevelButton"));
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -48,6 +48,30 @@ TEST_F(EngineTest, ContactReachesBothSidesOnceAfterTheStepWithTheOtherObject) {
   EXPECT_EQ(Only("e.Trigger").size(), 1u);
 }
 
+// A body switched off and on again between two steps starts afresh: its touching pairs begin
+// again in the next step, whichever of the two objects of the pair was made first.
+class Reenabled : public EngineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Reenabled, ABodySwitchedOffAndOnBetweenStepsBeginsItsContactsAgain) {
+  SceneObject* first = Collider(scene(), "first", {0, 0}, 0.3f, true);
+  first->AddComponent<Probe>("first");
+  SceneObject* second = Collider(scene(), "second", {0.2f, 0}, 0.3f, true);
+  second->AddComponent<Probe>("second");
+  Frames(2);
+  ASSERT_EQ(Only("first.Trigger").size(), 1u);
+  SceneObject* toggled = GetParam() ? first : second;
+  toggled->SetActive(false);
+  toggled->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Only("first.Trigger").size(), 2u);
+  EXPECT_EQ(Only("second.Trigger").size(), 2u);
+  Frames(3);  // still touching: nothing more
+  EXPECT_EQ(Only("first.Trigger").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Reenabled, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EarlierMade" : "LaterMade"; });
+
 // Scores a kill when a shot touches it (once, however many shots), and goes away.
 class Target : public Behaviour {
  public:

@@ -392,4 +392,33 @@ TEST(SdlInputTest, KeysPressOncePerPressAndWindowKeysBecomeRequests) {
   EXPECT_FALSE(f.in.focusLost) << "one frame only";
 }
 
+// Back closes and the pad drives the menus: B, Back and Start are Escape, as a phone's back button
+// is; A is Space; the d-pad is the arrows. Other buttons press nothing.
+TEST(SdlInputTest, ControllerButtonsAndAPhonesBackButtonPressTheKeysThatDriveTheMenus) {
+  struct Case {
+    const char* name;
+    SDL_Event down, up;
+    int key;  // -1: no key at all
+  };
+  const Case cases[] = {
+      {"pad A", PadButton(true, SDL_CONTROLLER_BUTTON_A), PadButton(false, SDL_CONTROLLER_BUTTON_A), static_cast<int>(Key::Space)},
+      {"pad B", PadButton(true, SDL_CONTROLLER_BUTTON_B), PadButton(false, SDL_CONTROLLER_BUTTON_B), static_cast<int>(Key::Escape)},
+      {"pad back", PadButton(true, SDL_CONTROLLER_BUTTON_BACK), PadButton(false, SDL_CONTROLLER_BUTTON_BACK), static_cast<int>(Key::Escape)},
+      {"d-pad up", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_UP), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_UP), static_cast<int>(Key::Up)},
+      {"d-pad down", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_DOWN), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_DOWN), static_cast<int>(Key::Down)},
+      {"d-pad left", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT), static_cast<int>(Key::Left)},
+      {"d-pad right", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), static_cast<int>(Key::Right)},
+      {"phone back", KeyEvent(true, SDL_SCANCODE_AC_BACK), KeyEvent(false, SDL_SCANCODE_AC_BACK), static_cast<int>(Key::Escape)},
+      {"pad X", PadButton(true, SDL_CONTROLLER_BUTTON_X), PadButton(false, SDL_CONTROLLER_BUTTON_X), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Feeder f;
+    f.Run({c.down});
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) EXPECT_EQ(f.in.keyPressed[k], k == c.key) << k;
+    f.Run({c.up});
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) EXPECT_FALSE(f.in.keyHeld[k]) << k;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../support/GameFixture.h"
+#include "platform/LocalAdverts.h"
 #include "play/PlayerScriptEM.h"
 #include "state/HealthScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
@@ -160,6 +161,44 @@ TEST_F(EndlessShipTest, AFingerExactlyAtHalfTheWidthStartsNoRightStick) {
   OneStep();
   const Vec3 world = Camera::ScreenToWorldPoint({half + 1, 100, Camera::position.z});
   EXPECT_NEAR(player->startingPoint2.x, world.x, 1e-4);
+}
+
+// A Space press in a frame with no physics step waits for the next step; a press made just before
+// the ship is destroyed is dropped with the round, so the continue bought with an advert goes on
+// in the scheme the player had. With the ship alive the kept press still switches.
+TEST_F(EndlessShipTest, ASpacePressKeptFromAFrameWithoutAStepEndsWithTheShip) {
+  Enter();
+  Time::fixedDeltaTime = 0.02f;
+  for (bool destroyed : {true, false}) {
+    SCOPED_TRACE(destroyed ? "destroyed before the next step" : "alive");
+    Options::AnalogControls = 0;
+    Step(0.001);
+    while (engine.StepsLastFrame() != 0) Step(0.001);  // a frame that ran no step
+    PressSpace();
+    Step(0.001);
+    ASSERT_EQ(engine.StepsLastFrame(), 0);
+    if (!destroyed) {
+      StepPhysics();
+      EXPECT_EQ(Options::AnalogControls, 3);
+      continue;
+    }
+    HealthScriptStatics::currentHelth = 0;
+    Step(0.001);
+    ASSERT_TRUE(PlayerScriptEMStatics::playerKilled);
+    // The lost panel's advert, its card closed once it may be, and the after-advert button.
+    ASSERT_TRUE(engine.ClickRoutine("ShowRewardedVideo"));
+    LocalAdverts& card = *LocalAdverts::Current();
+    ASSERT_TRUE(card.IsOpen());
+    while (!card.CanClose()) Step();
+    Step();
+    ASSERT_TRUE(engine.ClickRoutine("CloseAdvert"));
+    ASSERT_TRUE(engine.ClickRoutine("AfterAdPanelButton"));
+    Steps(3);
+    ASSERT_FALSE(PlayerScriptEMStatics::playerKilled);
+    HealthScriptStatics::currentHelth = 1000;
+    Steps(5);
+    EXPECT_EQ(Options::AnalogControls, 0);
+  }
 }
 
 // The round scenes do not save, so the keyboard scheme lives in memory: it lasts through an

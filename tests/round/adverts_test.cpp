@@ -2,6 +2,7 @@
 // rewarded adverts with their guards and the no-advert path, the menu interstitial, and the local
 // advert layer's card (its countdown, Escape, the input it takes, game time going on under it).
 #include "../menus/menu_fixture.h"
+#include "../support/CaseName.h"
 #include "menus/StartSceneAdsManager.h"
 #include "platform/Adverts.h"
 #include "platform/Format.h"
@@ -204,7 +205,8 @@ TEST_P(NoAdvertTest, ShowsThePopUpForOneSecondAndChangesNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(BothButtons, NoAdvertTest,
                          ::testing::Values(NoAdvertCase{"ShowRewardedVideo", false},
-                                           NoAdvertCase{"WonShowRewardedVideo", true}));
+                                           NoAdvertCase{"WonShowRewardedVideo", true}),
+                         testing_support::NamedBy<&NoAdvertCase::routine>{});
 
 // A phone's network can take a moment to cover the game, so a second tap may reach the button
 // while the first press's wait runs: one advert, one reward and one counted loss.
@@ -273,6 +275,34 @@ TEST_F(AdvertsTest, AMenuEnteredAtTwoHundredSecondsShowsOneAtOnceAndTheNextAtTwo
   EXPECT_EQ(Shows("video"), 2);
 }
 
+// With no advert ready a show is a show that does not happen: the round interstitial, the menu
+// interstitial and either placement asked for directly open no card, the counters go on as after a
+// show, and the panels' buttons take taps at once.
+TEST_F(AdvertsTest, WithNoAdvertReadyNoPlacementOpensACardAndPlayGoesOn) {
+  AdvertSettings::ready = false;
+  Ads::nextAdShowTime = 60;
+  EnterQuietRound();
+  Lose();
+  EXPECT_EQ(Shows("video"), 1);
+  EXPECT_EQ(Ads::nextAdShowTime, 0);
+  EXPECT_FALSE(CardOpen());
+  for (const char* placement : {"video", "rewardedVideo"}) {
+    Advertisement::Show(placement);
+    Step();
+    EXPECT_FALSE(CardOpen()) << placement;
+    EXPECT_EQ(CountNamed("AdvertCard"), 0u) << placement;
+  }
+  EXPECT_EQ(Layer().Waiting(), 0);
+  ASSERT_TRUE(Click("CareerRestartButton"));
+
+  Time::time = 200;
+  Enter("Start Scene");
+  EXPECT_EQ(Shows("video"), 3);
+  EXPECT_NEAR(On<StartSceneAdsManager>("StartSceneAdsManager")->NextShowTime(), 290, 0.1);
+  EXPECT_FALSE(CardOpen());
+  EXPECT_TRUE(Click("FirstControllsFunction"));
+}
+
 // The local layer's card.
 namespace {
 struct CardCase {
@@ -289,6 +319,7 @@ TEST_P(AdvertCardTest, ClosesOnlyAfterItsCountdownByButtonOrEscapeAndGameTimeGoe
   for (bool byEscape : {false, true}) {
     SCOPED_TRACE(byEscape ? "Escape" : "close button");
     Advertisement::Show(c.placement);
+    EXPECT_FALSE(Any("CloseAdvertButton")->GetComponent<Button>()->interactable) << "not even before its first frame";
     Step();
     ASSERT_TRUE(CardOpen());
     EXPECT_EQ(Text("AdvertLabelText"), "TEST ADVERT");
@@ -321,7 +352,8 @@ TEST_P(AdvertCardTest, ClosesOnlyAfterItsCountdownByButtonOrEscapeAndGameTimeGoe
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, AdvertCardTest,
-                         ::testing::Values(CardCase{"video", 1}, CardCase{"rewardedVideo", 3}));
+                         ::testing::Values(CardCase{"video", 1}, CardCase{"rewardedVideo", 3}),
+                         testing_support::NamedBy<&CardCase::placement>{});
 
 TEST_F(AdvertsTest, TheCardTakesAllInputWhileOpenAndOutlivesASceneLoad) {
   EnterQuietRound();

@@ -177,30 +177,45 @@ TEST_F(CanvasTest, EscapeOpensThePausePanelAndClosesItAgain) {
   }
 }
 
-TEST_F(CanvasTest, LosingTheFocusInARoundOpensThePausePanelAndSilencesTheMusic) {
-  Enter("Start Scene");  // the music starts in the menu and stays on into the round
-  Load("Level01");
-  Steps(3);
-  AudioSource* music = MusicScript::instance->Object().GetComponent<AudioSource>();
-  ASSERT_TRUE(music->IsPlaying());
-  Input::State().focusLost = true;
-  Step();
-  EXPECT_EQ(Time::timeScale, 0);
-  EXPECT_TRUE(Shown("PausePanel"));
-  EXPECT_TRUE(music->IsPaused());
-  Input::State().focusGained = true;
-  Step();
-  EXPECT_FALSE(music->IsPaused());
-  EXPECT_TRUE(Shown("PausePanel")) << "the round waits for the player";
-  ASSERT_TRUE(Click("PausePanelContinueButton"));
-  EXPECT_EQ(Time::timeScale, 1);
+// Told by the frame's input (a window's focus) or between frames (a web page hidden, which may
+// run no frame until it is shown again): the round pauses and the music with it at once.
+TEST_F(CanvasTest, GoingToTheBackgroundInARoundOpensThePausePanelAndSilencesTheMusic) {
+  struct Way {
+    const char* what;
+    std::function<void(bool)> tell;
+  };
+  const Way ways[] = {
+      {"the focus in the frame's input",
+       [this](bool away) {
+         (away ? Input::State().focusLost : Input::State().focusGained) = true;
+         Step();
+       }},
+      {"between frames", [this](bool away) { engine.ApplicationPause(away); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    Restart();
+    Enter("Start Scene");  // the music starts in the menu and stays on into the round
+    Load("Level01");
+    Steps(3);
+    AudioSource* music = MusicScript::instance->Object().GetComponent<AudioSource>();
+    ASSERT_TRUE(music->IsPlaying());
+    way.tell(true);
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_TRUE(Shown("PausePanel"));
+    EXPECT_TRUE(music->IsPaused());
+    way.tell(false);
+    EXPECT_FALSE(music->IsPaused());
+    EXPECT_TRUE(Shown("PausePanel")) << "the round waits for the player";
+    ASSERT_TRUE(Click("PausePanelContinueButton"));
+    EXPECT_EQ(Time::timeScale, 1);
 
-  // Not over the lost panel: the round is over already.
-  Lose();
-  Input::State().focusLost = true;
-  Step();
-  EXPECT_FALSE(Shown("PausePanel"));
-  EXPECT_EQ(Time::timeScale, 1);
+    // Not over the lost panel: the round is over already.
+    Lose();
+    way.tell(true);
+    EXPECT_FALSE(Shown("PausePanel"));
+    EXPECT_EQ(Time::timeScale, 1);
+  }
 }
 
 TEST_F(CanvasTest, ASecondPressWhileLeavingIsIgnored) {

@@ -553,6 +553,34 @@ PixelImage Panel() {
   return cv.Image();
 }
 
+// The focus ring: a bright line in the accent colour with a soft halo, standing a little off the
+// button it rings. Rounded to match the button faces, or round for the round plates.
+const Rgba kFocus = Hex(0x7fe6ff);
+constexpr int kFocusRingHeight = 128;
+
+void FocusLine(Canvas& cv, const Shape& path) {
+  Shape line = Outline(path, 8);
+  cv.Glow(line, WithAlpha(kFocus, 0.9f), 3.5f, 1.8f);
+  cv.Fill(line, kFocus);
+  cv.Fill(Outline(path, 2.5f), Hex(0xffffff, 0.9f));
+}
+
+PixelImage FocusRingRect(float aspect) {
+  const int h = kFocusRingHeight;
+  const int w = std::clamp(static_cast<int>(std::lround(h * aspect)), h / 2, 2048);
+  Canvas cv(w, h);
+  constexpr float kInset = 15;  // room for the halo, which fades out before the picture's edge
+  FocusLine(cv, RoundRect(kInset, kInset, w - kInset, h - kInset, h * 0.37f - kInset));
+  return cv.Image();
+}
+
+PixelImage FocusRingRound() {
+  const int s = kFocusRingHeight;
+  Canvas cv(s, s);
+  FocusLine(cv, Circle({s / 2.f, s / 2.f}, s / 2.f - 15));
+  return cv.Image();
+}
+
 PixelImage GaugeRing() {
   Canvas cv(128, 128);
   P c{64, 64};
@@ -951,6 +979,8 @@ const std::vector<Entry>& Entries() {
       {"scheme_sticks", SchemeSticks},
       {"icon_turn", IconTurn},
       {"gauge_ring", GaugeRing},
+      {"focus_ring", [] { return FocusRingRect(400.f / 144.f); }},
+      {"focus_ring_round", FocusRingRound},
       {"gauge_fill", GaugeFill},
       {"icon_shield", IconShield},
       {"icon_rockets", IconRockets},
@@ -984,4 +1014,14 @@ const std::vector<std::string>& ArtNames() {
 
 void RegisterArt() {
   for (const Entry& e : Entries()) Pictures::Register(e.name, e.make);
+}
+
+PictureId FocusRingPicture(float aspect, bool round) {
+  if (round) return Pictures::Find("focus_ring_round");
+  // One picture for each twentieth of aspect, drawn the first time a button of that shape has
+  // the focus, so the corners keep their curve on wide and narrow buttons alike.
+  const int bucket = std::clamp(static_cast<int>(std::lround(aspect * 20)), 10, 400);
+  const std::string name = "focus_ring_" + std::to_string(bucket);
+  if (PictureId id = Pictures::Find(name)) return id;
+  return Pictures::Register(name, [bucket] { return FocusRingRect(bucket / 20.f); });
 }

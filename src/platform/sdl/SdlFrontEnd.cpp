@@ -102,6 +102,7 @@ class SdlFrontEnd : public FrontEnd {
   }
 
   Renderer* GetRenderer() override { return drawer_.get(); }
+  bool HasSound() const override { return audio_ != nullptr; }
 
   double FrameSeconds() override {
     Uint64 now = SDL_GetPerformanceCounter();
@@ -156,9 +157,6 @@ class SdlFrontEnd : public FrontEnd {
       if (dev) {
         audio_ = dev.get();
         Audio::SetDevice(std::move(dev));
-        // The long clips (the music) are made in the background from now on: the first frames
-        // do not wait for them, and the music starts on the first frame after it is ready.
-        Sounds::StartMaking(Sounds::kThreads);
       } else {
         Engine::Log("no sound device (" + why + "): the game plays silent");
       }

@@ -25,6 +25,20 @@ bool KeyOf(SDL_Scancode sc, Key& out) {
   }
 }
 
+bool PadOf(SDL_GameControllerButton button, PadButton& out) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: out = PadButton::A; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = PadButton::B; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::Up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::Down; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::Left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::Right; return true;
+    default: return false;
+  }
+}
+
 void SetKey(InputState& in, Key k, bool down, bool repeat) {
   int i = static_cast<int>(k);
   if (down && !repeat && !in.keyHeld[i]) in.keyPressed[i] = true;
@@ -150,12 +164,12 @@ void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
-        SetKey(in, Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN, false);
-      else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
-        SetKey(in, Key::Space, e.type == SDL_CONTROLLERBUTTONDOWN, false);
+    case SDL_CONTROLLERBUTTONUP: {
+      PadButton b;
+      if (PadOf(static_cast<SDL_GameControllerButton>(e.cbutton.button), b))
+        SetKey(in, KeyForPad(b), e.type == SDL_CONTROLLERBUTTONDOWN, false);
       break;
+    }
     case SDL_CONTROLLERDEVICEREMOVED:
       for (int a = 0; a < 2; ++a) {
         in.axisOverride[a] = 0;

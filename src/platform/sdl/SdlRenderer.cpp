@@ -7,13 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/Camera.h"
+#include "platform/KeyFocus.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
 namespace {
-enum Kind { kSprite, kLabel, kParticle, kImage, kBareButton };
+enum Kind { kSprite, kLabel, kParticle, kImage, kBareButton, kFocusRing };
 constexpr int kWorldLayer = -1000000;  // the world sorts before every widget layer
 
 SDL_Color ToSdl(Color c) {
@@ -419,6 +421,13 @@ void SdlRenderer::DrawItem(const Item& item) {
         Quad(p, 0, 1, ToSdl(c));
       break;
     }
+    case kFocusRing: {
+      auto& ring = *static_cast<const KeyFocus::Ring*>(item.what);
+      const Vec2 half = ring.size * 0.5f;
+      SetBatchTexture(TextureFor(ring.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
+      Quad(Place(ring.centre, half, 0, false, false), 0, 1, ToSdl(ring.color));
+      break;
+    }
     case kBareButton: {
       auto& b = *static_cast<const Button*>(item.what);
       const SceneObject& o = b.Object();
@@ -484,6 +493,9 @@ void SdlRenderer::Compose(Scene& scene) {
   for (const Button* b : scene.Buttons())
     if (Visible(*b) && b->picture && !b->Object().GetComponent<Image>())
       items_.push_back({layerOf(b->Object(), true), 0, b->Object().Serial(), kBareButton, b});
+  // The focus ring goes over everything of its button's layer.
+  if (const KeyFocus::Ring& ring = KeyFocus::CurrentRing(); ring.shown)
+    items_.push_back({ring.layer, std::numeric_limits<int>::max(), 0, kFocusRing, &ring});
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
