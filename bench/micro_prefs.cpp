@@ -92,4 +92,37 @@ void BM_PrefsTickUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsTickUnchanged);
 
+// The frame thread's part of a commit (the snapshot handed to the writer) on a store opened on a
+// file that also holds `range(0)` keys the game never writes: the game's 70 keys change, then the
+// frame loop ticks the store into a commit.
+void BM_PrefsCommitWithOtherKeys(benchmark::State& state) {
+  char dir[] = "/tmp/prefs-bench-XXXXXX";
+  if (!mkdtemp(dir)) {
+    state.SkipWithError("mkdtemp failed");
+    return;
+  }
+  const std::string path = std::string(dir) + "/prefs.txt";
+  {
+    PrefsStore filler;
+    filler.Open(path);
+    for (int64_t i = 0; i < state.range(0); ++i) filler.SetInt("other" + std::to_string(i), int(i));
+    filler.Flush();
+  }
+  {
+    PrefsStore store;
+    store.Open(path);
+    auto keys = Keys();
+    double t = 0;
+    int n = 0;
+    for (auto _ : state) {
+      ++n;
+      for (int i = 0; i < kKeys; ++i) store.SetInt(keys[i], n + i);
+      store.CommitSoon();
+      store.Tick(t += 1.0 / 60);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PrefsCommitWithOtherKeys)->Arg(0)->Arg(400000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -50,7 +50,7 @@ void Lift(InputState& in, int id) {
 bool Pressable(Button* b) {
   if (!b || !b->enabled || !b->interactable) return false;
   const Vec3 px = Camera::WorldToScreenPoint(b->Object().Position());
-  return Engine::Get().ButtonAt({px.x, px.y}) == b;
+  return Engine::Get().PressTarget({px.x, px.y}) == b;
 }
 
 // Taps the button bound to `routine` when a player could; false (and no try) when not.
@@ -160,7 +160,7 @@ Vec2 StickDown(float xFraction) {
   for (float dy : {0.f, -0.12f, 0.15f, -0.2f, 0.3f})
     for (float dx : {0.f, -0.08f, 0.08f}) {
       Vec2 p{first.x + Screen::width * dx, first.y + Screen::height * dy};
-      if (!Engine::Get().ButtonAt(p)) return p;
+      if (!Engine::Get().PressTarget(p)) return p;
     }
   return first;
 }

@@ -30,6 +30,7 @@
 #include "platform/FrontEnd.h"
 #include "platform/Haptics.h"
 #include "platform/Input.h"
+#include "platform/OutputFile.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
@@ -38,6 +39,7 @@
 #include "platform/Routines.h"
 #include "platform/Time.h"
 #include "state/FeelSettings.h"
+#include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
 namespace {
@@ -90,22 +92,6 @@ class QuitSignals {
   static inline volatile std::sig_atomic_t received_ = 0;
 };
 
-// False for a FIFO that nobody reads: opening it to write would wait for a reader forever.
-bool WritableWithoutWaiting(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) return true;
-  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (!WritableWithoutWaiting(path)) return false;
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
-  return static_cast<bool>(f);
-}
 // Everything one run of the game holds between frames.
 struct GameRun {
   Options opt;
@@ -133,7 +119,9 @@ bool StepFrame(GameRun& run) {
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
-  if (run.front && run.front->TakeBackgroundEvent()) PlayerPrefs::Flush();
+  // Going to the background may be the last moment the program runs (a phone may end it there).
+  const bool background = run.front && run.front->TakeBackgroundEvent();
+  if (background || Input::FocusLost()) PlayerPrefs::Flush();
   if (engine.QuitRequested()) return false;
   if (opt.frames && Time::frameCount >= *opt.frames) return false;
   if (opt.seconds && Time::unscaledTime + 1e-9 >= *opt.seconds) return false;
@@ -145,15 +133,17 @@ int FinishRun(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   PlayerPrefs::Flush();
+  PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
-  if (!opt.dumpState.empty() && !WriteFile(opt.dumpState, DumpStateJson(engine.GetScene()))) {
-    std::fprintf(stderr, "arena: cannot write the state dump \"%s\"\n", opt.dumpState.c_str());
+  std::string why;
+  if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
+    std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
     status = 1;
   }
   if (!opt.screenshot.empty() && run.front) {
     Renderer* r = run.front->GetRenderer();
     if (opt.headless) r->Draw(engine.GetScene());
-    if (!WritableWithoutWaiting(opt.screenshot) || !r->Screenshot(opt.screenshot)) {
+    if (!r->Screenshot(opt.screenshot)) {
       std::fprintf(stderr, "arena: cannot write the screenshot \"%s\"\n", opt.screenshot.c_str());
       status = 1;
     }
@@ -351,6 +341,7 @@ int Run(int argc, char** argv) {
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
   feel_settings::ApplyVolumes();
   if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
+  PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();

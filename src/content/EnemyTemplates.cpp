@@ -33,8 +33,6 @@ SceneObject* ChildAt(SceneObject& parent, const char* name, Vec2 size, float fx,
 constexpr Vec2 kShootingSize{1.13f, 1.0f};  // the picture's 176 x 156
 constexpr Vec2 kFiringSize{1.25f, 1.25f};
 constexpr Vec2 kSuisideSize{0.85f, 0.85f};
-// The suicide enemy's rest colour, to which its hit flash returns.
-constexpr Color kSuisideRest = Color::Bytes(255, 170, 70);
 // The muzzle glow is a large soft dot drawn at 0 to 0.17 of its size.
 constexpr float kGlowSize = 3.2f;
 
@@ -42,7 +40,7 @@ constexpr float kGlowSize = 3.2f;
 
 Template RunningEnemyTemplate() {
   return {"RunningEnemy", [](SceneObject& o) {
-            EnemyBody(o, "enemy_running", {0.9f, 0.9f}, Color::White(), 0.4f);
+            EnemyBody(o, "enemy_running", {0.9f, 0.9f}, enemy_rest::kRunning, 0.4f);
             o.AddComponent<RuningEnemy>();
           }};
 }
@@ -50,7 +48,7 @@ Template RunningEnemyTemplate() {
 Template ShootingEnemyTemplate() {
   return {"ShootingEnemy", [](SceneObject& o) {
             // Body first, glow second: the behaviour flashes the one and fades the other.
-            EnemyBody(o, "enemy_shooting", kShootingSize, Color::Red(), 0.45f);
+            EnemyBody(o, "enemy_shooting", kShootingSize, enemy_rest::kShooting, 0.45f);
             SceneObject* glow =
                 ChildAt(o, "BulletEffect", kShootingSize, art_layout::kShootingMuzzleX, art_layout::kShootingMuzzleY);
             AddSprite(*glow, "enemy_shooting_glow", {kGlowSize, kGlowSize}, 31, {1, 1, 1, 0});
@@ -63,7 +61,7 @@ Template ShootingEnemyTemplate() {
 
 Template FiringEnemyTemplate() {
   return {"FiringEnemy", [](SceneObject& o) {
-            EnemyBody(o, "enemy_firing", kFiringSize, Color::Red(), 0.55f);
+            EnemyBody(o, "enemy_firing", kFiringSize, enemy_rest::kFiring, 0.55f);
             const char* places[3] = {"Place (1)", "Place (3)", "Place (5)"};
             for (int i = 0; i < 3; ++i)
               ChildAt(o, places[i], kFiringSize, art_layout::kFiringOutletX, art_layout::kFiringOutletY[i]);
@@ -73,7 +71,7 @@ Template FiringEnemyTemplate() {
 
 Template SuisideEnemyTemplate() {
   return {"SuisideEnemy", [](SceneObject& o) {
-            EnemyBody(o, "enemy_suicide", kSuisideSize, kSuisideRest, 0.38f);
+            EnemyBody(o, "enemy_suicide", kSuisideSize, enemy_rest::kSuiside, 0.38f);
             o.AddComponent<SuisideEnemy>();
           }};
 }

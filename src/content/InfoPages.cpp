@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EnemyTemplates.h"
 #include "content/MenuWidgets.h"
 #include "content/Style.h"
 #include "content/Ui.h"
@@ -19,10 +20,10 @@ constexpr float kPageNumberY = -350;
 
 // A picture of the game's own art on a page.
 void Picture(Scene& scene, SceneObject* page, const std::string& name, const char* picture, Vec2 at, Vec2 size,
-             float degrees = 0) {
+             float degrees = 0, Color tint = Color::White()) {
   SceneObject* o = ui::Child(scene, page, name, at);
   o->SetLocalRotation(degrees);
-  ui::AddImage(o, picture, size, Color::White(), 4);
+  ui::AddImage(o, picture, size, tint, 4);
 }
 
 // A name over a few lines of hint, centred at x from the height y down.
@@ -54,6 +55,7 @@ struct Column {
   float degrees;  // turned ships and enemies are drawn facing +x: 90 shows them nose up
   const char* title;
   std::vector<const char*> lines;
+  Color tint = Color::White();  // enemies show in the colour they have in play
 };
 
 void Columns(Scene& scene, SceneObject* page, const std::vector<Column>& columns, float pitch, float pictureY,
@@ -63,17 +65,19 @@ void Columns(Scene& scene, SceneObject* page, const std::vector<Column>& columns
     const Column& c = columns[i];
     const float x = pitch * (static_cast<float>(i) - middle);
     if (onRing) Picture(scene, page, std::string(c.name) + "Ring", "gauge_ring", {x, pictureY}, {190, 190});
-    Picture(scene, page, std::string(c.name) + "Picture", c.picture, {x, pictureY}, pictureSize, c.degrees);
+    Picture(scene, page, std::string(c.name) + "Picture", c.picture, {x, pictureY}, pictureSize, c.degrees, c.tint);
     Caption(scene, page, c.name, x, pictureY - 140, c.title, c.lines);
   }
 }
 
 void EnemiesPage(Scene& scene, SceneObject* page) {
   Columns(scene, page,
-          {{"InfoRunning", "enemy_running", 90, "Runner", {"chases you", "and rams you", "one hit"}},
-           {"InfoShooting", "enemy_shooting", 90, "Shooter", {"keeps away", "and fires", "two hits"}},
-           {"InfoFiring", "enemy_firing", 90, "Burner", {"sprays flame", "up close", "ten hits"}},
-           {"InfoSuicide", "enemy_suicide", 90, "Bomber", {"crawls up", "and explodes", "one hit"}}},
+          {{"InfoRunning", "enemy_running", 90, "Runner", {"chases you", "and rams you", "one hit"}, enemy_rest::kRunning},
+           {"InfoShooting", "enemy_shooting", 90, "Shooter", {"keeps away", "and fires", "two hits"},
+            enemy_rest::kShooting},
+           {"InfoFiring", "enemy_firing", 90, "Burner", {"sprays flame", "up close", "ten hits"}, enemy_rest::kFiring},
+           {"InfoSuicide", "enemy_suicide", 90, "Bomber", {"crawls up", "and explodes", "one hit"},
+            enemy_rest::kSuiside}},
           235, 170, {170, 170});
   Picture(scene, page, "InfoMedkitPicture", "medkit", {-300, -190}, {110, 110});
   Line(scene, page, "InfoMedkitText", {-220, -190}, "Medkits heal 40 health: fly over them", style::kCaptionPx + 4,
@@ -156,9 +160,9 @@ SceneObject* BuildInfoPages(Scene& scene, SceneObject* panelCanvas, StartSceneCa
 SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneCanvas* start) {
   SceneObject* about = menu::Panel(scene, panelCanvas, "MyInfoPanel", "About");
   Line(scene, about, "MyInfoText", {0, 250}, "ARENA, a top-down arena shooter by Snowrake Studio", style::kBodyPx);
-  Line(scene, about, "MyInfoArt", {0, 190}, "Every picture is drawn and every sound made by the game's own code",
+  Line(scene, about, "MyInfoArt", {0, 190}, "Every picture and every sound is made by the game itself",
        style::kCaptionPx, style::kTextSoft);
-  Line(scene, about, "MyInfoBuiltWith", {0, 110}, "Built with", style::kBodyPx, style::kAccent);
+  Line(scene, about, "MyInfoBuiltWith", {0, 110}, "Made with these free libraries", style::kBodyPx, style::kAccent);
   struct Credit {
     const char* what;
     const char* licence;
@@ -179,8 +183,7 @@ SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneC
     Line(scene, about, "MyInfoLicence" + n, {kRight, y}, credits[i].licence, style::kCaptionPx + 4,
          style::kTextSoft, TextAlign::Right);
   }
-  Line(scene, about, "MyInfoTests", {0, -270}, "GoogleTest and Google Benchmark build only its tests, not the game",
-       style::kCaptionPx, style::kTextSoft);
+  Line(scene, about, "MyInfoThanks", {0, -270}, "Thank you for playing!", style::kCaptionPx + 4, style::kAccent);
   menu::BackButton(scene, about, "MyInfoBackButton", Bound(start, &StartSceneCanvas::BackButton));
   return about;
 }

@@ -12,6 +12,7 @@
 #include "content/ShopPages.h"
 #include "content/TitleShip.h"
 #include "content/Ui.h"
+#include "enemies/EffectLook.h"
 #include "menus/EndlessBest.h"
 #include "menus/MusicScript.h"
 #include "menus/OptionsScript.h"
@@ -35,6 +36,11 @@ Template SparkTemplate(const char* name, Color color, float size) {
             s->size = {size, size};
             s->color = color;
             s->order = -50;
+            // The glow fades with its burst, so none is left standing for the last of its 0.5 s.
+            auto* look = o.AddComponent<EffectLook>();
+            look->life = 0.5f;
+            look->fadeAfter = 0.05f;
+            look->grow = 0.6f;
             auto* burst = o.AddComponent<ParticleEffect>();
             burst->picture = Pictures::Find("spark");
             burst->startColor = color;

@@ -51,5 +51,7 @@ void PowerButtonsLayout::Arrange() {
     const Vec2 edge{halfW - ring / 2, halfH - ring / 2};
     const Vec2 p{std::clamp(at[i].x, -edge.x, edge.x), std::clamp(at[i].y, -edge.y, edge.y)};
     w->offset = p * (1 / canvasScale);  // an offset under the canvas is scaled by it
+    // Over the aim stick's reach a thumb that lands on a charging button is the stick's.
+    if (auto* b = roots[i]->GetComponentInChildren<Button>(true)) b->passesWhileIdle = sticks;
   }
 }

@@ -53,6 +53,7 @@ bool Engine::LoadNow(const std::string& name) {
   KeyFocus::Reset();
   scene_->Clear(name);
   accumulator_ = 0;
+  blend_.Clear();
   scene_->BeginBuild();
   it->second(*scene_);
   scene_->EndBuild();
@@ -77,7 +78,7 @@ void Engine::PlaceAnchoredWidgets() {
     if (wd->anchored && !wd->canvas) wd->Place();
 }
 
-Button* Engine::ButtonAt(Vec2 screenPixels) const {
+Button* Engine::TopButtonAt(Vec2 screenPixels, bool pressing) const {
   // No tap lands outside the window (a button slid off the screen, as the shop's other pages).
   if (screenPixels.x < 0 || screenPixels.y < 0 || screenPixels.x > Screen::width || screenPixels.y > Screen::height)
     return nullptr;
@@ -87,6 +88,7 @@ Button* Engine::ButtonAt(Vec2 screenPixels) const {
   for (auto* b : scene_->Buttons()) {
     SceneObject& o = b->Object();
     if (!b->enabled || !o.ActiveInHierarchy() || o.IsDestroyed()) continue;
+    if (pressing && b->passesWhileIdle && !b->interactable) continue;
     Vec2 half = b->HitSize() * 0.5f;
     Vec3 c = o.Position();
     if (std::abs(world.x - c.x) > half.x || std::abs(world.y - c.y) > half.y) continue;
@@ -145,7 +147,7 @@ bool Engine::ClickRoutine(const std::string& routine) {
       offScreen = b;
       continue;
     }
-    if (ButtonAt({px.x, px.y}) != b) {
+    if (PressTarget({px.x, px.y}) != b) {
       covered = b;
       continue;
     }
@@ -177,7 +179,7 @@ void Engine::HandleFingerPresses(InputState& in) {
     };
     if (t.phase == TouchPhase::Began) {
       // One search answers both: whether the finger is the button's, and which button it holds.
-      Button* b = ButtonAt(t.position);
+      Button* b = PressTarget(t.position);
       t.onButton = b != nullptr;
       if (t.drivesPointer) continue;
       if (auto old = find(); old != fingerPresses_.end()) fingerPresses_.erase(old);
@@ -187,7 +189,7 @@ void Engine::HandleFingerPresses(InputState& in) {
     auto held = find();
     if (held == fingerPresses_.end()) continue;
     Button* pressed = held->second;
-    const bool over = pressed && pressed->interactable && ButtonAt(t.position) == pressed;
+    const bool over = pressed && pressed->interactable && PressTarget(t.position) == pressed;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       fingerPresses_.erase(held);
       if (over && t.phase == TouchPhase::Ended && pressed->onClick) pressed->onClick();
@@ -203,7 +205,7 @@ void Engine::HandlePointerClicks() {
   // A press frame's search also answers what the pointer is over this frame.
   Button* under = nullptr;
   if (in.pointerPressed) {
-    under = ButtonAt(in.pointer);
+    under = PressTarget(in.pointer);
     pressedButton_ = under;
     in.pointerOnButton = under != nullptr;
   }
@@ -211,7 +213,7 @@ void Engine::HandlePointerClicks() {
   HandleFingerPresses(in);
   Button* over = nullptr;
   if (Button* pressed = pressedButton_; pressed && (in.pointerHeld || in.pointerReleased)) {
-    over = in.pointerPressed ? under : ButtonAt(in.pointer);
+    over = in.pointerPressed ? under : PressTarget(in.pointer);
     if (over != pressed) over = nullptr;
   }
   if (over && in.pointerHeld && over->interactable) over->pressed = true;
@@ -251,7 +253,9 @@ void Engine::Frame(double unscaledSeconds) {
     ++stepsLastFrame_;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
+    blend_.BeforeStep(*scene_);
     scene_->RunFixedStep();
+    blend_.AfterStep(*scene_);
     Time::inFixedStep = false;
     Time::deltaTime = static_cast<float>(scaled);
   }
@@ -265,6 +269,7 @@ void Engine::Frame(double unscaledSeconds) {
 
   PlaceAnchoredWidgets();
   KeyFocus::Follow();
+  blend_.SetFraction(step > 0 ? accumulator_ / step : 0);
   if (renderer) renderer->Draw(*scene_);
   scene_->EndFrame();
 

@@ -10,6 +10,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Scene.h"
+#include "platform/StepBlend.h"
 
 class Button;
 
@@ -50,6 +51,8 @@ class Engine {
   // One whole frame of `unscaledSeconds`.
   void Frame(double unscaledSeconds);
   int StepsLastFrame() const { return stepsLastFrame_; }
+  // Where drawing puts the moving bodies between physics steps.
+  const StepBlend& Blend() const { return blend_; }
 
   Scene& GetScene() { return *scene_; }
   Renderer* renderer = nullptr;
@@ -64,7 +67,10 @@ class Engine {
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
   std::vector<Button*> FindButtons(const std::string& routine) const;
   // The topmost clickable button under a screen point, or null.
-  Button* ButtonAt(Vec2 screenPixels) const;
+  Button* ButtonAt(Vec2 screenPixels) const { return TopButtonAt(screenPixels, false); }
+  // The button a press landing at a screen point belongs to: the topmost under it, passing over a
+  // button that lets presses through while it cannot be pressed.
+  Button* PressTarget(Vec2 screenPixels) const { return TopButtonAt(screenPixels, true); }
 
   static void Log(const std::string& line);
   static const std::vector<std::string>& LogLines();
@@ -72,6 +78,7 @@ class Engine {
 
  private:
   void HandlePointerClicks();
+  Button* TopButtonAt(Vec2 screenPixels, bool pressing) const;
   void HandleFingerPresses(InputState& in);
   void PlaceAnchoredWidgets();
   void LogRefusedClick(const std::string& routine, const char* reason);
@@ -83,6 +90,7 @@ class Engine {
   bool quitRequested_ = false;
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;
+  StepBlend blend_;
   Handle<Button> pressedButton_;
   // Buttons held by fingers other than the one that drives the pointer, by finger.
   std::vector<std::pair<int, Handle<Button>>> fingerPresses_;

@@ -20,6 +20,7 @@ void PlayerPrefs::Open(const std::string& path) { S().Open(path); }
 void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
 void PlayerPrefs::CommitSoon() { S().CommitSoon(); }
 void PlayerPrefs::Flush() { S().Flush(); }
+void PlayerPrefs::SetBeforeCommit(void (*f)()) { S().SetBeforeCommit(f ? std::function<void()>(f) : nullptr); }
 void PlayerPrefs::ResetForTests() { S().Reset(); }
 
 std::string PrefsFileIn(const std::string& folder) {

@@ -33,6 +33,8 @@ class PlayerPrefs {
   static void CommitSoon();
   // Commits now and waits for the write (quit, going to the background).
   static void Flush();
+  // Runs just before every commit: the game's saving writes (see PrefsStore::SetBeforeCommit).
+  static void SetBeforeCommit(void (*f)());
   // Forgets every value and the file (tests).
   static void ResetForTests();
 };

@@ -465,30 +465,57 @@ std::string MoveAside(const std::string& path, std::string& error) {
 Lock AcquireLock(const std::string& path) {
   Lock lock;
   const std::string lockPath = path + ".lock";
+  auto foreign = [&](const std::string& what) {
+    lock.status = LockStatus::Foreign;
+    lock.detail = "\"" + lockPath + "\" is " + what + ", not a lock file";
+    return lock;
+  };
   int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0 && errno == EACCES)  // a lock file we may not write can still be locked
+    fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    lock.detail = Errno(("cannot open \"" + lockPath + "\"").c_str(), errno);
-    return lock;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    lock.detail = "\"" + lockPath + "\" is not a regular file";
-    ::close(fd);
-    return lock;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
+    if (err == EROFS || err == EACCES || err == EPERM) {
+      // Nothing can be created here: every copy's commits fail alike (and say so).
+      lock.detail = Errno(("cannot create \"" + lockPath + "\"").c_str(), err);
+      return lock;
+    }
+    if (std::string kind = NotRegularKind(lockPath); !kind.empty()) return foreign(kind);
+    return foreign(Errno("unusable", err));
+  }
+  struct stat st {};
+  const bool examined = ::fstat(fd, &st) == 0;
+  if (!examined || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return foreign(examined ? KindOf(st.st_mode) : std::string("not examinable"));
+  }
+  int rc;
+  do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    const int err = errno;
+    ::close(fd);
     if (err == EWOULDBLOCK) {
       lock.status = LockStatus::Busy;
-    } else {
+    } else if (err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL) {
       lock.detail = Errno(("cannot lock \"" + lockPath + "\"").c_str(), err);
+    } else {
+      return foreign(Errno("not lockable", err));
     }
-    ::close(fd);
     return lock;
   }
   lock.status = LockStatus::Held;
   lock.fd = fd;
+  lock.dev = uint64_t(st.st_dev);
+  lock.ino = uint64_t(st.st_ino);
   return lock;
+}
+
+bool LockStillInPlace(const Lock& lock, const std::string& path) {
+  if (lock.status != LockStatus::Held) return false;
+  struct stat st;
+  return ::lstat((path + ".lock").c_str(), &st) == 0 && uint64_t(st.st_dev) == lock.dev &&
+         uint64_t(st.st_ino) == lock.ino;
 }
 
 void ReleaseLock(Lock& lock) {

@@ -66,14 +66,23 @@ bool MakeDirs(const std::string& dir, std::string& error);
 
 // One writer per file: an exclusive lock on "<path>.lock" (flock, non-blocking), held while `fd`
 // stays open. The lock file itself is never removed (removing it would let two holders in).
-enum class LockStatus { Held, Busy, Unavailable };
+//   Held:        this lock is ours.
+//   Busy:        another process holds it.
+//   Foreign:     something other than a lock file stands at the lock's name (a folder, a FIFO, a
+//                symbolic link, ...): it is not ours to use, so the file counts as in use.
+//   Unavailable: this file system has no locks (or nothing can be created in the folder, where no
+//                one can save either); `detail` says which.
+enum class LockStatus { Held, Busy, Foreign, Unavailable };
 struct Lock {
   LockStatus status = LockStatus::Unavailable;
   int fd = -1;
-  std::string detail;  // Unavailable: why
+  std::string detail;  // Foreign and Unavailable: why
+  uint64_t dev = 0, ino = 0;  // Held: the file locked
 };
 Lock AcquireLock(const std::string& path);
 void ReleaseLock(Lock& lock);
+// False when the lock file held by `lock` is no longer the one at its name (removed, or replaced).
+bool LockStillInPlace(const Lock& lock, const std::string& path);
 
 // Removes temporary files that a killed writer left beside `path` (only while holding its lock).
 void RemoveStaleTemps(const std::string& path);

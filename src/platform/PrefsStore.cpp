@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -42,9 +43,10 @@ class PrefsStore::Writer {
  public:
   ~Writer() { Stop(); }
 
-  uint64_t Submit(std::string path, std::string tag, prefs_file::Entries entries) {
+  uint64_t Submit(std::string path, std::string tag, prefs_file::Entries entries,
+                  std::shared_ptr<const prefs_file::Entries> loaded) {
     std::unique_lock lock(m_);
-    Job job{std::move(path), std::move(tag), std::move(entries), ++submitted_};
+    Job job{std::move(path), std::move(tag), std::move(entries), std::move(loaded), ++submitted_};
     if (stopped_) {
       lock.unlock();
       Write(job);
@@ -96,9 +98,22 @@ class PrefsStore::Writer {
   struct Job {
     std::string path;
     std::string tag;
-    prefs_file::Entries entries;
+    prefs_file::Entries entries;                         // every key written this session
+    std::shared_ptr<const prefs_file::Entries> loaded;  // the rest come from the file as opened
     uint64_t seq = 0;
   };
+
+  static prefs_file::Entries Merged(Job& job) {
+    prefs_file::Entries all = std::move(job.entries);
+    if (!job.loaded) return all;
+    std::unordered_set<std::string> written;
+    written.reserve(all.size());
+    for (auto& e : all) written.insert(e.first);
+    all.reserve(all.size() + job.loaded->size());
+    for (auto& e : *job.loaded)
+      if (!written.count(e.first)) all.push_back(e);
+    return all;
+  }
 
   void Run() {
     std::unique_lock lock(m_);
@@ -118,7 +133,7 @@ class PrefsStore::Writer {
     std::string error;
     bool ok = false;
     try {
-      ok = prefs_file::Commit(job.path, prefs_file::Serialize(std::move(job.entries)), error, job.tag);
+      ok = prefs_file::Commit(job.path, prefs_file::Serialize(Merged(job)), error, job.tag);
     } catch (const std::exception& e) {
       error = e.what();
     }
@@ -185,12 +200,12 @@ PrefsStore& PrefsStore::Global() {
 
 int PrefsStore::GetInt(std::string_view key, int d) const {
   auto it = values_.find(key);
-  return it != values_.end() && !it->second.isFloat ? int(int32_t(it->second.bits)) : d;
+  return it != values_.end() && !it->second.v.isFloat ? int(int32_t(it->second.v.bits)) : d;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float d) const {
   auto it = values_.find(key);
-  return it != values_.end() && it->second.isFloat ? BitsFloat(it->second.bits) : d;
+  return it != values_.end() && it->second.v.isFloat ? BitsFloat(it->second.v.bits) : d;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -202,23 +217,39 @@ void PrefsStore::SetFloat(std::string_view key, float v) { Set(key, Value{FloatB
 void PrefsStore::Set(std::string_view key, Value v) {
   auto it = values_.find(key);
   if (it == values_.end()) {
-    values_.emplace(std::string(key), v);
-  } else if (it->second == v) {
+    it = values_.emplace(std::string(key), Slot{v, false}).first;
+  } else if (it->second.v == v) {
     return;  // unchanged (compared bit for bit, so -0.0 and NaN payloads count as changes)
   } else {
-    it->second = v;
+    it->second.v = v;
+  }
+  if (!it->second.written) {
+    it->second.written = true;
+    written_.push_back(&*it);
   }
   ++changes_;
+}
+
+void PrefsStore::Use(prefs_file::Entries& entries) {
+  for (auto& [k, v] : entries) values_.emplace(k, Slot{v, false});
+  loaded_ = std::make_shared<const prefs_file::Entries>(std::move(entries));
+}
+
+void PrefsStore::RunBeforeCommit() {
+  if (!beforeCommit_ || inBeforeCommit_) return;
+  inBeforeCommit_ = true;
+  beforeCommit_();
+  inBeforeCommit_ = false;
 }
 
 bool PrefsStore::Dirty() const { return changes_ != submitted_ || writer_->LastFailed(); }
 
 void PrefsStore::Submit() {
   prefs_file::Entries snapshot;
-  snapshot.reserve(values_.size());
-  for (auto& [k, v] : values_) snapshot.emplace_back(k, v);
+  snapshot.reserve(written_.size());
+  for (const auto* slot : written_) snapshot.emplace_back(slot->first, slot->second.v);
   submitted_ = changes_;
-  lastSeq_ = writer_->Submit(path_, tempTag_, std::move(snapshot));
+  lastSeq_ = writer_->Submit(path_, tempTag_, std::move(snapshot), loaded_);
 }
 
 void PrefsStore::DeliverMessages() {
@@ -236,11 +267,15 @@ void PrefsStore::Tick(double now) {
   }
   committedOnce_ = true;
   lastCommitAt_ = now;
+  RunBeforeCommit();
   Submit();
 }
 
 void PrefsStore::Flush() {
-  if (!path_.empty() && !blocked_ && Dirty() && EnsureLock(true)) Submit();
+  if (!path_.empty() && !blocked_) {
+    RunBeforeCommit();
+    if (Dirty() && EnsureLock(true)) Submit();
+  }
   writer_->WaitFor(lastSeq_);
   DeliverMessages();
 }
@@ -260,7 +295,10 @@ void PrefsStore::Reset() {
   writer_->WaitIdle();
   writer_->Forget();
   values_.clear();
+  written_.clear();
+  loaded_.reset();
   changes_ = submitted_ = 0;
+  noLocksSaid_ = false;
   committedOnce_ = false;
   soon_ = false;
   blocked_ = false;
@@ -270,7 +308,14 @@ void PrefsStore::Reset() {
 
 bool PrefsStore::EnsureLock(bool createFolder) {
   using prefs_file::LockStatus;
-  if (lock_.status == LockStatus::Held) return true;
+  bool lost = false;
+  if (lock_.status == LockStatus::Held) {
+    if (prefs_file::LockStillInPlace(lock_, path_)) return true;
+    // Someone removed the lock file (or put another in its place): a copy started now would take
+    // a lock of its own and save over this one's progress. Take the lock again, or stop.
+    prefs_file::ReleaseLock(lock_);
+    lost = true;
+  }
   if (blocked_) return false;
   // Without its folder there is nothing to lock yet; a folder that cannot be made fails the
   // commit, which reports it, and the next attempt tries again.
@@ -278,18 +323,32 @@ bool PrefsStore::EnsureLock(bool createFolder) {
   if (createFolder) prefs_file::MakeDirs(prefs_file::DirOf(path_), ignored);
   if (!prefs_file::DirExists(prefs_file::DirOf(path_))) return true;
   lock_ = prefs_file::AcquireLock(path_);
-  if (lock_.status == LockStatus::Held) {
-    prefs_file::RemoveStaleTemps(path_);
-    return true;
-  }
-  if (lock_.status == LockStatus::Busy) {
-    blocked_ = true;
-    Engine::Log("prefs: " + Quoted(path_) +
-                " is in use by another running copy of the game; playing with what it saved last and saving "
-                "nothing this session");
-    return false;
+  const std::string lockName = Quoted(path_ + ".lock");
+  const std::string removed = "the lock " + lockName + " was removed while the game was running";
+  const std::string stop = "; playing with what it saved last and saving nothing this session";
+  switch (lock_.status) {
+    case LockStatus::Held:
+      if (lost) Engine::Log("prefs: " + removed + "; took it again");
+      prefs_file::RemoveStaleTemps(path_);
+      return true;
+    case LockStatus::Busy:
+      blocked_ = true;
+      Engine::Log("prefs: " + (lost ? removed + ", and another running copy of the game has taken it; saving nothing more this session"
+                                    : Quoted(path_) + " is in use by another running copy of the game" + stop));
+      return false;
+    case LockStatus::Foreign:
+      blocked_ = true;
+      Engine::Log("prefs: " + (lost ? removed + " and " : std::string()) + lock_.detail + ": " + Quoted(path_) +
+                  " may be in use by something else" + stop);
+      return false;
+    case LockStatus::Unavailable:
+      break;
   }
   // No locking on this file system: the commits still replace the file whole, one at a time.
+  if (!noLocksSaid_) {
+    noLocksSaid_ = true;
+    Engine::Log("prefs: " + lock_.detail + "; saving without the guard against a second running copy of the game");
+  }
   return true;
 }
 
@@ -298,9 +357,7 @@ void PrefsStore::Open(const std::string& path) {
   if (!path_.empty()) Flush();  // what changed belongs to the file open until now
   Reset();
   path_ = path;
-  auto use = [&](prefs_file::Entries& entries) {
-    for (auto& [k, v] : entries) values_.emplace(std::move(k), v);
-  };
+  auto use = [&](prefs_file::Entries& entries) { Use(entries); };
 
   // A symbolic link to a file stands for that file: its backup and temporary files go beside it.
   std::string refusal;
@@ -348,9 +405,7 @@ void PrefsStore::Open(const std::string& path) {
 // backup is never replaced by empty values: the next commit, with no file at the path, leaves it.
 void PrefsStore::Recover(prefs_file::LoadResult& main) {
   using prefs_file::LoadStatus;
-  auto use = [&](prefs_file::Entries& entries) {
-    for (auto& [k, v] : entries) values_.emplace(std::move(k), v);
-  };
+  auto use = [&](prefs_file::Entries& entries) { Use(entries); };
   const std::string& path = path_;
   const std::string bakPath = path + ".bak";
   std::string line = "prefs: " + Quoted(path);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +46,9 @@ class PrefsStore {
   // has just paid for.
   void CommitSoon() { soon_ = true; }
   void Flush();
+  // Runs just before every commit, on the calling thread: the game's saving writes, so that a commit
+  // holds what changed after they last ran in the frame (a null function: none).
+  void SetBeforeCommit(std::function<void()> f) { beforeCommit_ = std::move(f); }
   // Forgets the values and the file.
   void Reset();
   // Waits for the commits already handed to the writer, without starting one.
@@ -63,9 +67,17 @@ class PrefsStore {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  using Map = std::unordered_map<std::string, prefs_file::Value, KeyHash, std::equal_to<>>;
+  // `written`: set in this session. Keys only read from the file are committed from `loaded_`
+  // (on the writer's side), so however many a file holds, a commit copies only the game's own keys.
+  struct Slot {
+    prefs_file::Value v;
+    bool written = false;
+  };
+  using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
   void Set(std::string_view key, prefs_file::Value v);
+  void Use(prefs_file::Entries& entries);
+  void RunBeforeCommit();
   bool Dirty() const;
   void Submit();
   void DeliverMessages();
@@ -76,6 +88,11 @@ class PrefsStore {
   void Recover(prefs_file::LoadResult& main);
 
   Map values_;
+  std::vector<const Map::value_type*> written_;  // the slots marked written, in the order of writing
+  std::shared_ptr<const prefs_file::Entries> loaded_;  // the file's entries as opened
+  std::function<void()> beforeCommit_;
+  bool inBeforeCommit_ = false;
+  bool noLocksSaid_ = false;
   uint64_t changes_ = 0;    // counts real changes
   uint64_t submitted_ = 0;  // value of changes_ at the last hand-off to the writer
   uint64_t lastSeq_ = 0;    // the writer's number for that hand-off

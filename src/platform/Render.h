@@ -86,6 +86,9 @@ class Button : public Component {
   std::function<void()> onClick;
   Vec2 hitSize{0, 0};             // world units; zero takes the Image's bounds
   bool pressed = false;           // held down on it right now
+  // While it cannot be pressed, a finger or press that lands on it is not its but goes to what
+  // lies under it (a charging power-up over the aim stick leaves the thumb to the stick).
+  bool passesWhileIdle = false;
   // Keys and a controller's pad reach it (see KeyFocus); the round's own controls opt out, so
   // the keys stay the ship's while no panel is open.
   bool focusable = true;

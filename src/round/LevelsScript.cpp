@@ -52,6 +52,15 @@ void LevelsScript::ShowLevelNumbers() {
   levelNumbersShown_ = true;
 }
 
+LevelsScript::~LevelsScript() { wonLevelPending = false; }
+
+void LevelsScript::SaveLevelKeys() {
+  const float level = currentLevelFloat + (wonLevelPending ? 1.f : 0.f);
+  PlayerPrefs::SetFloat("currentLevelFloatSave", level);
+  PlayerPrefs::SetFloat("nextLevelFloatSave", wonLevelPending ? level + 1 : nextLevelFloat);
+  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", wantedKilledEnemiesNum);
+}
+
 void LevelsScript::Start() {
   enemiesEarnedMoneyPerGame = 0;
   if (StartSceneCanvasStatics::CareerModeIsOn) ShowLevelNumbers();
@@ -77,11 +86,10 @@ void LevelsScript::Update() {
       earnedMoneyPerGame = enemiesEarnedMoneyPerGame + bonus;
       MoneyScriptStatics::MoneyAmount += bonus;
       HardenCareerSpawner();
+      wonLevelPending = true;
     }
   }
-  PlayerPrefs::SetFloat("currentLevelFloatSave", currentLevelFloat);
-  PlayerPrefs::SetFloat("nextLevelFloatSave", nextLevelFloat);
-  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", wantedKilledEnemiesNum);
+  SaveLevelKeys();
 }
 
 void LevelsScript::LostPanel() {

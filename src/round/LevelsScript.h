@@ -10,6 +10,7 @@
 #include "round/NumberText.h"
 #include "state/ExecutionOrder.h"
 #include "state/LevelsScriptStatics.h"
+#include "state/SaveSweep.h"
 
 class LevelsScript : public Behaviour, public LevelsScriptStatics {
  public:
@@ -29,8 +30,11 @@ class LevelsScript : public Behaviour, public LevelsScriptStatics {
   Handle<TextLabel> wonMoneyAmountText;
   Handle<TextLabel> lostEarnedMoneyText;
 
+  ~LevelsScript() override;
   void Start() override;
   void Update() override;
+  // Writes the three level keys (every frame, and before each commit).
+  static void SaveLevelKeys();
 
   // The bonus a win pays: the health left (none when the ship is down) times the level number.
   static float WinBonus(float health, float level);
@@ -51,4 +55,5 @@ class LevelsScript : public Behaviour, public LevelsScriptStatics {
   NumberText<std::string> lostCurrentLevel_, lostNextLevel_, lostPercentage_;
   NumberText<std::string> wonMoneyAmountLine_, wonEarnedMoneyLine_, lostEarnedMoneyLine_;
   bool levelNumbersShown_ = false;
+  SaveSweepEntry sweep_{*this, [](Behaviour&) { SaveLevelKeys(); }};
 };

@@ -163,6 +163,7 @@ void MainSceneCanvas::NextLevelButton() {
       [] {
         Levels::currentLevelFloat += 1;
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Levels::wonLevelPending = false;
         Time::timeScale = 1;
       },
       [] {
@@ -181,6 +182,7 @@ void MainSceneCanvas::WonPanelHomeButton() {
       [] {
         Levels::currentLevelFloat += 1;
         Levels::nextLevelFloat = Levels::currentLevelFloat + 1;
+        Levels::wonLevelPending = false;
       },
       [] {
         ClearRoundCounters();

@@ -9,14 +9,18 @@
 
 void ScoresScript::Start() { newScoreTextObject->SetActive(false); }
 
-void ScoresScript::Update() {
+void ScoresScript::SaveKeys() {
   PlayerPrefs::SetFloat("MoneyAmountSave", MoneyScriptStatics::MoneyAmount);
   PlayerPrefs::SetInt("PlayedGames", StatsPanelStatics::gamesPlayed);
   PlayerPrefs::SetInt("TotalLosts", StatsPanelStatics::totalLostsInt);
   // Lifetime kills are saved in both modes, so career kills survive the menu's reload of the key.
   PlayerPrefs::SetFloat("KillsNumber", totalKillsNumber);
+  if (StartSceneCanvasStatics::EndlessModeIsOn) PlayerPrefs::SetFloat("highScore", highScoreFloat);
+}
+
+void ScoresScript::Update() {
+  SaveKeys();
   if (!StartSceneCanvasStatics::EndlessModeIsOn) return;
-  PlayerPrefs::SetFloat("highScore", highScoreFloat);
   scoreText->text = scoreN0_.Of(scoreFloat, [](float v) { return FormatN0(v); });
   lostPanelScoreText->text = scoreLine_.Of(scoreFloat, [](float v) { return "    Your Score: " + FormatGeneral(v); });
   lostPanelHighScoreText->text =

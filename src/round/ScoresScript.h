@@ -7,6 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/Render.h"
 #include "round/NumberText.h"
+#include "state/SaveSweep.h"
 #include "state/ScoresScriptStatics.h"
 
 class ScoresScript : public Behaviour, public ScoresScriptStatics {
@@ -18,7 +19,10 @@ class ScoresScript : public Behaviour, public ScoresScriptStatics {
 
   void Start() override;
   void Update() override;
+  // Writes money, the statistics and, in endless rounds, the record and the kills.
+  static void SaveKeys();
 
  private:
   NumberText<std::string> scoreN0_, scoreLine_, highScoreLine_;
+  SaveSweepEntry sweep_{*this, [](Behaviour&) { SaveKeys(); }};
 };

@@ -12,4 +12,9 @@
 
 struct LevelsScriptStatics {
   LEVELS_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
+  // A level won whose number the won panel has not moved on yet (its buttons do that). While it is
+  // set the level keys hold the number they will leave, so that the win is saved whole (bonus
+  // paid, target raised, level passed) whenever the program ends with the won panel up. Not a
+  // game-wide variable of its own: cleared with the round.
+  static inline bool wonLevelPending = false;
 };

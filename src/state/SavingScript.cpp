@@ -27,7 +27,9 @@ void SavingScript::LoadSavedProgress() {
   HTUpgradesGettingVariables();
 }
 
-void SavingScript::Update() {
+void SavingScript::Update() { SaveAll(); }
+
+void SavingScript::SaveAll() {
   PlayerPrefs::SetFloat("MoneyAmountSave", MoneyScriptStatics::MoneyAmount);
   PlayerPrefs::SetInt("AnalogControlsSave", OptionsScriptStatics::AnalogControls);
   PlayerPrefs::SetInt("firstInstallSave", OptionsScriptStatics::firstInstall);

@@ -3,11 +3,14 @@
 // written by their own owners).
 #pragma once
 #include "platform/Behaviour.h"
+#include "state/SaveSweep.h"
 
 class SavingScript : public Behaviour {
  public:
   void Awake() override;
   void Update() override;
+  // The 62 keys of the every-frame save (also run before each commit).
+  static void SaveAll();
 
   // The same load as at creation, for starting straight in a round scene.
   static void LoadSavedProgress();
@@ -22,4 +25,6 @@ class SavingScript : public Behaviour {
   static void SettingUsingIntegers();
   static void FRUpgradesSettingVariables();
   static void HTUpgradesSettingVariables();
+
+  SaveSweepEntry sweep_{*this, [](Behaviour&) { SaveAll(); }};
 };

@@ -393,13 +393,17 @@ TEST(Program, ATerminationSignalQuitsAtTheEndOfTheFrameAndCommits) {
 
 TEST(Program, AFifoNobodyReadsIsRefusedAsAnOutputInsteadOfWaitedFor) {
   TempDir dir;
-  const std::string fifo = (dir / "fifo").string();
+  const std::string fifo = (dir / "fifo").string(), link = (dir / "link").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  for (const char* flag : {"--dump-state", "--screenshot"}) {
-    RunResult r = RunArena(std::string("--headless --frames 2 --prefs ") + (dir / "p.txt").string() + " " + flag + " " +
-                               fifo,
-                           dir);
-    EXPECT_EQ(r.status, 1) << flag << ": " << r.err;
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  std::filesystem::create_symlink(fifo, link);
+  for (const std::string& target : {fifo, link}) {
+    for (const char* flag : {"--dump-state", "--screenshot"}) {
+      // A run that waits for a reader hangs for good: ended after a minute, it fails.
+      RunResult r = program::Run(std::string("--headless --frames 2 --prefs ") + (dir / "p.txt").string() + " " +
+                                     flag + " " + target,
+                                 dir, "stderr.txt", 60);
+      EXPECT_EQ(r.status, 1) << flag << " " << target << ": " << r.err;
+      EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    }
   }
 }

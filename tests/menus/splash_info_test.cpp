@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EnemyTemplates.h"
 #include "menu_fixture.h"
 #include "menus/FirstLoadingShooter.h"
 #include "menus/InfoPanelTransition.h"
@@ -295,6 +296,25 @@ TEST_F(InfoPagesTest, APressDuringASlideDoesNothing) {
   EXPECT_EQ(Audio::PlayCount("button_click"), clicks);
   RunUntil(Time::time + 0.5);
   EXPECT_FLOAT_EQ(Any("InfoPanel2")->Position().x, 0) << "page 2 shown, not page 3 or 1";
+}
+
+// The enemies page shows each enemy's own picture in the colour its body has in a round.
+TEST_F(InfoPagesTest, TheEnemiesPageShowsEachEnemyAsItLooksInPlay) {
+  Enter("Start Scene");
+  const std::pair<const char*, Template> kinds[] = {{"InfoRunningPicture", RunningEnemyTemplate()},
+                                                    {"InfoShootingPicture", ShootingEnemyTemplate()},
+                                                    {"InfoFiringPicture", FiringEnemyTemplate()},
+                                                    {"InfoSuicidePicture", SuisideEnemyTemplate()}};
+  for (const auto& [name, tpl] : kinds) {
+    SCOPED_TRACE(name);
+    SceneObject* enemy = scene().Instantiate(tpl, Vec3{40, 40, 0}, 0.f);
+    const SpriteRenderer* body = enemy->GetComponentInChildren<SpriteRenderer>();
+    const Image* shown = Any(name)->GetComponent<Image>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->picture, body->picture);
+    EXPECT_EQ(shown->color, body->color);
+    scene().Destroy(enemy);
+  }
 }
 
 }  // namespace

@@ -161,6 +161,12 @@ TEST_F(StartMenuTest, TheDecorativeSparksComeOnTheirTimersAndLastHalfASecond) {
   SceneObject* spark = Any("FirstEffect");
   EXPECT_LE(std::abs(spark->Position().x), 8.2f);
   EXPECT_LE(std::abs(spark->Position().y), 4.5f);
+  // Its glow fades with it: in its last frames it has all but gone, where it used to stand at full
+  // strength until it vanished.
+  const float start = spark->GetComponent<SpriteRenderer>()->color.a;
+  RunUntil(4.58);
+  ASSERT_EQ(CountNamed("FirstEffect"), 1u);
+  EXPECT_LT(spark->GetComponent<SpriteRenderer>()->color.a, start * 0.25f);
   RunUntil(4.65);
   EXPECT_EQ(CountNamed("FirstEffect"), 0u);
   EXPECT_EQ(CountNamed("ThirdEffect"), 0u);

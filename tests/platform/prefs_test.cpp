@@ -77,6 +77,11 @@ uint32_t Bits(float f) {
   std::memcpy(&b, &f, sizeof b);
   return b;
 }
+float BitsToFloat(uint32_t b) {
+  float f;
+  std::memcpy(&f, &b, sizeof f);
+  return f;
+}
 
 // A file whose header matches its body, so only the body's content can be at fault.
 std::string WithHeader(const std::string& body, int count, int version = 1) {
@@ -701,4 +706,114 @@ TEST_F(PrefsTest, TemporaryFilesOfAKilledWriterAreClearedAndNothingElse) {
   EXPECT_FALSE(fs::exists(path + ".bak.tmp-123-1"));
   EXPECT_TRUE(fs::exists(path + ".tmpl"));
   EXPECT_TRUE(fs::is_directory(path + ".tmp-456-1"));
+}
+
+// ---- the lock beside the file ----
+
+namespace {
+
+struct LockCase {
+  const char* name;
+  void (*make)(const std::string& dir, const std::string& lockPath);
+  const char* logSays;
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+const LockCase kLockCases[] = {
+    {"Folder", [](auto&, auto& l) { fs::create_directory(l); }, "is a folder, not a lock file"},
+    {"Fifo", [](auto&, auto& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0644), 0); }, "is a FIFO, not a lock file"},
+    {"DanglingLink", [](auto& d, auto& l) { fs::create_symlink(d + "/nowhere", l); },
+     "is a symbolic link, not a lock file"},
+    {"LinkToAFile",
+     [](auto& d, auto& l) {
+       WriteAll(d + "/other", "");
+       fs::create_symlink(d + "/other", l);
+     },
+     "is a symbolic link, not a lock file"},
+};
+
+class PrefsLockTest : public PrefsTest, public ::testing::WithParamInterface<LockCase> {};
+
+}  // namespace
+
+TEST_P(PrefsLockTest, ALockThatIsNotALockFileCountsAsInUseAndNothingIsSaved) {
+  WriteAll(path, GenFile(7));
+  GetParam().make(dir.path, path + ".lock");
+  PlayerPrefs::Open(path);  // must not block, whatever stands there
+  EXPECT_TRUE(PrefsStore::Global().SavingBlocked());
+  EXPECT_EQ(PlayerPrefs::GetInt("gen", -1), 7);
+  PlayerPrefs::SetInt("gen", 8);
+  PlayerPrefs::Flush();
+  EXPECT_EQ(SavedInt(path, "gen", -1), 7);
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  EXPECT_NE(Engine::LogLines()[0].find(GetParam().logSays), std::string::npos) << Engine::LogLines()[0];
+  EXPECT_NE(Engine::LogLines()[0].find("saving nothing"), std::string::npos) << Engine::LogLines()[0];
+  EXPECT_FALSE(fs::exists(dir.path + "/nowhere")) << "the link was followed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsLockTest, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, ALockRemovedUnderARunningCopyIsNoticedAtItsNextCommit) {
+  PrefsStore first;
+  first.Open(path);
+  first.SetInt("gen", 1);
+  first.Flush();
+  ASSERT_FALSE(first.SavingBlocked());
+
+  // Removed with nobody else about: taken again, and the copy saves on.
+  fs::remove(path + ".lock");
+  first.SetInt("gen", 2);
+  first.Flush();
+  EXPECT_FALSE(first.SavingBlocked());
+  EXPECT_EQ(SavedInt(path, "gen", -1), 2);
+  ASSERT_EQ(Engine::LogLines().size(), 1u);
+  EXPECT_NE(Engine::LogLines()[0].find("was removed while the game was running; took it again"), std::string::npos)
+      << Engine::LogLines()[0];
+
+  // Removed, and a second copy starts and takes a lock of its own: the first stops saving.
+  fs::remove(path + ".lock");
+  PrefsStore second;
+  second.Open(path);
+  ASSERT_FALSE(second.SavingBlocked());
+  second.SetInt("gen", 3);
+  second.Flush();
+  first.SetInt("gen", 4);
+  first.Flush();
+  EXPECT_TRUE(first.SavingBlocked());
+  EXPECT_EQ(SavedInt(path, "gen", -1), 3);
+  ASSERT_EQ(Engine::LogLines().size(), 2u);
+  EXPECT_NE(Engine::LogLines()[1].find("another running copy of the game has taken it"), std::string::npos)
+      << Engine::LogLines()[1];
+  second.SetInt("gen", 5);
+  second.Flush();
+  EXPECT_EQ(SavedInt(path, "gen", -1), 5);
+}
+
+TEST_F(PrefsTest, KeysOnlyReadFromTheFileAreKeptThroughEveryCommit) {
+  prefs_file::Entries e;
+  for (int i = 0; i < 5000; ++i) e.push_back({"other" + std::to_string(i), {uint32_t(i), i % 2 == 1}});
+  e.push_back({"gen", {1, false}});
+  WriteAll(path, prefs_file::Serialize(e));
+  {
+    PrefsStore s;
+    s.Open(path);
+    s.SetInt("gen", 2);          // a key of the file, written
+    s.SetFloat("fresh", 0.5f);   // a new key
+    s.SetInt("other7", 70);      // a key the game never wrote before, of the other type
+    s.Flush();
+    s.SetInt("gen", 3);          // a second commit in the same session
+    s.Flush();
+  }
+  auto r = prefs_file::Load(path);
+  ASSERT_EQ(r.status, prefs_file::LoadStatus::Ok) << r.error;  // no key twice
+  EXPECT_EQ(r.entries.size(), 5001u + 1);
+  PrefsStore again;
+  again.Open(path);
+  EXPECT_EQ(again.GetInt("gen", -1), 3);
+  EXPECT_EQ(again.GetFloat("fresh", -1), 0.5f);
+  EXPECT_EQ(again.GetInt("other7", -1), 70);
+  EXPECT_EQ(again.GetInt("other4998", -1), 4998);
+  EXPECT_EQ(again.GetFloat("other4999", -1), BitsToFloat(4999));
+  EXPECT_TRUE(Engine::LogLines().empty()) << Engine::LogLines()[0];
 }

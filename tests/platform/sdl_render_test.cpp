@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
 #include "platform/Input.h"
+#include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -490,6 +491,46 @@ TEST_F(SdlRenderTest, TextUnderASteadyScaleIsDrawnPixelForPixel) {
   for (int64_t i = 0; i < TextCache::kSettleFrames; ++i) Draw();
   EXPECT_TRUE(pixels == unscaled);
   EXPECT_EQ(renderer->Text().Built(), afterPulse);
+}
+
+// The frames the renderer draws, at the display rates players have: a body the physics moves at a
+// constant speed (0.02 s steps) shows further along in every one of them, by the same amount.
+TEST_F(SdlRenderTest, ABodyAtConstantSpeedIsDrawnFurtherInEveryFrame) {
+  constexpr float kSpeed = 3;  // world units per second
+  for (int fps : {60, 120, 144}) {
+    SCOPED_TRACE(std::to_string(fps) + " fps");
+    engine.LoadNow("Blank");
+    Open(1280, 720);
+    engine.renderer = renderer;
+    SpriteRenderer* s = Sprite({-4, 0}, {1, 1}, Color::Red());
+    s->Object().AddComponent<Rigidbody>()->SetVelocity({kSpeed, 0});
+    const int row = 720 / 2;
+    std::vector<float> centres;
+    for (int frame = 0; frame < 30; ++frame) {
+      engine.Frame(1.0 / fps);
+      ASSERT_TRUE(renderer->ReadFrame(pixels, width, height));
+      // The red square's middle along the middle row.
+      double sum = 0, weighted = 0;
+      for (int x = 0; x < width; ++x) {
+        const Rgb c = Unpack(pixels[static_cast<size_t>(row) * width + x]);
+        const double red = std::max(0, c.r - kBack.r);
+        sum += red;
+        weighted += red * x;
+      }
+      ASSERT_GT(sum, 0);
+      centres.push_back(static_cast<float>(weighted / sum));
+    }
+    engine.renderer = nullptr;
+    const float perFrame = kSpeed * Camera::PixelsPerUnit() / static_cast<float>(fps);
+    // The software renderer puts edges on whole pixels: each frame moves on by the whole pixels
+    // the motion has crossed, and the frames together by the distance travelled.
+    const size_t first = fps / 50 + 2;
+    for (size_t i = first; i < centres.size(); ++i) {
+      EXPECT_GT(centres[i] - centres[i - 1], 0.f) << "frame " << i;
+      EXPECT_LE(centres[i] - centres[i - 1], perFrame + 1) << "frame " << i;
+    }
+    EXPECT_NEAR(centres.back() - centres[first - 1], perFrame * static_cast<float>(centres.size() - first), 1.f);
+  }
 }
 
 TEST_F(SdlRenderTest, ScreenshotWritesThePngOfTheLastFrame) {

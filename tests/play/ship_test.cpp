@@ -1,6 +1,9 @@
 // The career ship on the real "Level01" scene: skins and fire rates, the pointer scheme, the stick
 // scheme, and the arena clamp.
+#include <algorithm>
+
 #include "../support/GameFixture.h"
+#include "enemies/PowerUps.h"
 #include "play/Clamp.h"
 #include "play/PlayerScript.h"
 #include "state/Cursors.h"
@@ -176,7 +179,6 @@ TEST_F(ShipTest, APressThatBeginsOnAButtonNeitherSteersNorFiresUntilItLifts) {
   // Tapping a power-up must not drag the ship into its corner: the press is the button's. The
   // first finger down is also the pointer, as a phone reports it.
   Place("Target", "RealEnemy", {0, 4});
-  const Vec2 onButton = PixelOf(engine.FindButton("ShieldButton")->Object().Position().XY());
   const Vec2 elsewhere = PixelOf({3, -1});  // right half, on no button
   struct Row {
     const char* name;
@@ -204,6 +206,12 @@ TEST_F(ShipTest, APressThatBeginsOnAButtonNeitherSteersNorFiresUntilItLifts) {
     };
     ship->SetPosition({0, 0, 0});
     RunUntil(Time::time + 0.5);
+    // Over the sticks only a power-up that can be used keeps the thumb (a charging one is the stick's).
+    if (r.scheme == 1) {
+      Get<PowerUps>("PowerUps")->shieldButtonCounter = 10;
+      StepPhysics();
+    }
+    const Vec2 onButton = PixelOf(engine.FindButton("ShieldButton")->Object().Position().XY());
     int shots = Shots();
     press(onButton);
     EXPECT_EQ(Shots(), shots);
@@ -215,6 +223,91 @@ TEST_F(ShipTest, APressThatBeginsOnAButtonNeitherSteersNorFiresUntilItLifts) {
       EXPECT_GT(ship->Position().Magnitude(), 1);
     }
   }
+}
+
+// On a 844x390 phone the power-ups stand a few pixels off the aim stick's ring, where a thumb
+// meant for the stick often lands. A thumb on a charging power-up is the stick's: it aims and
+// fires. On one that can be used now it is the button's: no aim, no shot, and the lift over it sets
+// the power-up off. Either as the only finger (it is the pointer too) or beside a thumb that holds
+// the move stick, and at the button's centre or at its edge toward the ring.
+TEST_F(ShipTest, OnAPhoneAThumbOnAChargingPowerUpAimsAndOnAUsableOneIsTheButtons) {
+  Screen::width = 844;
+  Screen::height = 390;
+  Screen::touch = true;
+  OptionsScriptStatics::AnalogControls = 1;
+  Place("Target", "RealEnemy", {0, 4});  // the rockets need something to fly at
+  PowerUps* p = Get<PowerUps>("PowerUps");
+  StepPhysics();
+  const struct {
+    const char* routine;
+    float PowerUps::*gauge;
+    float full;
+  } buttons[] = {{"ShieldButton", &PowerUps::shieldButtonCounter, 10},
+                 {"RocketsPowerUpButton", &PowerUps::rocketsButtonCounter, 15},
+                 {"FreezingButton", &PowerUps::freezingButtonCounter, 20}};
+  const Vec2 ring = PixelOf(player->outSider2->Position().XY());
+  for (const auto& b : buttons)
+    for (bool usable : {false, true})
+      for (bool atEdge : {false, true})
+        for (bool alone : {true, false}) {
+          SCOPED_TRACE(std::string(b.routine) + (usable ? " usable" : " charging") + (atEdge ? ", edge" : ", centre") +
+                       (alone ? ", alone" : ", beside the move thumb"));
+          p->*b.gauge = usable ? b.full : 0;
+          StepPhysics();
+          Button* button = engine.FindButton(b.routine);
+          ASSERT_EQ(button->interactable, usable);
+          const Vec2 centre = PixelOf(button->Object().Position().XY());
+          const float half = button->HitSize().x * 0.5f * Camera::PixelsPerUnit();
+          // The point of the button's square nearest the ring's centre, 2 px inside.
+          const Vec2 edge{std::clamp(ring.x, centre.x - half + 2, centre.x + half - 2),
+                          std::clamp(ring.y, centre.y - half + 2, centre.y + half - 2)};
+          const Vec2 down = atEdge ? edge : centre;
+          ASSERT_GT(down.x, Screen::width / 2.f);
+          ASSERT_EQ(engine.PressTarget(down), usable ? button : nullptr);
+          NoTouches();
+          player->startingPoint2 = {};
+          if (!alone) {
+            TouchAt(0, TouchPhase::Began, {100, 100});  // the left thumb on the move stick, and the pointer
+            Input::State().touches.back().drivesPointer = true;
+            PointerAt({100, 100});
+            PointerDown();
+            Step();
+          }
+          const int thumb = alone ? 0 : 1;
+          TouchAt(thumb, TouchPhase::Began, down);
+          if (alone) {
+            Input::State().touches.back().drivesPointer = true;
+            PointerAt(down);
+            PointerDown();
+          }
+          Step();
+          const int shots = Shots();
+          for (int i = 1; i <= 6; ++i) {  // the thumb rolls toward the ring, a pixel a frame
+            const Vec2 at{down.x + (ring.x - down.x) * 0.01f * static_cast<float>(i),
+                          down.y + (ring.y - down.y) * 0.01f * static_cast<float>(i)};
+            TouchAt(thumb, TouchPhase::Moved, at);
+            if (alone) PointerAt(at);
+            StepPhysics();  // the sticks read a move in a physics step
+            RunUntil(Time::time + 0.1);
+          }
+          TouchAt(thumb, TouchPhase::Ended, down);
+          if (alone) {
+            PointerAt(down);
+            PointerUp();
+          }
+          StepPhysics();
+          if (usable) {
+            EXPECT_EQ(Shots(), shots) << "the button's thumb fires nothing";
+            EXPECT_EQ(player->startingPoint2.x, 0) << "and starts no aim";
+            EXPECT_LT(p->*b.gauge, 0.5f) << "its lift set the power-up off";
+          } else {
+            EXPECT_GT(Shots(), shots) << "the stick's thumb fires";
+            EXPECT_LT(p->*b.gauge, b.full);
+          }
+          PointerUp();
+          NoTouches();
+          Step();
+        }
 }
 
 TEST_F(ShipTest, StickBasesShowOnlyInTheStickSchemeAndAnUnknownSchemeDoesNothing) {

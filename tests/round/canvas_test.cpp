@@ -26,6 +26,7 @@ struct LeavingCase {
   const char* scene;  // the scene loaded at the end of the fade
   int losses;         // added to totalLostsInt at the press
   float levelStep;    // added to currentLevelFloat at the press
+  float savedStep;    // added to the saved level number during the fade
   bool clicks;        // plays the button click
   std::function<void()> checkEnd;
 };
@@ -40,7 +41,7 @@ class CanvasTest : public MenuFixture {
 class LeavingTest : public CanvasTest, public ::testing::WithParamInterface<LeavingCase> {};
 
 const LeavingCase kLeaving[] = {
-    {"CareerRestartButton", Ending::Lost, "Level01", 1, 0, true,
+    {"CareerRestartButton", Ending::Lost, "Level01", 1, 0, 0, true,
      [] {
        EXPECT_FALSE(Round::lostPanelIsTrue);
        EXPECT_TRUE(Round::lostPanelWasTrue);
@@ -49,14 +50,14 @@ const LeavingCase kLeaving[] = {
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
        EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
      }},
-    {"LostPanelHomeButton", Ending::Lost, "Start Scene", 1, 0, true,
+    {"LostPanelHomeButton", Ending::Lost, "Start Scene", 1, 0, 0, true,
      [] {
        EXPECT_TRUE(Round::lostPanelWasTrue);
        EXPECT_FALSE(Round::lostPanelIsTrue);
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
        EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
      }},
-    {"NextLevelButton", Ending::Won, "Level01", 0, 1, false,
+    {"NextLevelButton", Ending::Won, "Level01", 0, 1, 1, false,
      [] {
        EXPECT_FALSE(Round::wonPanelIsTrue);
        EXPECT_TRUE(Round::wonPanelWasTrue);
@@ -65,9 +66,9 @@ const LeavingCase kLeaving[] = {
        EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
      }},
-    {"NextLevelButton", Ending::WonThenPaused, "Level01", 0, 1, false,
+    {"NextLevelButton", Ending::WonThenPaused, "Level01", 0, 1, 1, false,
      [] { EXPECT_TRUE(Round::wonPanelWasTrue); }},
-    {"WonPanelHomeButton", Ending::Won, "Start Scene", 0, 1, false,
+    {"WonPanelHomeButton", Ending::Won, "Start Scene", 0, 1, 1, false,
      [] {
        EXPECT_FALSE(Round::wonPanelIsTrue);
        EXPECT_TRUE(Round::wonPanelWasTrue);
@@ -75,15 +76,18 @@ const LeavingCase kLeaving[] = {
        EXPECT_FLOAT_EQ(Levels::earnedMoneyPerGame, 0);
        EXPECT_FLOAT_EQ(Levels::enemiesEarnedMoneyPerGame, 0);
      }},
-    {"PausePanelHomeButton", Ending::WonThenPaused, "Start Scene", 0, 0, true,
+    // Home over the won panel leaves the won flags for the menu to clear; the level won is saved as
+    // passed, so the menu (which loads the saved progress) has it passed too.
+    {"PausePanelHomeButton", Ending::WonThenPaused, "Start Scene", 0, 0, 1, true,
      [] {
-       // Home over the won panel leaves the won flags for the menu to clear.
+       EXPECT_FLOAT_EQ(Levels::currentLevelFloat, 2);  // level 1 won
+       EXPECT_FLOAT_EQ(Levels::wantedKilledEnemiesNum, 5);
        EXPECT_TRUE(Round::pausePanelWasTrue);
        EXPECT_TRUE(Round::wonPanelIsTrue);
        EXPECT_TRUE(PlayerScriptStatics::playerWon);
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
      }},
-    {"PausePanelHomeButton", Ending::Paused, "Start Scene", 0, 0, true,
+    {"PausePanelHomeButton", Ending::Paused, "Start Scene", 0, 0, 0, true,
      [] {
        EXPECT_TRUE(Round::pausePanelWasTrue);
        EXPECT_FALSE(Round::lostPanelWasTrue);
@@ -127,7 +131,7 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   EXPECT_LT(FadeAlpha(), 0.2f);
   EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 1) << "the round's counters wait for the fade";
   EXPECT_FLOAT_EQ(Scores::scoreFloat, 9);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("currentLevelFloatSave"), level + c.levelStep) << "saved during the fade";
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("currentLevelFloatSave"), level + c.savedStep) << "saved during the fade";
 
   ASSERT_GT(StepUntilLoaded(), 0);
   EXPECT_GE(Time::time, pressed + 0.4 - 1e-9);

@@ -41,10 +41,14 @@ struct RunResult {
   std::string command;
 };
 
-// Runs the arena with `args`; its stderr goes to `errName` in `dir`, its stdout nowhere.
-inline RunResult Run(const std::string& args, const TempDir& dir, const std::string& errName = "stderr.txt") {
+// Runs the arena with `args`; its stderr goes to `errName` in `dir`, its stdout nowhere. `within`
+// (seconds, 0 for no limit) ends a run that hangs with SIGKILL, so that a hang fails the test
+// (status 137) instead of stopping the suite.
+inline RunResult Run(const std::string& args, const TempDir& dir, const std::string& errName = "stderr.txt",
+                     int within = 0) {
   const std::string errFile = (dir / errName).string();
-  const std::string cmd = std::string(ARENA_BINARY) + " " + args + " 2>" + errFile + " >/dev/null";
+  const std::string limit = within > 0 ? "timeout -s KILL " + std::to_string(within) + " " : "";
+  const std::string cmd = limit + std::string(ARENA_BINARY) + " " + args + " 2>" + errFile + " >/dev/null";
   const int rc = std::system(cmd.c_str());
   return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadAll(errFile), cmd};
 }

@@ -3,96 +3,11 @@
 // passes its address in ARENA_SITE.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { createRequire } from "node:module";
-import zlib from "node:zlib";
+import { site, phone, launch, openPage, untilMenu, state, waitFrames, waitFor, tap, decodePng } from "./page.mjs";
 
-const require = createRequire(process.env.ARENA_NODE_MODULES + "/");
-const { chromium } = require("playwright-core");
-const site = process.env.ARENA_SITE;
-const chromiumPath = process.env.ARENA_CHROMIUM || "/usr/bin/chromium";
-
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 let browser;
-
-before(async () => {
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
-  });
-});
+before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
-
-// A page with its errors collected; `errors` holds console errors and uncaught exceptions.
-async function openPage(context, query = "") {
-  const page = await context.newPage();
-  page.errors = [];
-  page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
-  page.on("pageerror", (e) => page.errors.push(String(e)));
-  await page.goto(site + "index.html" + query);
-  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
-  await waitFrames(page, 3);
-  if (!query) await untilMenu(page);
-  return page;
-}
-
-// The game opens on its splash, which loads the menu after about 4 s.
-async function untilMenu(page) {
-  return waitFor(page, "the menu after the splash", (x) => x.scene === "Start Scene");
-}
-const state = (page) => page.evaluate(() => JSON.parse(UTF8ToString(Module._ArenaWebState())));
-const frames = async (page) => (await state(page)).frames;
-async function waitFrames(page, n) {
-  const start = await frames(page);
-  await page.waitForFunction((f) => JSON.parse(UTF8ToString(Module._ArenaWebState())).frames >= f, start + n,
-    { timeout: 30000 });
-}
-async function waitFor(page, what, pred, timeout = 30000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const s = await state(page);
-    if (pred(s)) return s;
-    if (Date.now() > end) assert.fail(`timed out waiting for ${what}; scene ${s.scene}, frame ${s.frames}`);
-    await page.waitForTimeout(100);
-  }
-}
-// Taps the showing button bound to a routine with a finger, where the game draws it.
-async function tap(page, routine) {
-  const at = await page.evaluate((r) => UTF8ToString(Module.ccall("ArenaWebButton", "number", ["string"], [r])), routine);
-  assert.ok(at, `no button for ${routine} is showing`);
-  const [x, y] = JSON.parse(at);
-  await page.touchscreen.tap(x, y);
-  await waitFrames(page, 2);
-}
-
-// The pixels of a PNG screenshot (8-bit RGB or RGBA, as Chromium writes them).
-function decodePng(buf) {
-  let pos = 8, width = 0, height = 0, channels = 0;
-  const idat = [];
-  while (pos < buf.length) {
-    const len = buf.readUInt32BE(pos), type = buf.toString("ascii", pos + 4, pos + 8);
-    const data = buf.subarray(pos + 8, pos + 8 + len);
-    if (type === "IHDR") {
-      width = data.readUInt32BE(0); height = data.readUInt32BE(4);
-      channels = { 2: 3, 6: 4 }[data[9]];
-      assert.equal(data[8], 8, "8-bit PNG expected");
-    } else if (type === "IDAT") idat.push(data);
-    pos += 12 + len;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(idat));
-  const stride = width * channels, px = Buffer.alloc(height * stride);
-  for (let y = 0; y < height; y++) {
-    const f = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let i = 0; i < stride; i++) {
-      const a = i >= channels ? px[y * stride + i - channels] : 0, b = y ? px[(y - 1) * stride + i] : 0;
-      const c = y && i >= channels ? px[(y - 1) * stride + i - channels] : 0;
-      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const pred = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][f];
-      px[y * stride + i] = (line[i] + pred) & 255;
-    }
-  }
-  return { width, height, channels, px };
-}
 
 test("a fresh phone loads the game with no error, chooses its controls and starts a career round by touch", async () => {
   const context = await browser.newContext(phone);
@@ -188,6 +103,35 @@ test("the canvas follows the page when a phone turns, and every button fits each
       assert.ok(l >= -1 && t >= -1 && r <= w + 1 && btm <= h + 1, `${w}x${h}: ${b.routine} at ${b.rect} lies inside the page`);
     }
   }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("in a desktop browser the keyboard alone chooses the controls, opens and closes a panel and starts a round", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openPage(context);
+  await page.locator("canvas").focus();
+  const key = async (k) => { await page.keyboard.press(k); await waitFrames(page, 3); };
+  await key("Enter");  // shows the focus ring on the first scheme
+  let s = await state(page);
+  assert.equal(s.focus, "FirstControllsButton");
+  await key("ArrowRight");
+  await key("Enter");
+  await waitFor(page, "the sticks scheme", (x) => x.statics.OptionsScript.AnalogControls === 1);
+  await key("Escape");  // Back closes the panel as its back button does
+  s = await waitFor(page, "the options panel closed", (x) => x.active.OptionsPanel === false);
+  assert.equal(s.focus, "StartButton");
+  await key("Escape");  // nothing open: nothing happens
+  s = await state(page);
+  assert.equal(s.scene, "Start Scene");
+  assert.equal(s.active.OptionsPanel, false);
+  await key("ArrowRight");
+  await key("Enter");
+  s = await waitFor(page, "the difficulty panel", (x) => x.active.EndlessModePanel === true);
+  await key("ArrowDown");
+  await key("Space");
+  s = await waitFor(page, "the endless round", (x) => x.scene === "EndlessMode");
+  assert.equal(s.statics.StartSceneCanvas.medium, true);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -264,19 +264,22 @@ PixelImage EnemyRunning() {  // red chaser: a narrow wedge with swept spikes
   return pen.Image();
 }
 
-PixelImage EnemyShooting() {  // violet turret: hexagon hull and a forward barrel
+// The shooting and firing enemies rest tinted red, as their hit flash leaves them, and flash toward
+// white: their pictures are drawn in greys, so the tint gives them shades of red with bright rims
+// and dark detail, and the flash shows the same drawing lit up.
+PixelImage EnemyShooting() {  // red turret: hexagon hull and a forward barrel
   Pen pen(140, 120, 18);
   const float cy = 60;
   Shape hull = Star({58, cy}, 3, 50, 50, 0);  // hexagon: 6 points of equal radius
   Shape barrel = RoundRect(86, 52, 128, 68, 4);
   Shape muzzle = RoundRect(120, 47, 134, 73, 4);
-  pen.Glow(Union({hull, barrel, muzzle}), kViolet, 7, 1.3f);
-  pen.Part(barrel, VGrad(52, Hex(0xd9c6ff), 68, Hex(0x5b34b0)), Hex(0xefe6ff), 2.5f);
-  pen.Part(muzzle, VGrad(47, Hex(0xefe6ff), 73, Hex(0x7a50d0)), kWhite, 2.5f);
-  pen.Part(hull, Radial({50, 48}, 60, Hex(0x8a5cf0), Hex(0x2a0f66)), Hex(0xd6c2ff), 3.5f);
-  pen.Fill(Star({58, cy}, 3, 30, 30, 0), Hex(0x170636, 0.9f));
-  pen.Fill(Circle({58, cy}, 14), Radial({54, 56}, 16, Hex(0xffd0f0), kMagenta));
-  pen.Fill(Ring({58, cy}, 24, 21), Hex(0xd6c2ff, 0.7f));
+  pen.Glow(Union({hull, barrel, muzzle}), Hex(0xffffff, 0.8f), 7, 1.3f);
+  pen.Part(barrel, VGrad(52, Hex(0xf2f2f2), 68, Hex(0x6a6a6a)), kWhite, 2.5f);
+  pen.Part(muzzle, VGrad(47, kWhite, 73, Hex(0x8a8a8a)), kWhite, 2.5f);
+  pen.Part(hull, Radial({50, 48}, 60, Hex(0xd0d0d0), Hex(0x3c3c3c)), Hex(0xf4f4f4), 3.5f);
+  pen.Fill(Star({58, cy}, 3, 30, 30, 0), Hex(0x120a0a, 0.9f));
+  pen.Fill(Circle({58, cy}, 14), Radial({54, 56}, 16, kWhite, Hex(0xa0a0a0)));
+  pen.Fill(Ring({58, cy}, 24, 21), Hex(0xe8e8e8, 0.7f));
   return pen.Image();
 }
 
@@ -284,26 +287,26 @@ PixelImage EnemyShootingGlow() {
   return SoftDot(128, kWhite, Hex(0xff80e0, 0.85f), 0.3f);
 }
 
-PixelImage EnemyFiring() {  // amber flame-thrower: bulky hull, a front plate and three outlets
+PixelImage EnemyFiring() {  // red flame-thrower: bulky hull, a front plate and three outlets
   Pen pen(140, 140, 16);
   Shape hull = RoundRect(6, 12, 100, 128, 24);
   Shape plate = RoundRect(92, 18, 116, 122, 8);
   Shape outlets;
   const float ys[3] = {38, 70, 102};
   for (float y : ys) Append(outlets, RoundRect(110, y - 10, 140, y + 10, 4));
-  pen.Glow(Union({hull, plate, outlets}), kOrange, 7, 1.3f);
-  pen.Part(outlets, VGrad(28, Hex(0xffe1a0), 112, Hex(0x9a4a08)), Hex(0xfff0c8), 2.5f);
+  pen.Glow(Union({hull, plate, outlets}), Hex(0xffffff, 0.8f), 7, 1.3f);
+  pen.Part(outlets, VGrad(28, Hex(0xf0f0f0), 112, Hex(0x5a5a5a)), kWhite, 2.5f);
   for (float y : ys) {
-    pen.Fill(RoundRect(134, y - 6, 140, y + 6, 2), Hex(0xfff4d0));
-    pen.Glow(Circle({140, y}, 5), Hex(0xffd060), 4, 1.5f);
+    pen.Fill(RoundRect(134, y - 6, 140, y + 6, 2), kWhite);
+    pen.Glow(Circle({140, y}, 5), kWhite, 4, 1.5f);
   }
-  pen.Part(plate, VGrad(18, Hex(0xffb54a), 122, Hex(0x8a3a06)), Hex(0xffd89a), 3);
-  pen.Part(hull, Radial({40, 44}, 120, Hex(0xff9a30), Hex(0x5a1e04)), Hex(0xffc878), 3.5f);
+  pen.Part(plate, VGrad(18, Hex(0xc8c8c8), 122, Hex(0x484848)), Hex(0xeeeeee), 3);
+  pen.Part(hull, Radial({40, 44}, 120, Hex(0xb8b8b8), Hex(0x2c2c2c)), Hex(0xe4e4e4), 3.5f);
   // Armour seams and a hot core vent.
-  pen.Strokes({{22, 40}, {80, 40}}, 3, Hex(0x3a1200, 0.6f));
-  pen.Strokes({{22, 100}, {80, 100}}, 3, Hex(0x3a1200, 0.6f));
-  pen.Fill(RoundRect(28, 52, 76, 88, 10), Hex(0x2a0c00, 0.85f));
-  pen.Fill(RoundRect(34, 58, 70, 82, 7), Radial({52, 70}, 26, Hex(0xfff0a0), Hex(0xff5a10)));
+  pen.Strokes({{22, 40}, {80, 40}}, 3, Hex(0x100808, 0.6f));
+  pen.Strokes({{22, 100}, {80, 100}}, 3, Hex(0x100808, 0.6f));
+  pen.Fill(RoundRect(28, 52, 76, 88, 10), Hex(0x0c0606, 0.85f));
+  pen.Fill(RoundRect(34, 58, 70, 82, 7), Radial({52, 70}, 26, kWhite, Hex(0xb0b0b0)));
   return pen.Image();
 }
 

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "platform/Camera.h"
 #include "platform/KeyFocus.h"
+#include "platform/OutputFile.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
@@ -392,7 +394,11 @@ void SdlRenderer::DrawItem(const Item& item) {
       Vec3 sc = o.LossyScale();
       Vec2 half = s.BoundsSize() * 0.5f;
       SetBatchTexture(TextureFor(s.picture, 2 * half.x * ppu_, 2 * half.y * ppu_), s.additive);
-      Quad(Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
+      // A moving body's sprites go where it stands between its last two physics steps.
+      Vec2 at = o.Position().XY();
+      float degrees = o.Rotation();
+      if (item.layer == kWorldLayer && Engine::Exists()) Engine::Get().Blend().Pose(o, at, degrees);
+      Quad(Place(at, half, degrees, sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
       break;
     }
     case kLabel:
@@ -580,8 +586,18 @@ bool SdlRenderer::Screenshot(const std::string& path) {
   if (!s) return false;
   // The frame is opaque; whatever alpha the target kept is not part of the picture.
   for (auto& px : pixels) px |= 0xff000000u;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) Engine::Log("the screenshot \"" + path + "\" could not be written: " + IMG_GetError());
+  std::string why;
+  const int fd = OpenOutputFile(path, why);
+  FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (fd >= 0 && !file) ::close(fd);
+  SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+  if (file && !out) {
+    why = SDL_GetError();
+    std::fclose(file);
+  }
+  bool ok = out && IMG_SavePNG_RW(s, out, 1) == 0;
+  if (out && !ok) why = IMG_GetError();
+  if (!ok) Engine::Log("the screenshot \"" + path + "\" could not be written: " + why);
   SDL_FreeSurface(s);
   return ok;
 #endif
