@@ -21,6 +21,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "content/Content.h"
+#include "content/art/Art.h"
 #include "menus/MusicScript.h"
 #include "platform/Adverts.h"
 #include "platform/Assets.h"
@@ -294,6 +295,14 @@ int Run(int argc, char** argv) {
 #endif
   Screen::width = opt.width;
   Screen::height = opt.height;
+  // The scene is checked before the preferences are opened: a refused start touches no file.
+  CheckRoutineTables();
+  auto run = std::make_unique<GameRun>();
+  Engine& engine = run->engine;
+  RegisterContent(engine);
+  // In a window the pictures are made on a worker from here on, while the window opens: the
+  // first frame finds the opening screens' pictures made, and no later frame makes one.
+  if (!opt.headless) Pictures::StartMaking(OpeningPictures());
   std::unique_ptr<FrontEnd> front;
   if (!opt.headless || !opt.screenshot.empty()) {
     FrontEndOptions fo;
@@ -316,11 +325,6 @@ int Run(int argc, char** argv) {
     }
   }
 
-  // The scene is checked before the preferences are opened: a refused start touches no file.
-  CheckRoutineTables();
-  auto run = std::make_unique<GameRun>();
-  Engine& engine = run->engine;
-  RegisterContent(engine);
   // The long clips (the music) are made in the background once the content has registered them:
   // the first frames do not wait for them, and the music starts on the first frame after it is
   // ready.

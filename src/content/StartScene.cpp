@@ -94,7 +94,7 @@ void BuildStartScene(Scene& scene) {
   musicButton->SetTag("MusicButton");
   ui::AddImage(musicButton, "icon_music_on", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   // The music object kept from an earlier scene answers, not the one this scene made for itself.
-  ui::AddButton(musicButton, Bound(&MusicScript::instance, &MusicScript::MusicButton));
+  ui::AddButton(musicButton, Bound(&MusicScriptStatics::instance, &MusicScript::MusicButton));
 
   SceneObject* main = ui::Anchored(scene, canvas, "MainMenu", ui::kCenter, {0, 0});
   constexpr float kModeX = style::kPrimaryButtonPx.x / 2 + style::kGapPx / 2, kModeY = 70;

@@ -53,7 +53,7 @@ void PowerUps::FixedUpdate() {
   shieldButton->interactable = shieldButtonCounter >= kShieldFull;
   const bool shielded = shieldTimeCounter > 0;
   Shield->SetActive(shielded);
-  shieldBool = shielded;
+  PowerUpsStatics::shieldBool = shielded;
   player->SetTag(shielded ? "SomeThing" : "Player");
 
   SteerRockets();
@@ -63,9 +63,9 @@ void PowerUps::FixedUpdate() {
 
   freezingImage->fillAmount = freezingButtonCounter / kFreezingFull;
   freezingButton->interactable = freezingButtonCounter >= kFreezingFull;
-  freezingBool = freezingTimeCounter > 0;
-  snowParticles->SetActive(freezingBool);
-  freezingEffectImage->SetActive(freezingBool);
+  PowerUpsStatics::freezingBool = freezingTimeCounter > 0;
+  snowParticles->SetActive(PowerUpsStatics::freezingBool);
+  freezingEffectImage->SetActive(PowerUpsStatics::freezingBool);
 }
 
 void PowerUps::SteerRockets() {

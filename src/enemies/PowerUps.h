@@ -14,7 +14,7 @@
 class Button;
 class Image;
 
-class PowerUps : public Behaviour, public PowerUpsStatics {
+class PowerUps : public Behaviour {
  public:
   // The routines its buttons are bound to.
   static const RoutineTable<PowerUps> kRoutines;

@@ -11,6 +11,6 @@ Sequence CompanyNameScript::start() {
   co_await WaitSeconds{kHoldSeconds};
   co_await Fade(blackPicture, 0, 1, kBlackFadeSeconds);
   if (blackPicture) blackPicture->color.a = 1;
-  companyPanelWasTrue = true;
+  CompanyNameScriptStatics::companyPanelWasTrue = true;
   SceneManager::LoadScene("Start Scene");
 }

@@ -6,7 +6,7 @@
 #include "platform/Render.h"
 #include "state/CompanyNameScriptStatics.h"
 
-class CompanyNameScript : public Behaviour, public CompanyNameScriptStatics {
+class CompanyNameScript : public Behaviour {
  public:
   static constexpr float kCardFadeSeconds = 1;
   static constexpr float kHoldSeconds = 2;

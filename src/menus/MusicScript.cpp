@@ -9,8 +9,8 @@ const RoutineTable<MusicScript> MusicScript::kRoutines{"MusicScript", {
 }};
 
 void MusicScript::Awake() {
-  if (!instance) {
-    instance = this;
+  if (!MusicScriptStatics::instance) {
+    MusicScriptStatics::instance = this;
     DontDestroyOnLoad(&Object());
   } else {
     Destroy(&Object());
@@ -18,7 +18,7 @@ void MusicScript::Awake() {
 }
 
 void MusicScript::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (MusicScriptStatics::instance == this) MusicScriptStatics::instance = nullptr;
 }
 
 void MusicScript::FindMusicButton() {
@@ -28,10 +28,10 @@ void MusicScript::FindMusicButton() {
 }
 
 void MusicScript::Start() {
-  if (instance != this) return;  // a copy brought by a later load, going away this frame
+  if (MusicScriptStatics::instance != this) return;  // a copy brought by a later load, going away this frame
   FindMusicButton();
   myAS = Object().GetComponent<AudioSource>();
-  if (musicFloat == 1 && myAS) myAS->Play();
+  if (MusicScriptStatics::musicFloat == 1 && myAS) myAS->Play();
 }
 
 void MusicScript::ShowButton(PictureId picture) {
@@ -40,12 +40,12 @@ void MusicScript::ShowButton(PictureId picture) {
 }
 
 void MusicScript::Update() {
-  if (instance != this) return;
+  if (MusicScriptStatics::instance != this) return;
   FindMusicButton();
-  if (musicFloat == 0) {
+  if (MusicScriptStatics::musicFloat == 0) {
     ShowButton(musicFalse);
     if (myAS) myAS->Stop();
-  } else if (musicFloat == 1) {
+  } else if (MusicScriptStatics::musicFloat == 1) {
     ShowButton(musicTrue);
     // A music still being made when the window went to the background waits for it to come back.
     if (myAS && !myAS->IsPlaying() && !inBackground_) myAS->Play();
@@ -54,7 +54,7 @@ void MusicScript::Update() {
 
 // Silent while the program is in the background; on from where it was when it comes back.
 void MusicScript::OnApplicationPause(bool paused) {
-  if (instance != this) return;
+  if (MusicScriptStatics::instance != this) return;
   inBackground_ = paused;
   if (!myAS) return;
   if (paused) myAS->Pause();
@@ -63,8 +63,8 @@ void MusicScript::OnApplicationPause(bool paused) {
 
 void MusicScript::MusicButton() {
   inBackground_ = false;  // a press means the player is here, whatever the focus events said
-  if (musicFloat == 0)
-    musicFloat = 1;
-  else if (musicFloat == 1)
-    musicFloat = 0;
+  if (MusicScriptStatics::musicFloat == 0)
+    MusicScriptStatics::musicFloat = 1;
+  else if (MusicScriptStatics::musicFloat == 1)
+    MusicScriptStatics::musicFloat = 0;
 }

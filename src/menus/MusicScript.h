@@ -10,7 +10,7 @@
 class AudioSource;
 class Image;
 
-class MusicScript : public Behaviour, public MusicScriptStatics {
+class MusicScript : public Behaviour {
  public:
   // The routines its buttons are bound to.
   static const RoutineTable<MusicScript> kRoutines;

@@ -29,7 +29,7 @@ void OptionsScript::Start() {
 }
 
 void OptionsScript::Update() {
-  if (backButton) backButton->SetActive(firstInstall != 0);
+  if (backButton) backButton->SetActive(OptionsScriptStatics::firstInstall != 0);
   // Each opening of the panel starts on the controls page.
   const bool open = optionsPanel && optionsPanel->ActiveInHierarchy();
   if (open && !panelWasOpen_) ShowPage(false);
@@ -124,8 +124,8 @@ void OptionsScript::Choose(int scheme) {
   PlayClick();
   // Whatever the scheme was, the keyboard one of endless rounds included: a career ship
   // needs one of these two.
-  AnalogControls = scheme;
-  if (firstInstall == 0) firstInstall = 1;
+  OptionsScriptStatics::AnalogControls = scheme;
+  if (OptionsScriptStatics::firstInstall == 0) OptionsScriptStatics::firstInstall = 1;
   if (optionsPanel) optionsPanel->SetActive(false);
   StartSceneCanvasStatics::optionsPanelIsTrue = false;
 }

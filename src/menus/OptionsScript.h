@@ -16,7 +16,7 @@ class Button;
 class TextLabel;
 class VolumeSlider;
 
-class OptionsScript : public Behaviour, public OptionsScriptStatics {
+class OptionsScript : public Behaviour {
  public:
   // The routines its buttons are bound to.
   static const RoutineTable<OptionsScript> kRoutines;

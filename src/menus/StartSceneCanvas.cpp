@@ -38,8 +38,8 @@ void Show(SceneObject* panel, bool shown) {
 
 void StartSceneCanvas::Start() {
   if (OptionsScriptStatics::firstInstall == 0) Show(optionsPanel, true);
-  EndlessModeIsOn = false;
-  CareerModeIsOn = false;
+  StartSceneCanvasStatics::EndlessModeIsOn = false;
+  StartSceneCanvasStatics::CareerModeIsOn = false;
   if (levelText) levelText->text = "Level : " + FormatGeneral(LevelsScriptStatics::currentLevelFloat);
   buttonsSound = FindObject("ButtonsSound");
   using Round = MainSceneCanvasStatics;
@@ -51,7 +51,8 @@ void StartSceneCanvas::Start() {
   InvokeRepeating("FirstEffect", &StartSceneCanvas::FirstEffect, 0.1f, 2.f);
   InvokeRepeating("SecondEffect", &StartSceneCanvas::SecondEffect, 1.f, 2.f);
   InvokeRepeating("ThirdEffect", &StartSceneCanvas::ThirdEffect, 4.f, 4.f);
-  extreme = hard = medium = easy = false;
+  StartSceneCanvasStatics::extreme = StartSceneCanvasStatics::hard = StartSceneCanvasStatics::medium =
+      StartSceneCanvasStatics::easy = false;
 }
 
 void StartSceneCanvas::PlayClick() {
@@ -64,7 +65,7 @@ void StartSceneCanvas::StartButton() {
   PlayClick();
   leaving_ = true;
   StartSequence(CareerStart());
-  EndlessModeIsOn = false;
+  StartSceneCanvasStatics::EndlessModeIsOn = false;
 }
 
 void StartSceneCanvas::StartEndless(bool& difficulty) {
@@ -77,39 +78,39 @@ void StartSceneCanvas::StartEndless(bool& difficulty) {
   difficulty = true;
 }
 
-void StartSceneCanvas::ExtremeButton() { StartEndless(extreme); }
-void StartSceneCanvas::HardButton() { StartEndless(hard); }
-void StartSceneCanvas::MediumButton() { StartEndless(medium); }
-void StartSceneCanvas::EasyButton() { StartEndless(easy); }
+void StartSceneCanvas::ExtremeButton() { StartEndless(StartSceneCanvasStatics::extreme); }
+void StartSceneCanvas::HardButton() { StartEndless(StartSceneCanvasStatics::hard); }
+void StartSceneCanvas::MediumButton() { StartEndless(StartSceneCanvasStatics::medium); }
+void StartSceneCanvas::EasyButton() { StartEndless(StartSceneCanvasStatics::easy); }
 
 void StartSceneCanvas::EndlessModeButton() {
-  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  if (AnyPanelFlag() || StartSceneCanvasStatics::optionsPanelIsTrue) return;
   Show(endlessModePanel, true);
   endlesspanelIstrue = true;
 }
 
 void StartSceneCanvas::StatsPanelButton() {
-  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  if (AnyPanelFlag() || StartSceneCanvasStatics::optionsPanelIsTrue) return;
   PlayClick();
   Show(statsPanel, true);
   statsPanelIsTrue = true;
 }
 
 void StartSceneCanvas::InfoButton() {
-  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  if (AnyPanelFlag() || StartSceneCanvasStatics::optionsPanelIsTrue) return;
   PlayClick();
   Show(infoPanel, true);
 }
 
 void StartSceneCanvas::MyInfoButton() {
-  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  if (AnyPanelFlag() || StartSceneCanvasStatics::optionsPanelIsTrue) return;
   PlayClick();
   Show(myInfoPanel, true);
   myInfoPanelIsTrue = true;
 }
 
 void StartSceneCanvas::ShopButton() {
-  if (AnyPanelFlag() || optionsPanelIsTrue) return;
+  if (AnyPanelFlag() || StartSceneCanvasStatics::optionsPanelIsTrue) return;
   PlayClick();
   Show(shopPanel, true);
   shopPanelIsTrue = true;
@@ -120,7 +121,7 @@ void StartSceneCanvas::OptionsButton() {
   if (AnyPanelFlag()) return;
   PlayClick();
   Show(optionsPanel, true);
-  optionsPanelIsTrue = true;
+  StartSceneCanvasStatics::optionsPanelIsTrue = true;
 }
 
 void StartSceneCanvas::BackButton() {
@@ -131,7 +132,7 @@ void StartSceneCanvas::BackButton() {
   Show(shopPanel, false);
   statsPanelIsTrue = myInfoPanelIsTrue = shopPanelIsTrue = false;
   Show(optionsPanel, false);
-  optionsPanelIsTrue = false;
+  StartSceneCanvasStatics::optionsPanelIsTrue = false;
   Show(endlessModePanel, false);
   endlesspanelIstrue = false;
 }
@@ -161,12 +162,12 @@ Sequence StartSceneCanvas::CareerStart() {
     PlayerScriptStatics::playerKilled = PlayerScriptStatics::playerWon = false;
   co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
   SceneManager::LoadScene("Level01");
-  startPanelWasTrue = true;
+  StartSceneCanvasStatics::startPanelWasTrue = true;
 }
 
 Sequence StartSceneCanvas::EndlessStart() {
   if (PlayerScriptEMStatics::playerKilled) PlayerScriptEMStatics::playerKilled = false;
   co_await Fade(blackPhoto, 0, 1, kFadeSeconds);
   SceneManager::LoadScene("EndlessMode");
-  startPanelWasTrue = true;
+  StartSceneCanvasStatics::startPanelWasTrue = true;
 }

@@ -9,7 +9,7 @@
 #include "platform/Template.h"
 #include "state/StartSceneCanvasStatics.h"
 
-class StartSceneCanvas : public Behaviour, public StartSceneCanvasStatics {
+class StartSceneCanvas : public Behaviour {
  public:
   // The routines its buttons are bound to.
   static const RoutineTable<StartSceneCanvas> kRoutines;

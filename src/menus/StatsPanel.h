@@ -6,7 +6,7 @@
 #include "platform/Render.h"
 #include "state/StatsPanelStatics.h"
 
-class StatsPanel : public Behaviour, public StatsPanelStatics {
+class StatsPanel : public Behaviour {
  public:
   Handle<TextLabel> highScoreText;
   Handle<TextLabel> totalKillsText;

@@ -1,20 +1,66 @@
 #include "platform/Assets.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 namespace {
+// A picture is made once, under its own lock, by the first of the frame loop and the worker to
+// want it; `made` is set once it is whole, so taking a made picture takes no lock.
 struct PictureEntry {
+  PictureEntry(std::string name, std::function<PixelImage()> generate)
+      : name(std::move(name)), generate(std::move(generate)) {}
   std::string name;
   std::function<PixelImage()> generate;
   std::unique_ptr<PixelImage> image;
+  std::mutex mutex;
+  std::atomic<const PixelImage*> made{nullptr};
+
+  const PixelImage& Make() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!image) image = std::make_unique<PixelImage>(generate ? generate() : PixelImage{});
+    made.store(image.get(), std::memory_order_release);
+    return *image;
+  }
 };
-std::vector<PictureEntry>& PictureTable() {
-  static std::vector<PictureEntry> table(1);  // slot 0 is "none"
+// Entries never move once made (a deque grows without moving them), so the worker keeps
+// pointers to them while the frame loop registers more.
+std::deque<PictureEntry>& PictureTable() {
+  static std::deque<PictureEntry> table = [] {
+    std::deque<PictureEntry> t;
+    t.emplace_back("", nullptr);  // slot 0 is "none"
+    return t;
+  }();
   return table;
+}
+class PictureMaker {
+ public:
+  ~PictureMaker() { Stop(); }
+  void Start(std::vector<PictureEntry*> queue) {
+    if (worker_.joinable() || queue.empty()) return;
+    stop_.store(false);
+    worker_ = std::thread([this, queue = std::move(queue)] {
+      for (PictureEntry* e : queue) {
+        if (stop_.load(std::memory_order_relaxed)) break;
+        if (!e->made.load(std::memory_order_acquire)) e->Make();
+      }
+    });
+  }
+  void Stop() {
+    stop_.store(true);
+    if (worker_.joinable()) worker_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+PictureMaker& PictureWorker() {
+  static PictureMaker maker;
+  return maker;
 }
 // A clip made in pieces, by the worker or by the frame loop, or finished at once by Get. Each piece
 // runs under the mutex; the clip is written once, before `ready` is set, and never again.
@@ -113,11 +159,13 @@ PictureId Pictures::Register(const std::string& name, std::function<PixelImage()
   auto& t = PictureTable();
   for (size_t i = 1; i < t.size(); ++i)
     if (t[i].name == name) {
+      std::lock_guard<std::mutex> lock(t[i].mutex);
       t[i].generate = std::move(generate);
       t[i].image.reset();
+      t[i].made.store(nullptr, std::memory_order_release);
       return static_cast<PictureId>(i);
     }
-  t.push_back({name, std::move(generate), nullptr});
+  t.emplace_back(name, std::move(generate));
   return static_cast<PictureId>(t.size() - 1);
 }
 
@@ -139,9 +187,26 @@ const PixelImage& Pictures::Get(PictureId id) {
   static const PixelImage empty;
   if (id <= 0 || static_cast<size_t>(id) >= t.size()) return empty;
   auto& e = t[id];
-  if (!e.image) e.image = std::make_unique<PixelImage>(e.generate ? e.generate() : PixelImage{});
-  return *e.image;
+  if (const PixelImage* made = e.made.load(std::memory_order_acquire)) return *made;
+  return e.Make();
 }
+
+void Pictures::StartMaking(const std::vector<std::string>& first) {
+  if (!Sounds::kThreads) return;
+  auto& t = PictureTable();
+  std::vector<PictureEntry*> queue;
+  std::vector<bool> queued(t.size(), false);
+  for (const std::string& name : first)
+    if (PictureId id = Find(name); id > 0 && !queued[static_cast<size_t>(id)]) {
+      queue.push_back(&t[static_cast<size_t>(id)]);
+      queued[static_cast<size_t>(id)] = true;
+    }
+  for (size_t i = 1; i < t.size(); ++i)
+    if (!queued[i]) queue.push_back(&t[i]);
+  PictureWorker().Start(std::move(queue));
+}
+
+void Pictures::StopMaking() { PictureWorker().Stop(); }
 
 int Pictures::Count() { return static_cast<int>(PictureTable().size()) - 1; }
 

@@ -30,6 +30,14 @@ class Pictures {
   static const std::string& Name(PictureId id);
   static const PixelImage& Get(PictureId id);  // generates on first use
   static int Count();
+
+  // Makes every picture registered so far on a worker thread, those named in `first` first, so
+  // that neither the first frame nor a later one (a page opened for the first time) waits for
+  // one; Get takes a picture as soon as it is made, and makes one the worker has not reached
+  // yet itself. Once per run; without threads (the web build) it does nothing.
+  static void StartMaking(const std::vector<std::string>& first);
+  // Stops the making (between two pictures) and waits for the worker.
+  static void StopMaking();
 };
 
 // A clip made a piece at a time; each piece is a few milliseconds of work.

@@ -176,8 +176,9 @@ void PhysicsWorld::Step(float dt) {
     if (gj < gi) std::swap(gi, gj);
     const PairKey key{gi, gj};
     if (!Holds(lastTouching_, key)) {
-      NewContact c{entries_[i].serial, entries_[j].serial, bodies_[entries_[i].body].object,
-                   bodies_[entries_[j].body].object};
+      SceneObject* a = bodies_[entries_[i].body].object;
+      SceneObject* b = bodies_[entries_[j].body].object;
+      NewContact c{a->Serial(), b->Serial(), a, b};
       if (c.serialB < c.serialA) {
         std::swap(c.serialA, c.serialB);
         std::swap(c.a, c.b);
@@ -258,9 +259,8 @@ void PhysicsWorld::Gather() {
     const SceneObject* root = obj;
     bool moving = obj->rigidbody != nullptr;
     for (; root->Parent(); root = root->Parent()) moving = moving || root->Parent()->rigidbody;
-    e.root = root;
+    e.root = root->Slot();
     e.moving = moving;
-    e.serial = obj->Serial();
     stillOnes_ += !moving;
     extentSum += std::max(e.maxX - e.minX, e.maxY - e.minY);
   }

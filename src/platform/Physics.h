@@ -96,7 +96,7 @@ class PhysicsWorld {
     Vec2 position{};
     float angle = 0;
     Vec2 axis{1, 0};  // (cos, sin) of the angle, worked out again only when it turns
-    std::vector<Shape> shapes;
+    std::vector<Shape, pool::Allocator<Shape>> shapes;
   };
   // A shape placed in the world for one step.
   struct Placed {
@@ -107,12 +107,12 @@ class PhysicsWorld {
   };
   // What the broad phase knows of one body in this step.
   struct Entry {
-    uint32_t body;
-    uint32_t firstShape, shapeCount;
     float minX, minY, maxX, maxY;
     int32_t cx0, cy0, cx1, cy1;
-    const SceneObject* root;
-    uint64_t serial;
+    uint32_t body;
+    uint32_t firstShape;
+    uint32_t root;  // the slot of the root of its tree: live objects have slots of their own
+    uint32_t shapeCount;
     bool moving;  // a Rigidbody on it or an ancestor
   };
   struct CellItem {

@@ -10,6 +10,19 @@ namespace pool {
 inline constexpr std::size_t kLargest = 512;
 void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
+
+// For the containers of pooled objects (an object's component list), so they come from the pool too.
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const { return true; }
+};
 }  // namespace pool
 
 // What a class adds to have its objects, and those of every class derived from it, kept in the pool.

@@ -87,7 +87,8 @@ class SceneObject {
     for (auto* ch : children_)
       if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren<T>(out, includeInactive);
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  using ComponentList = std::vector<std::unique_ptr<Component>, pool::Allocator<std::unique_ptr<Component>>>;
+  const ComponentList& Components() const { return components_; }
 
   Scene& GetScene() const { return *scene_; }
   uint64_t Serial() const { return serial_; }
@@ -123,7 +124,7 @@ class SceneObject {
   Vec3 localScale_{1, 1, 1};
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   uint32_t slot_ = 0;
 };
 

@@ -6,8 +6,9 @@
 void GameManager::Start() {
   StartSceneCanvasStatics::CareerModeIsOn = true;
   FadeInIfEntered();
-  BeginCalls({runningEnemyRate, shootingEnemyRate, firirngEnemyRate, suisideEnemyRate},
-             {runningEnemyTime, shootingEnemyTime, firingEnemyTime, suisideEnemyTime}, true);
+  using G = GameManagerStatics;
+  BeginCalls({G::runningEnemyRate, G::shootingEnemyRate, G::firirngEnemyRate, G::suisideEnemyRate},
+             {G::runningEnemyTime, G::shootingEnemyTime, G::firingEnemyTime, G::suisideEnemyTime}, true);
 }
 
 bool GameManager::Held() const { return PlayerScriptStatics::playerKilled || PlayerScriptStatics::playerWon; }

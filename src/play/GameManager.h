@@ -5,7 +5,7 @@
 #include "play/SpawnerBase.h"
 #include "state/GameManagerStatics.h"
 
-class GameManager : public SpawnerBase, public GameManagerStatics {
+class GameManager : public SpawnerBase {
  public:
   void Start() override;
 

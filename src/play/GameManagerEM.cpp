@@ -73,6 +73,7 @@ void GameManagerEM::Harden(const Hardening& h) {
 bool GameManagerEM::Held() const { return PlayerScriptEMStatics::playerKilled || PowerUpsStatics::freezingBool; }
 
 void GameManagerEM::BeginWithTimings(bool withMedkit) {
-  BeginCalls({runningEnemyRate, shootingEnemyRate, firirngEnemyRate, suisideEnemyRate},
-             {runningEnemyTime, shootingEnemyTime, firingEnemyTime, suisideEnemyTime}, withMedkit);
+  using G = GameManagerEMStatics;
+  BeginCalls({G::runningEnemyRate, G::shootingEnemyRate, G::firirngEnemyRate, G::suisideEnemyRate},
+             {G::runningEnemyTime, G::shootingEnemyTime, G::firingEnemyTime, G::suisideEnemyTime}, withMedkit);
 }

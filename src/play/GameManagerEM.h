@@ -6,7 +6,7 @@
 #include "play/SpawnerBase.h"
 #include "state/GameManagerEMStatics.h"
 
-class GameManagerEM : public SpawnerBase, public GameManagerEMStatics {
+class GameManagerEM : public SpawnerBase {
  public:
   // The four kinds, in the order their calls are begun and hardened.
   enum Kind { kRunning, kShooting, kFiring, kSuiside, kKinds };

@@ -4,10 +4,10 @@
 #include "play/ShipBase.h"
 #include "state/PlayerScriptStatics.h"
 
-class PlayerScript : public ShipBase, public PlayerScriptStatics {
+class PlayerScript : public ShipBase {
  public:
   void FixedUpdate() override { SteerByScheme(); }
 
  protected:
-  bool RoundOver() const override { return playerKilled || playerWon; }
+  bool RoundOver() const override { return PlayerScriptStatics::playerKilled || PlayerScriptStatics::playerWon; }
 };

@@ -21,7 +21,7 @@ void PlayerScriptEM::FixedUpdate() {
 }
 
 void PlayerScriptEM::Update() {
-  if (playerKilled) spaceKept_ = false;
+  if (PlayerScriptEMStatics::playerKilled) spaceKept_ = false;
   else if (!steppedThisFrame_ && Input::GetKeyDown(Key::Space)) spaceKept_ = true;
   steppedThisFrame_ = false;
   ShipBase::Update();

@@ -6,7 +6,7 @@
 #include "play/ShipBase.h"
 #include "state/PlayerScriptEMStatics.h"
 
-class PlayerScriptEM : public ShipBase, public PlayerScriptEMStatics {
+class PlayerScriptEM : public ShipBase {
  public:
   static constexpr int kKeyboardScheme = 3;
   static constexpr float kKeyboardSpeed = 15;      // world units a second on each axis at full tilt
@@ -16,7 +16,7 @@ class PlayerScriptEM : public ShipBase, public PlayerScriptEMStatics {
   void Update() override;
 
  protected:
-  bool RoundOver() const override { return playerKilled; }
+  bool RoundOver() const override { return PlayerScriptEMStatics::playerKilled; }
   // Only a finger strictly right of the middle starts the right stick.
   bool StartsRightStick(float x) const override;
 

@@ -30,16 +30,16 @@ void AdsManager::Start() {
 }
 
 Sequence AdsManager::ShowSkipableAd() {
-  while (nextAdShowTime < kInterstitialSeconds) {
+  while (AdsManagerStatics::nextAdShowTime < kInterstitialSeconds) {
     co_await WaitSeconds{1};
-    ++nextAdShowTime;
+    ++AdsManagerStatics::nextAdShowTime;
   }
 }
 
 void AdsManager::Update() {
-  if (nextAdShowTime >= kInterstitialSeconds && (Round::lostPanelIsTrue || Round::wonPanelIsTrue)) {
+  if (AdsManagerStatics::nextAdShowTime >= kInterstitialSeconds && (Round::lostPanelIsTrue || Round::wonPanelIsTrue)) {
     Advertisement::Show("video");
-    nextAdShowTime = 0;
+    AdsManagerStatics::nextAdShowTime = 0;
   }
   if (!wonAdButtonBool && wonAdButton) {
     wonAdButton->interactable = false;
@@ -76,7 +76,7 @@ void AdsManager::ShowRewardedVideo() {
 
 Sequence AdsManager::LostShowRewardedVideoAd() {
   co_await RewardedVideo(lostWaiting_);
-  rewardedAdIsRunning = true;
+  AdsManagerStatics::rewardedAdIsRunning = true;
   if (afterAdPanelGO) afterAdPanelGO->SetActive(true);
 }
 

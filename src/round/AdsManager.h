@@ -13,7 +13,7 @@
 // The failed-advert pop-up: a copy of `popUp` at the template's own place, gone 1 s later.
 void ShowFailedAdvert(const Template& popUp);
 
-class AdsManager : public Behaviour, public AdsManagerStatics {
+class AdsManager : public Behaviour {
  public:
   static const RoutineTable<AdsManager> kRoutines;
   static constexpr int ExecutionOrder = exec_order::kAdverts;

@@ -38,7 +38,7 @@ void ShowHealth(Image* bar, float current, float full);
 // health from the skin in use at creation, the bar and the defeat. `Statics` holds the keeper's own
 // health values.
 template <class Statics>
-class HealthKeeper : public Behaviour, public Statics {
+class HealthKeeper : public Behaviour {
  public:
   static constexpr int ExecutionOrder = exec_order::kHealth;
 

@@ -47,22 +47,23 @@ void LevelsScript::HardenCareerSpawner() {
 }
 
 void LevelsScript::ShowLevelNumbers() {
-  SetText(currentLevelText, FormatGeneral(currentLevelFloat));
-  SetText(nextLevelText, FormatGeneral(nextLevelFloat));
+  SetText(currentLevelText, FormatGeneral(LevelsScriptStatics::currentLevelFloat));
+  SetText(nextLevelText, FormatGeneral(LevelsScriptStatics::nextLevelFloat));
   levelNumbersShown_ = true;
 }
 
-LevelsScript::~LevelsScript() { wonLevelPending = false; }
+LevelsScript::~LevelsScript() { LevelsScriptStatics::wonLevelPending = false; }
 
 void LevelsScript::SaveLevelKeys() {
-  const float level = currentLevelFloat + (wonLevelPending ? 1.f : 0.f);
+  const float level = LevelsScriptStatics::currentLevelFloat + (LevelsScriptStatics::wonLevelPending ? 1.f : 0.f);
   PlayerPrefs::SetFloat("currentLevelFloatSave", level);
-  PlayerPrefs::SetFloat("nextLevelFloatSave", wonLevelPending ? level + 1 : nextLevelFloat);
-  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", wantedKilledEnemiesNum);
+  PlayerPrefs::SetFloat("nextLevelFloatSave",
+                        LevelsScriptStatics::wonLevelPending ? level + 1 : LevelsScriptStatics::nextLevelFloat);
+  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", LevelsScriptStatics::wantedKilledEnemiesNum);
 }
 
 void LevelsScript::Start() {
-  enemiesEarnedMoneyPerGame = 0;
+  LevelsScriptStatics::enemiesEarnedMoneyPerGame = 0;
   if (StartSceneCanvasStatics::CareerModeIsOn) ShowLevelNumbers();
 }
 
@@ -72,32 +73,33 @@ void LevelsScript::Update() {
     // The career spawner raises the mode flag before its own first frame, which may come after
     // ours; the numbers are then shown here, still before anything is drawn.
     if (!levelNumbersShown_) ShowLevelNumbers();
-    SetFill(LevelFill, killsNumPerGame / wantedKilledEnemiesNum);
+    SetFill(LevelFill, LevelsScriptStatics::killsNumPerGame / LevelsScriptStatics::wantedKilledEnemiesNum);
     LostPanel();
     WonPanelMoneyAmountText();
     WonPanelEarnedMoneyText();
-    if (wantedKilledEnemiesNum <= killsNumPerGame) {
-      SetText(passedLevelText, "Level " + FormatGeneral(currentLevelFloat) + " Passed");
+    if (LevelsScriptStatics::wantedKilledEnemiesNum <= LevelsScriptStatics::killsNumPerGame) {
+      SetText(passedLevelText, "Level " + FormatGeneral(LevelsScriptStatics::currentLevelFloat) + " Passed");
       if (levelSlider) levelSlider->SetActive(false);
-      killsNumPerGame = 0;
-      wantedKilledEnemiesNum += 3;
+      LevelsScriptStatics::killsNumPerGame = 0;
+      LevelsScriptStatics::wantedKilledEnemiesNum += 3;
       ShowLevelNumbers();
-      const float bonus = WinBonus(HealthScriptStatics::currentHelth, currentLevelFloat);
-      earnedMoneyPerGame = enemiesEarnedMoneyPerGame + bonus;
+      const float bonus = WinBonus(HealthScriptStatics::currentHelth, LevelsScriptStatics::currentLevelFloat);
+      LevelsScriptStatics::earnedMoneyPerGame = LevelsScriptStatics::enemiesEarnedMoneyPerGame + bonus;
       MoneyScriptStatics::MoneyAmount += bonus;
       HardenCareerSpawner();
-      wonLevelPending = true;
+      LevelsScriptStatics::wonLevelPending = true;
     }
   }
   SaveLevelKeys();
 }
 
 void LevelsScript::LostPanel() {
-  SetText(lostCurrentLeveltext, lostCurrentLevel_.Of(currentLevelFloat, FormatGeneral));
-  SetText(lostNextLeveltext, lostNextLevel_.Of(nextLevelFloat, FormatGeneral));
-  SetText(lostLevelPercentageText, lostPercentage_.Of(killsNumPerGame * 100 / wantedKilledEnemiesNum,
-                                                      [](float percent) { return FormatN0(percent) + "%"; }));
-  SetFill(lostLevelFillImage, killsNumPerGame / wantedKilledEnemiesNum);
+  SetText(lostCurrentLeveltext, lostCurrentLevel_.Of(LevelsScriptStatics::currentLevelFloat, FormatGeneral));
+  SetText(lostNextLeveltext, lostNextLevel_.Of(LevelsScriptStatics::nextLevelFloat, FormatGeneral));
+  SetText(lostLevelPercentageText,
+          lostPercentage_.Of(LevelsScriptStatics::killsNumPerGame * 100 / LevelsScriptStatics::wantedKilledEnemiesNum,
+                             [](float percent) { return FormatN0(percent) + "%"; }));
+  SetFill(lostLevelFillImage, LevelsScriptStatics::killsNumPerGame / LevelsScriptStatics::wantedKilledEnemiesNum);
 }
 
 void LevelsScript::WonPanelMoneyAmountText() {
@@ -106,9 +108,11 @@ void LevelsScript::WonPanelMoneyAmountText() {
 }
 
 void LevelsScript::WonPanelEarnedMoneyText() {
-  ShowAmountLine(wonEarnedMoneyText, wonEarnedMoneyLine_, wonEarnedMoneyString, earnedMoneyPerGame, "+");
+  ShowAmountLine(wonEarnedMoneyText, wonEarnedMoneyLine_, wonEarnedMoneyString, LevelsScriptStatics::earnedMoneyPerGame,
+                 "+");
 }
 
 void LevelsScript::LostPanelEarnedMoneyText() {
-  ShowAmountLine(lostEarnedMoneyText, lostEarnedMoneyLine_, lostEarnedMoneyString, enemiesEarnedMoneyPerGame, "+");
+  ShowAmountLine(lostEarnedMoneyText, lostEarnedMoneyLine_, lostEarnedMoneyString,
+                 LevelsScriptStatics::enemiesEarnedMoneyPerGame, "+");
 }

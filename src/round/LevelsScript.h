@@ -12,7 +12,7 @@
 #include "state/LevelsScriptStatics.h"
 #include "state/SaveSweep.h"
 
-class LevelsScript : public Behaviour, public LevelsScriptStatics {
+class LevelsScript : public Behaviour {
  public:
   // After the health check, which must see the kill count before it is reset here.
   static constexpr int ExecutionOrder = exec_order::kLevels;

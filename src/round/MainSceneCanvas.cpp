@@ -53,7 +53,9 @@ void MainSceneCanvas::OnApplicationPause(bool paused) {
 }
 
 void MainSceneCanvas::PauseUnseen() {
-  if (lostPanelIsTrue || wonPanelIsTrue || leaving_ || !pausePanel || pausePanel->ActiveSelf()) return;
+  if (MainSceneCanvasStatics::lostPanelIsTrue || MainSceneCanvasStatics::wonPanelIsTrue || leaving_ || !pausePanel ||
+      pausePanel->ActiveSelf())
+    return;
   pausePanel->SetActive(true);
   Time::timeScale = 0;
 }
@@ -68,7 +70,7 @@ void MainSceneCanvas::PlayClick() {
 
 void MainSceneCanvas::PauseButton() {
   PlayClick();
-  if (lostPanelIsTrue) return;
+  if (MainSceneCanvasStatics::lostPanelIsTrue) return;
   if (pausePanel) pausePanel->SetActive(true);
   Time::timeScale = 0;
 }
@@ -105,7 +107,7 @@ void MainSceneCanvas::PausePanelHomeButton() {
         [this] {
           ClearRoundCounters();
           if (blackPhoto) blackPhoto->color.a = 1;
-          pausePanelWasTrue = true;
+          MainSceneCanvasStatics::pausePanelWasTrue = true;
           SceneManager::LoadScene("Start Scene");
         });
 }
@@ -121,8 +123,8 @@ void MainSceneCanvas::CareerRestartButton() {
       [] {
         ClearRoundCounters();
         SceneManager::LoadScene("Level01");
-        lostPanelIsTrue = false;
-        lostPanelWasTrue = true;
+        MainSceneCanvasStatics::lostPanelIsTrue = false;
+        MainSceneCanvasStatics::lostPanelWasTrue = true;
         Health::currentHelth = Health::startingHealth;
         PlayerScriptStatics::playerKilled = false;
       });
@@ -137,9 +139,9 @@ void MainSceneCanvas::EndlessRestartButton() {
         Time::timeScale = 1;
       },
       [] {
-        lostPanelIsTrue = false;
+        MainSceneCanvasStatics::lostPanelIsTrue = false;
         Scores::scoreFloat = 0;
-        lostPanelWasTrue = true;
+        MainSceneCanvasStatics::lostPanelWasTrue = true;
         Health::currentHelth = Health::startingHealth;
         PlayerScriptEMStatics::playerKilled = false;
         SceneManager::LoadScene("EndlessMode");
@@ -152,8 +154,8 @@ void MainSceneCanvas::LostPanelHomeButton() {
   Leave([] { SaturatingIncrement(Stats::totalLostsInt); },
         [] {
           ClearRoundCounters();
-          lostPanelWasTrue = true;
-          lostPanelIsTrue = false;
+          MainSceneCanvasStatics::lostPanelWasTrue = true;
+          MainSceneCanvasStatics::lostPanelIsTrue = false;
           SceneManager::LoadScene("Start Scene");
         });
 }
@@ -169,8 +171,8 @@ void MainSceneCanvas::NextLevelButton() {
       [] {
         ClearRoundCounters();
         SceneManager::LoadScene("Level01");
-        wonPanelIsTrue = false;
-        wonPanelWasTrue = true;
+        MainSceneCanvasStatics::wonPanelIsTrue = false;
+        MainSceneCanvasStatics::wonPanelWasTrue = true;
         Health::currentHelth = Health::startingHealth;
         Levels::earnedMoneyPerGame = 0;
         PlayerScriptStatics::playerWon = false;
@@ -186,8 +188,8 @@ void MainSceneCanvas::WonPanelHomeButton() {
       },
       [] {
         ClearRoundCounters();
-        wonPanelIsTrue = false;
-        wonPanelWasTrue = true;
+        MainSceneCanvasStatics::wonPanelIsTrue = false;
+        MainSceneCanvasStatics::wonPanelWasTrue = true;
         SceneManager::LoadScene("Start Scene");
         PlayerScriptStatics::playerWon = false;
         Levels::earnedMoneyPerGame = 0;

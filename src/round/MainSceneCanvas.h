@@ -11,7 +11,7 @@
 #include "state/ExecutionOrder.h"
 #include "state/MainSceneCanvasStatics.h"
 
-class MainSceneCanvas : public Behaviour, public MainSceneCanvasStatics {
+class MainSceneCanvas : public Behaviour {
  public:
   // The routines its buttons are bound to.
   static const RoutineTable<MainSceneCanvas> kRoutines;

@@ -4,7 +4,7 @@
 
 void MoneyScript::Update() {
   // An amount with no text (not a number) leaves the last one showing.
-  if (const auto& text = amountText_.Of(MoneyAmount, [](float v) { return FormatAmount(v); }))
-    currentMoneyString = *text;
-  homeScreenMoneyText->text = currentMoneyString;
+  if (const auto& text = amountText_.Of(MoneyScriptStatics::MoneyAmount, [](float v) { return FormatAmount(v); }))
+    MoneyScriptStatics::currentMoneyString = *text;
+  homeScreenMoneyText->text = MoneyScriptStatics::currentMoneyString;
 }

@@ -9,7 +9,7 @@
 #include "round/NumberText.h"
 #include "state/MoneyScriptStatics.h"
 
-class MoneyScript : public Behaviour, public MoneyScriptStatics {
+class MoneyScript : public Behaviour {
  public:
   Handle<TextLabel> homeScreenMoneyText;
 

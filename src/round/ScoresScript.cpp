@@ -14,19 +14,20 @@ void ScoresScript::SaveKeys() {
   PlayerPrefs::SetInt("PlayedGames", StatsPanelStatics::gamesPlayed);
   PlayerPrefs::SetInt("TotalLosts", StatsPanelStatics::totalLostsInt);
   // Lifetime kills are saved in both modes, so career kills survive the menu's reload of the key.
-  PlayerPrefs::SetFloat("KillsNumber", totalKillsNumber);
-  if (StartSceneCanvasStatics::EndlessModeIsOn) PlayerPrefs::SetFloat("highScore", highScoreFloat);
+  PlayerPrefs::SetFloat("KillsNumber", ScoresScriptStatics::totalKillsNumber);
+  if (StartSceneCanvasStatics::EndlessModeIsOn) PlayerPrefs::SetFloat("highScore", ScoresScriptStatics::highScoreFloat);
 }
 
 void ScoresScript::Update() {
   SaveKeys();
   if (!StartSceneCanvasStatics::EndlessModeIsOn) return;
-  scoreText->text = scoreN0_.Of(scoreFloat, [](float v) { return FormatN0(v); });
-  lostPanelScoreText->text = scoreLine_.Of(scoreFloat, [](float v) { return "    Your Score: " + FormatGeneral(v); });
-  lostPanelHighScoreText->text =
-      highScoreLine_.Of(highScoreFloat, [](float v) { return "    High Score: " + FormatGeneral(v); });
-  if (scoreFloat > highScoreFloat) {
-    highScoreFloat = scoreFloat;
+  scoreText->text = scoreN0_.Of(ScoresScriptStatics::scoreFloat, [](float v) { return FormatN0(v); });
+  lostPanelScoreText->text =
+      scoreLine_.Of(ScoresScriptStatics::scoreFloat, [](float v) { return "    Your Score: " + FormatGeneral(v); });
+  lostPanelHighScoreText->text = highScoreLine_.Of(ScoresScriptStatics::highScoreFloat,
+                                                   [](float v) { return "    High Score: " + FormatGeneral(v); });
+  if (ScoresScriptStatics::scoreFloat > ScoresScriptStatics::highScoreFloat) {
+    ScoresScriptStatics::highScoreFloat = ScoresScriptStatics::scoreFloat;
     newScoreTextObject->SetActive(true);
   }
 }

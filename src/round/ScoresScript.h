@@ -10,7 +10,7 @@
 #include "state/SaveSweep.h"
 #include "state/ScoresScriptStatics.h"
 
-class ScoresScript : public Behaviour, public ScoresScriptStatics {
+class ScoresScript : public Behaviour {
  public:
   ObjectHandle newScoreTextObject;
   Handle<TextLabel> scoreText;

@@ -11,7 +11,7 @@
 #include "state/Cursors.h"
 #include "state/ShopScriptStatics.h"
 
-class ShopScript : public Behaviour, public ShopScriptStatics {
+class ShopScript : public Behaviour {
  public:
   static const RoutineTable<ShopScript> kRoutines;
 

@@ -24,7 +24,7 @@ inline std::string UpgradePriceText(int price) {
 }
 
 template <class Statics, class Track>
-class UpgradeTrack : public Behaviour, public Statics {
+class UpgradeTrack : public Behaviour {
  public:
   PictureId greenSprite = 0;
   PictureId redSprite = 0;

@@ -14,4 +14,5 @@ struct MusicScriptStatics {
   // Only the music behaviour touches the switch; the statics table lists it for the state dump.
   MUSIC_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
   friend struct GameStatics;
+  friend class MusicScript;
 };

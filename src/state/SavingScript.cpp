@@ -3,6 +3,7 @@
 #include "platform/Prefs.h"
 #include "state/MoneyScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
+#include "state/SavedBounds.h"
 #include "state/SavedKeys.h"
 
 namespace {
@@ -25,6 +26,7 @@ void SavingScript::LoadSavedProgress() {
   GettingUsingIntegers();
   FRUpgradesGettingVariables();
   HTUpgradesGettingVariables();
+  saved_bounds::Apply();
 }
 
 void SavingScript::Update() { SaveAll(); }

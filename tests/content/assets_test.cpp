@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <future>
 #include <set>
 
 #include "content/art/Art.h"
@@ -61,6 +63,41 @@ TEST(Pictures, EveryNamedPictureIsDrawnAndTheShipSkinsDiffer) {
   std::set<std::vector<uint32_t>> skins;
   for (int i = 1; i <= 10; ++i) skins.insert(Pictures::Get(Pictures::Find("cursor" + std::to_string(i))).rgba);
   EXPECT_EQ(skins.size(), 10u);
+}
+
+// The worker and the frame loop share the making: a picture the worker is making is waited for,
+// not made twice, and one it has not reached is made by the frame loop at once.
+TEST(Pictures, MadeInTheBackgroundEachPictureIsMadeOnceByWhoeverComesFirst) {
+  if (!Sounds::kThreads) GTEST_SKIP() << "no threads in this build";
+  std::atomic<int> madeSlow{0}, madeQuick{0};
+  std::promise<void> entered, release;
+  std::shared_future<void> released = release.get_future().share();
+  auto picture = [](uint32_t colour) {
+    PixelImage img;
+    img.width = img.height = 2;
+    img.rgba.assign(4, colour);
+    return img;
+  };
+  const PictureId slow = Pictures::Register("test_made_by_the_worker", [&] {
+    if (madeSlow++ == 0) entered.set_value();
+    released.wait();
+    return picture(0xff0000ffu);
+  });
+  const PictureId quick = Pictures::Register("test_made_by_the_frame_loop", [&] {
+    ++madeQuick;
+    return picture(0xff00ff00u);
+  });
+  Pictures::StartMaking({"test_made_by_the_worker"});
+  entered.get_future().wait();  // the worker is inside the slow one
+  const PixelImage& q = Pictures::Get(quick);
+  EXPECT_EQ(q.rgba, std::vector<uint32_t>(4, 0xff00ff00u));
+  release.set_value();
+  const PixelImage& s = Pictures::Get(slow);
+  Pictures::StopMaking();
+  EXPECT_EQ(s.rgba, std::vector<uint32_t>(4, 0xff0000ffu));
+  EXPECT_EQ(&Pictures::Get(slow), &s);
+  EXPECT_EQ(madeSlow.load(), 1);
+  EXPECT_EQ(madeQuick.load(), 1);
 }
 
 // Each skin points along +x: its right-most drawn pixels (the nose) sit on the middle row, near the

@@ -63,7 +63,7 @@ TEST_F(FiringEnemyTest, FrozenItStopsSprayingWhileItsFlamesBurnOn) {
   const float rotation = enemy->Rotation();
   Freeze();
   StepPhysics();
-  ASSERT_TRUE(PowerUps::freezingBool);
+  ASSERT_TRUE(PowerUpsStatics::freezingBool);
   const size_t flying = Flames();
   ASSERT_GT(flying, 0u);
   const float health = HealthScriptStatics::currentHelth;

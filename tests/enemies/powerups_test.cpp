@@ -69,11 +69,11 @@ TEST_F(PowerUpsTest, TheShieldRunsFiveSecondsWithTheShipRetagged) {
   const double pressed = Time::time;
   p->ShieldButton();
   StepPhysics();
-  EXPECT_TRUE(PowerUps::shieldBool);
+  EXPECT_TRUE(PowerUpsStatics::shieldBool);
   EXPECT_TRUE(p->Shield->ActiveSelf());
   EXPECT_EQ(ship()->Tag(), "SomeThing");
   EXPECT_EQ(p->Shield->Tag(), "Shield");
-  while (PowerUps::shieldBool) Step();
+  while (PowerUpsStatics::shieldBool) Step();
   EXPECT_NEAR(Time::time - pressed, 5, 0.02 + 1.0 / 60);
   EXPECT_FALSE(p->Shield->ActiveSelf());
   EXPECT_EQ(ship()->Tag(), "Player");
@@ -84,10 +84,10 @@ TEST_F(PowerUpsTest, TheFreezeRunsEightSecondsWithSnowAndTint) {
   const double pressed = Time::time;
   p->FreezingButton();
   StepPhysics();
-  EXPECT_TRUE(PowerUps::freezingBool);
+  EXPECT_TRUE(PowerUpsStatics::freezingBool);
   EXPECT_TRUE(p->snowParticles->ActiveSelf());
   EXPECT_TRUE(p->freezingEffectImage->ActiveSelf());
-  while (PowerUps::freezingBool) Step();
+  while (PowerUpsStatics::freezingBool) Step();
   EXPECT_NEAR(Time::time - pressed, 8, 0.02 + 1.0 / 60);
   EXPECT_FALSE(p->snowParticles->ActiveSelf());
   EXPECT_FALSE(p->freezingEffectImage->ActiveSelf());
@@ -106,7 +106,7 @@ TEST_F(PowerUpsTest, APauseStopsGaugesAndRunningTimesAndTheyResumeUnchanged) {
   EXPECT_EQ(p->freezingButtonCounter, freezeGauge);
   EXPECT_EQ(p->shieldTimeCounter, shieldLeft);
   EXPECT_EQ(p->freezingTimeCounter, freezeLeft);
-  EXPECT_TRUE(PowerUps::shieldBool);
+  EXPECT_TRUE(PowerUpsStatics::shieldBool);
   Time::timeScale = 1;
   Steps(60);
   EXPECT_GT(p->shieldButtonCounter, shieldGauge);
@@ -117,12 +117,12 @@ TEST_F(PowerUpsTest, AButtonClicksOnlyWhenItsGaugeIsFull) {
   PowerUps* p = powerUps();
   EXPECT_FALSE(engine.ClickRoutine("FreezingButton"));
   StepPhysics();
-  EXPECT_FALSE(PowerUps::freezingBool);
+  EXPECT_FALSE(PowerUpsStatics::freezingBool);
   p->freezingButtonCounter = 20;
   StepPhysics();
   EXPECT_TRUE(engine.ClickRoutine("FreezingButton"));
   StepPhysics();
-  EXPECT_TRUE(PowerUps::freezingBool);
+  EXPECT_TRUE(PowerUpsStatics::freezingBool);
   EXPECT_FALSE(p->freezingButton->interactable);
   EXPECT_LT(p->freezingButtonCounter, 0.05f);
 }

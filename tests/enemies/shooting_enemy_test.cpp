@@ -69,7 +69,7 @@ TEST_F(ShootingEnemyTest, FrozenItTurnsButNeitherMovesNorStartsACharge) {
   Steps(6);
   Freeze();
   StepPhysics();
-  ASSERT_TRUE(PowerUps::freezingBool);
+  ASSERT_TRUE(PowerUpsStatics::freezingBool);
   const Vec3 frozenAt = enemy->Position();
   ship()->SetPosition({0, 3, 0});
 
@@ -80,7 +80,7 @@ TEST_F(ShootingEnemyTest, FrozenItTurnsButNeitherMovesNorStartsACharge) {
   EXPECT_EQ(enemy->Position(), frozenAt);
   EXPECT_NEAR(enemy->Rotation(), mathf::AngleOf(0 - frozenAt.x, 3 - frozenAt.y), 1e-3);
 
-  while (PowerUps::freezingBool) Step();
+  while (PowerUpsStatics::freezingBool) Step();
   const double thawed = Time::time;
   shots = ShotTimes(thawed + 0.5);
   ASSERT_EQ(shots.size(), 1u);

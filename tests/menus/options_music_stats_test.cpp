@@ -46,17 +46,17 @@ TEST_F(MenuPanelsTest, EachSchemeButtonSetsItsOwnSchemeWhateverTheSchemeWas) {
 
 TEST_F(MenuPanelsTest, OneMusicPlaysOnAcrossSceneLoadsAndItsSwitchHoldsInTheRound) {
   Enter("Start Scene");
-  ASSERT_NE(MusicScript::instance, nullptr);
+  ASSERT_NE(MusicScriptStatics::instance, nullptr);
   EXPECT_EQ(Audio::PlayCount("music"), 1);
   EXPECT_TRUE(Track()->IsPlaying());
   EXPECT_EQ(MusicButtonPicture(), Pictures::Find("icon_music_on"));
-  MusicScript* first = MusicScript::instance;
+  MusicScript* first = MusicScriptStatics::instance;
 
   for (const char* name : {"Level01", "Start Scene", "Start Scene"}) {
     SCOPED_TRACE(name);
     Load(name);
     Steps(3);
-    EXPECT_EQ(MusicScript::instance, first);
+    EXPECT_EQ(MusicScriptStatics::instance, first);
     EXPECT_EQ(CountNamed("Music"), 1u);
     EXPECT_EQ(Audio::PlayCount("music"), 1) << "not restarted, not doubled";
     EXPECT_TRUE(Track()->IsPlaying());

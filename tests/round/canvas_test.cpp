@@ -202,7 +202,7 @@ TEST_F(CanvasTest, GoingToTheBackgroundInARoundOpensThePausePanelAndSilencesTheM
     Enter("Start Scene");  // the music starts in the menu and stays on into the round
     Load("Level01");
     Steps(3);
-    AudioSource* music = MusicScript::instance->Object().GetComponent<AudioSource>();
+    AudioSource* music = MusicScriptStatics::instance->Object().GetComponent<AudioSource>();
     ASSERT_TRUE(music->IsPlaying());
     way.tell(true);
     EXPECT_EQ(Time::timeScale, 0);

@@ -118,11 +118,13 @@ TEST_F(ProgramRestartTest, TheEndlessHighScoreIsKeptAcrossRestartsAndACareerRoun
   ASSERT_GT(best, 0);
   EXPECT_GE(best, Number(endless, "ScoresScript", "scoreFloat"));
 
-  // A long career round (a target of 300 kills, full health) that scores past the record: the
-  // record stays, in memory and in the store.
+  // A long career round (level 100, a target of 299 kills, full health) that scores past the
+  // record: the record stays, in memory and in the store.
   PlayerPrefs::ResetForTests();
   PlayerPrefs::Open(Path("prefs.txt"));
-  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", 300);
+  PlayerPrefs::SetFloat("currentLevelFloatSave", 100);
+  PlayerPrefs::SetFloat("nextLevelFloatSave", 101);
+  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", 299);
   PlayerPrefs::SetFloat("cur1HTSave", 5);
   PlayerPrefs::Flush();
   PlayerPrefs::ResetForTests();

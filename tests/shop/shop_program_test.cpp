@@ -148,3 +148,26 @@ TEST_F(ShopProgramTest, APurchaseIsOnDiskWhenTheProgramIsKilledHalfASecondLater)
   EXPECT_EQ(store.GetFloat("MoneyAmountSave", -1), 250);
   EXPECT_EQ(program::ReadAll(err).find("click"), std::string::npos) << program::ReadAll(err);
 }
+
+TEST_F(ShopProgramTest, APriceNearTheIntegerLimitIsMendedAtLoadAndUpgradesCostWhatTheyShould) {
+  {
+    PrefsStore store;
+    store.Open(Path("prefs.txt"));
+    store.SetInt("firstInstallSave", 1);
+    store.SetFloat("MoneyAmountSave", 3e9f);
+    store.SetInt("cur1FRPriceSave", 2147483500);  // a valid file that play could never have written
+    store.Flush();
+  }
+  Write("up.txt", "0.5 click ShopButton\n1.0 click Cur1FR\n1.1 click Cur1FR\n1.2 click Cur1FR\n1.3 click Cur1FR\n");
+  const program::RunResult r = program::Run("--headless --scene \"Start Scene\" --frames 120 --prefs " +
+                                                Path("prefs.txt") + " --dump-state " + Path("up.json") +
+                                                " --input " + Path("up.txt"),
+                                            dir_, "up.err");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("\"cur1FRPriceSave\" held 2147483500, which play cannot reach; using 250"), std::string::npos)
+      << r.err;
+  const std::string dump = program::ReadAll(Path("up.json"));
+  EXPECT_EQ(Number(dump, "FRUpgradesScript", "cur1FR"), 5);
+  EXPECT_EQ(Number(dump, "FRUpgradesScript", "cur1FRPrice"), -1);
+  EXPECT_EQ(Number(dump, "MoneyScript", "MoneyAmount"), double(3e9f - 2500.f)) << "250 + 500 + 750 + 1000 spent";
+}

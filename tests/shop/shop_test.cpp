@@ -81,7 +81,7 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNothingShowsUseAndKeepsCursorOne
   FinishSlide();
   ASSERT_TRUE(Click("BuyCursor2"));
   EXPECT_EQ(Money(), 0);
-  EXPECT_EQ(ShopScript::cur2BuyInt, 2);
+  EXPECT_EQ(ShopScriptStatics::cur2BuyInt, 2);
   EXPECT_EQ(On<ParticleEffect>("ShopBuyEffect1")->plays + On<ParticleEffect>("ShopBuyEffect2")->plays, bursts + 2);
   EXPECT_EQ(Audio::PlayCount("button_click"), clicks) << "buying plays the bursts, not the click";
   EXPECT_TRUE(Shown("BuyCursor2FRLockedHint"));
@@ -91,14 +91,14 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNothingShowsUseAndKeepsCursorOne
   EXPECT_TRUE(Shown("Cur2FRButton"));
   EXPECT_TRUE(Shown("UseCursor2Button"));
   EXPECT_EQ(Text("UseCursor2Button Text"), "Use");
-  EXPECT_EQ(ShopScript::cur1UseInt, 2);
+  EXPECT_EQ(ShopScriptStatics::cur1UseInt, 2);
   EXPECT_EQ(Text("UseCursor1Button Text"), "Using");
 
   ASSERT_TRUE(Click("UseCursor2"));
   EXPECT_EQ(Audio::PlayCount("button_click"), clicks + 1);
   Step();
-  EXPECT_EQ(ShopScript::cur2UseInt, 2);
-  EXPECT_EQ(ShopScript::cur1UseInt, 1);
+  EXPECT_EQ(ShopScriptStatics::cur2UseInt, 2);
+  EXPECT_EQ(ShopScriptStatics::cur1UseInt, 1);
   EXPECT_EQ(Text("UseCursor2Button Text"), "Using");
   EXPECT_FALSE(ButtonOf("UseCursor2Button")->interactable);
   EXPECT_EQ(Text("UseCursor1Button Text"), "Use");
@@ -135,7 +135,7 @@ TEST_F(ShopTest, ASecondBuyInTheSameFrameIsRefused) {
     ASSERT_TRUE(Press("BuyCursor2"));
     EXPECT_TRUE(Press("BuyCursor2")) << "the button still answers until the refresh";
     EXPECT_EQ(Money(), c.left);
-    EXPECT_EQ(ShopScript::cur2BuyInt, 2);
+    EXPECT_EQ(ShopScriptStatics::cur2BuyInt, 2);
     Step();
     EXPECT_GE(Money(), 0);
   }
@@ -143,7 +143,7 @@ TEST_F(ShopTest, ASecondBuyInTheSameFrameIsRefused) {
   OpenShop(999, {{"Cur2BuyIntSave", 0}});
   On<ShopScript>("ShopManager")->BuyCursor2();
   EXPECT_EQ(Money(), 999);
-  EXPECT_EQ(ShopScript::cur2BuyInt, 0);
+  EXPECT_EQ(ShopScriptStatics::cur2BuyInt, 0);
 }
 
 TEST_F(ShopTest, ARoundAfterTheShopFliesTheChosenShipWithItsLevels) {

@@ -3,13 +3,16 @@
 // trip through the preferences file.
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <limits>
 
 #include "../menus/menu_fixture.h"
 #include "state/FRUpgradesScriptStatics.h"
 #include "state/HTUpgradesStatics.h"
 #include "state/MoneyScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
+#include "state/SavedBounds.h"
 #include "state/SavedKeys.h"
 #include "state/SavingScript.h"
 #include "state/ScoresScriptStatics.h"
@@ -120,6 +123,8 @@ TEST_F(SavingTest, TheMenuWritesItsSixtyTwoKeysEveryFrameAndLeavesTheOthersToThe
 TEST_F(SavingTest, EachLoadOfTheMenuReloadsEveryVariableFromTheStore) {
   Enter("Start Scene");
   ScoresScriptStatics::highScoreFloat = 500;  // never written outside an endless round
+  S::cur4BuyInt = 2;
+  S::cur1UseInt = 1;
   S::cur4UseInt = 2;                          // written by the next frame...
   Step();
   S::cur4UseInt = 1;  // ...and changed after it
@@ -167,4 +172,160 @@ TEST_F(SavingTest, ProgressSurvivesACommitAndAFreshLoadOfTheFile) {
   EXPECT_FLOAT_EQ(MoneyScriptStatics::MoneyAmount, 1234.5f);
   PlayerPrefs::ResetForTests();
   std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// A stored value play cannot reach, and what the load makes of it.
+struct BoundCase {
+  const char* name;
+  void (*store)();    // the values in the store before the menu loads
+  void (*check)();    // the variables after the load
+  const char* key;    // the key the first log line names
+};
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+const BoundCase kBounds[] = {
+    {"PriceNearTheIntegerLimit", [] { PlayerPrefs::SetInt("cur3FRPriceSave", INT_MAX - 100); },
+     [] { EXPECT_EQ(FR::cur3FRPrice, 250); }, "cur3FRPriceSave"},
+    {"PriceOfAnotherLevel",
+     [] {
+       PlayerPrefs::SetFloat("cur4HTSave", 3);
+       PlayerPrefs::SetInt("cur4HTPriceSave", 250);
+     },
+     [] {
+       EXPECT_FLOAT_EQ(HT::cur4HT, 3);
+       EXPECT_EQ(HT::cur4HTPrice, 750);
+     },
+     "cur4HTPriceSave"},
+    {"UpgradeLevelAboveFive", [] { PlayerPrefs::SetFloat("cur2FRSave", 9); },
+     [] {
+       EXPECT_FLOAT_EQ(FR::cur2FR, 5);
+       EXPECT_EQ(FR::cur2FRPrice, -1);
+     },
+     "cur2FRSave"},
+    {"UpgradeLevelNotANumber", [] { PlayerPrefs::SetFloat("cur5HTSave", kNaN); },
+     [] {
+       EXPECT_FLOAT_EQ(HT::cur5HT, 1);
+       EXPECT_EQ(HT::cur5HTPrice, 250);
+     },
+     "cur5HTSave"},
+    {"MoneyNotANumber", [] { PlayerPrefs::SetFloat("MoneyAmountSave", kNaN); },
+     [] { EXPECT_FLOAT_EQ(MoneyScriptStatics::MoneyAmount, 0); }, "MoneyAmountSave"},
+    {"MoneyInfinite", [] { PlayerPrefs::SetFloat("MoneyAmountSave", kInf); },
+     [] { EXPECT_FLOAT_EQ(MoneyScriptStatics::MoneyAmount, saved_bounds::kMaxMoney); }, "MoneyAmountSave"},
+    {"MoneyNegative", [] { PlayerPrefs::SetFloat("MoneyAmountSave", -40); },
+     [] { EXPECT_FLOAT_EQ(MoneyScriptStatics::MoneyAmount, 0); }, "MoneyAmountSave"},
+    {"LevelNotANumber", [] { PlayerPrefs::SetFloat("currentLevelFloatSave", kNaN); },
+     [] {
+       EXPECT_FLOAT_EQ(L::currentLevelFloat, 1);
+       EXPECT_FLOAT_EQ(L::nextLevelFloat, 2);
+     },
+     "currentLevelFloatSave"},
+    {"LevelHuge",
+     [] {
+       PlayerPrefs::SetFloat("currentLevelFloatSave", 3e38f);
+       PlayerPrefs::SetFloat("nextLevelFloatSave", 3e38f);
+     },
+     [] {
+       EXPECT_FLOAT_EQ(L::currentLevelFloat, saved_bounds::kMaxLevel);
+       EXPECT_FLOAT_EQ(L::nextLevelFloat, saved_bounds::kMaxLevel + 1);
+     },
+     "currentLevelFloatSave"},
+    {"LevelBetweenWholeNumbers", [] { PlayerPrefs::SetFloat("currentLevelFloatSave", 2.6f); },
+     [] { EXPECT_FLOAT_EQ(L::currentLevelFloat, 3); }, "currentLevelFloatSave"},
+    {"TargetBetweenTwoWins",
+     [] {
+       PlayerPrefs::SetFloat("currentLevelFloatSave", 4);
+       PlayerPrefs::SetFloat("nextLevelFloatSave", 5);
+       PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", 7);
+     },
+     [] { EXPECT_FLOAT_EQ(L::wantedKilledEnemiesNum, 8); }, "wantedKilledEnemiesNumSave"},
+    {"TargetOfMoreWinsThanLevels",
+     [] {
+       PlayerPrefs::SetFloat("currentLevelFloatSave", 2);
+       PlayerPrefs::SetFloat("nextLevelFloatSave", 3);
+       PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", 1e30f);
+     },
+     [] { EXPECT_FLOAT_EQ(L::wantedKilledEnemiesNum, 5); }, "wantedKilledEnemiesNumSave"},
+    {"RecordInfinite", [] { PlayerPrefs::SetFloat("highScore", kInf); },
+     [] { EXPECT_FLOAT_EQ(ScoresScriptStatics::highScoreFloat, saved_bounds::kMaxCount); }, "highScore"},
+    {"GamesPlayedNegative", [] { PlayerPrefs::SetInt("PlayedGames", -3); },
+     [] { EXPECT_EQ(StatsPanelStatics::gamesPlayed, 0); }, "PlayedGames"},
+    {"UnknownControlScheme", [] { PlayerPrefs::SetInt("AnalogControlsSave", 2); },
+     [] { EXPECT_EQ(OptionsScriptStatics::AnalogControls, 0); }, "AnalogControlsSave"},
+    {"BuyFlagOfNoMeaning", [] { PlayerPrefs::SetInt("Cur6BuyIntSave", 5); }, [] { EXPECT_EQ(S::cur6BuyInt, 0); },
+     "Cur6BuyIntSave"},
+    {"CursorInUseNotBought",
+     [] {
+       PlayerPrefs::SetInt("Cur1UseIntSave", 1);
+       PlayerPrefs::SetInt("Cur8UseIntSave", 2);
+     },
+     [] {
+       EXPECT_EQ(S::cur8UseInt, 1);
+       EXPECT_EQ(S::cur1UseInt, 2);
+     },
+     "Cur8UseIntSave"},
+    {"TwoCursorsInUse",
+     [] {
+       PlayerPrefs::SetInt("Cur3BuyIntSave", 2);
+       PlayerPrefs::SetInt("Cur3UseIntSave", 2);
+     },
+     [] {
+       EXPECT_EQ(S::cur3BuyInt, 2);
+       EXPECT_EQ(S::cur3UseInt, 1);
+       EXPECT_EQ(S::cur1UseInt, 2);
+     },
+     "Cur3UseIntSave"},
+};
+
+class SavedBoundsTest : public SavingTest, public ::testing::WithParamInterface<BoundCase> {};
+
+}  // namespace
+
+TEST_P(SavedBoundsTest, AValueOutOfReachIsLoggedAndLoadedAsItsNearestSoundValue) {
+  const BoundCase& c = GetParam();
+  c.store();
+  Engine::ClearLog();
+  loadSavedProgress = false;  // the scene's own saving behaviour loads
+  Load("Start Scene");
+  c.check();
+  ASSERT_FALSE(Engine::LogLines().empty());
+  EXPECT_NE(Engine::LogLines()[0].find(std::string("\"") + c.key + "\""), std::string::npos) << Engine::LogLines()[0];
+  // Mended in the store too: the next load says nothing.
+  const size_t lines = Engine::LogLines().size();
+  Load("Start Scene");
+  c.check();
+  EXPECT_EQ(Engine::LogLines().size(), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saving, SavedBoundsTest, ::testing::ValuesIn(kBounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavingTest, SoundValuesAtTheirLimitsLoadAsTheyAre) {
+  PlayerPrefs::SetFloat("currentLevelFloatSave", 7);
+  PlayerPrefs::SetFloat("nextLevelFloatSave", 8);
+  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", 20);  // six wins, the most level 7 can have
+  PlayerPrefs::SetFloat("MoneyAmountSave", 12.5f);
+  PlayerPrefs::SetFloat("highScore", 1234.5f);
+  PlayerPrefs::SetFloat("cur1FRSave", 5);
+  PlayerPrefs::SetInt("cur1FRPriceSave", 1250);  // the last step's price, before the next frame maxes it
+  PlayerPrefs::SetFloat("cur2HTSave", 5);
+  PlayerPrefs::SetInt("cur2HTPriceSave", -1);
+  PlayerPrefs::SetInt("Cur9BuyIntSave", 2);
+  PlayerPrefs::SetInt("Cur1UseIntSave", 1);
+  PlayerPrefs::SetInt("Cur9UseIntSave", 2);
+  PlayerPrefs::SetInt("AnalogControlsSave", 3);
+  Engine::ClearLog();
+  loadSavedProgress = false;
+  Load("Start Scene");
+  EXPECT_TRUE(Engine::LogLines().empty()) << Engine::LogLines()[0];
+  EXPECT_FLOAT_EQ(L::wantedKilledEnemiesNum, 20);
+  EXPECT_FLOAT_EQ(MoneyScriptStatics::MoneyAmount, 12.5f);
+  EXPECT_EQ(FR::cur1FRPrice, 1250);
+  EXPECT_EQ(S::cur9UseInt, 2);
+  EXPECT_EQ(OptionsScriptStatics::AnalogControls, 3);
 }

@@ -896,9 +896,19 @@ PixelImage Splash() {  // the studio's card: a hexagonal arena ring around an ar
   // Wider than 16:9 so that it covers the window on wide phones too; the mark stays in the middle.
   const int w = 1456, h = 576;
   Canvas cv(w, h);
-  cv.Shade([&](float x, float y) {
-    float u = (x - w * 0.5f) / 1024.f, v = y / h - 0.42f;
-    return Mix(Hex(0x16204a), Hex(0x04060e), std::min(1.f, std::sqrt(u * u + v * v) * 1.8f));
+  // A radial fade: u² once per column, v² once per row, and the far colour wherever it has ended.
+  const Rgba nearColour = Hex(0x16204a), farColour = Hex(0x04060e), ended = Mix(nearColour, farColour, 1.f);
+  std::vector<float> uu(w);
+  for (int i = 0; i < w; ++i) {
+    const float u = (static_cast<float>(i) + 0.5f - w * 0.5f) / 1024.f;
+    uu[i] = u * u;
+  }
+  cv.ShadeRows([&](int j, std::vector<Rgba>& out) {
+    const float v = (static_cast<float>(j) + 0.5f) / h - 0.42f, vv = v * v;
+    for (int i = 0; i < w; ++i) {
+      const float t = std::sqrt(uu[i] + vv) * 1.8f;
+      out[i] = t >= 1.f ? ended : Mix(nearColour, farColour, t);
+    }
   });
   P c{w * 0.5f, 232};
   Shape hex = Star(c, 3, 132, 132, 30);
@@ -1012,6 +1022,11 @@ const std::vector<std::string>& ArtNames() {
     for (const Entry& e : Entries()) out.emplace_back(e.name);
     return out;
   }();
+  return names;
+}
+
+const std::vector<std::string>& OpeningPictures() {
+  static const std::vector<std::string> names = {"splash", "arena_background", "panel"};
   return names;
 }
 

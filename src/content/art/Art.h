@@ -14,6 +14,9 @@ void RegisterArt();
 // drawn when first asked for.
 PictureId FocusRingPicture(float aspect, bool round);
 
+// The largest pictures of the splash and the menu, to be made first.
+const std::vector<std::string>& OpeningPictures();
+
 // The names RegisterArt registers, in a stable order (contact sheets, tests).
 const std::vector<std::string>& ArtNames();
 

@@ -435,7 +435,11 @@ Mask Subtract(const Mask& a, const Mask& b) {
 }
 
 void Scale(Mask& m, float k) {
-  for (float& v : m.a) v = std::min(1.f, v * k);
+  // Outside its box a mask is empty.
+  for (int y = m.y0; y < m.y1; ++y) {
+    float* row = &m.a[static_cast<size_t>(y) * m.w];
+    for (int x = m.x0; x < m.x1; ++x) row[x] = std::min(1.f, row[x] * k);
+  }
 }
 
 // ---- paint ----------------------------------------------------------------------------------
@@ -578,7 +582,7 @@ PixelImage Canvas::Image() const {
     const float* d = &px_[i * 4];
     uint8_t b[4] = {0, 0, 0, 0};
     if (d[3] > 0) {
-      float inv = 1.f / d[3];
+      const float inv = d[3] == 1.f ? 1.f : 1.f / d[3];
       b[0] = byte(d[0] * inv);
       b[1] = byte(d[1] * inv);
       b[2] = byte(d[2] * inv);

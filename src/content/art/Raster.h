@@ -32,6 +32,8 @@ Rgba Hex(uint32_t rrggbb, float alpha = 1);
 // Blends in premultiplied terms, so a transparent end takes no colour into the mix.
 inline Rgba Mix(Rgba a, Rgba b, float t) {
   t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  // Two opaque colours: the same sums as below, without the products and the division by one.
+  if (a.a == 1 && b.a == 1) return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
   float al = a.a + (b.a - a.a) * t;
   if (al <= 0) return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 0};
   auto ch = [&](float ca, float cb) { return (ca * a.a + (cb * b.a - ca * a.a) * t) / al; };

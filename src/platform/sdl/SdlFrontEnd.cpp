@@ -60,6 +60,7 @@ class SdlFrontEnd : public FrontEnd {
  public:
   ~SdlFrontEnd() override {
     Sounds::StopMaking();
+    Pictures::StopMaking();
     if (!headless_) Haptics::SetDevice(nullptr);
     if (audio_ && &Audio::Device() == audio_) Audio::SetDevice(nullptr);
     drawer_.reset();

@@ -1,0 +1,128 @@
+#include "state/SavedBounds.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Format.h"
+#include "platform/Prefs.h"
+#include "state/Cursors.h"
+#include "state/LevelsScriptStatics.h"
+#include "state/MoneyScriptStatics.h"
+#include "state/OptionsScriptStatics.h"
+#include "state/ScoresScriptStatics.h"
+#include "state/StatsPanelStatics.h"
+
+namespace saved_bounds {
+namespace {
+
+std::string Shown(float v) {
+  if (std::isnan(v)) return "not a number";
+  if (std::isinf(v)) return v > 0 ? "infinity" : "minus infinity";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.9g", double(v));
+  return buf;
+}
+
+void Report(const char* key, const std::string& held, const std::string& used) {
+  Engine::Log(std::string("prefs: \"") + key + "\" held " + held + ", which play cannot reach; using " + used);
+}
+
+void Mend(const char* key, float& var, float sound) {
+  if (std::memcmp(&var, &sound, sizeof var) == 0) return;
+  Report(key, Shown(var), Shown(sound));
+  var = sound;
+  PlayerPrefs::SetFloat(key, sound);
+}
+
+void Mend(const char* key, int& var, int sound) {
+  if (var == sound) return;
+  Report(key, std::to_string(var), std::to_string(sound));
+  var = sound;
+  PlayerPrefs::SetInt(key, sound);
+}
+
+// The nearest value in [lo, hi]; `missing` when it is not a number.
+float Within(float v, float lo, float hi, float missing) {
+  if (std::isnan(v)) return missing;
+  return v < lo ? lo : v > hi ? hi : v;
+}
+float WholeWithin(float v, float lo, float hi, float missing) {
+  return std::isnan(v) ? missing : Within(std::round(Within(v, lo, hi, missing)), lo, hi, missing);
+}
+
+bool OneOf(int v, std::initializer_list<int> sound) {
+  for (int s : sound)
+    if (v == s) return true;
+  return false;
+}
+
+std::string Key(const char* pattern, int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, pattern, n);
+  return buf;
+}
+
+// One upgrade track of cursor n: a whole level 1 to 5, and the price of that level's next step
+// (250 a step; -1 once at 5, or the 1,250 the last step leaves for one frame).
+void MendTrack(int n, float& level, int& price, const char* levelKey, const char* priceKey) {
+  Mend(Key(levelKey, n).c_str(), level, WholeWithin(level, 1, 5, 1));
+  const int step = int(level);
+  const bool sound = step < 5 ? price == 250 * step : OneOf(price, {-1, 1250});
+  if (!sound) Mend(Key(priceKey, n).c_str(), price, step < 5 ? 250 * step : -1);
+}
+
+}  // namespace
+
+void Apply() {
+  using L = LevelsScriptStatics;
+  Mend("currentLevelFloatSave", L::currentLevelFloat, WholeWithin(L::currentLevelFloat, 1, kMaxLevel, 1));
+  Mend("nextLevelFloatSave", L::nextLevelFloat, L::currentLevelFloat + 1);
+  // Each won level raises the target by 3 from 2, and a level is won at most once per level number.
+  const float wins = WholeWithin((L::wantedKilledEnemiesNum - 2) / 3, 0, L::currentLevelFloat - 1, 0);
+  Mend("wantedKilledEnemiesNumSave", L::wantedKilledEnemiesNum, 2 + 3 * wins);
+
+  auto& money = MoneyScriptStatics::MoneyAmount;
+  Mend("MoneyAmountSave", money, Within(money, 0, kMaxMoney, 0));
+  auto& stats = StatsPanelStatics::gamesPlayed;
+  Mend("PlayedGames", stats, stats < 0 ? 0 : stats);
+  auto& losts = StatsPanelStatics::totalLostsInt;
+  Mend("TotalLosts", losts, losts < 0 ? 0 : losts);
+  auto& record = ScoresScriptStatics::highScoreFloat;
+  Mend("highScore", record, Within(record, 0, kMaxCount, 0));
+  auto& kills = ScoresScriptStatics::totalKillsNumber;
+  Mend("KillsNumber", kills, Within(kills, 0, kMaxCount, 0));
+  auto& scheme = OptionsScriptStatics::AnalogControls;
+  if (!OneOf(scheme, {0, 1, 3})) Mend("AnalogControlsSave", scheme, 0);
+  auto& installed = OptionsScriptStatics::firstInstall;
+  if (!OneOf(installed, {0, 1})) Mend("firstInstallSave", installed, 0);
+
+  for (int n = 2; n <= cursors::kCount; ++n)
+    if (int& bought = *cursors::BuyInt(n); !OneOf(bought, {0, 2})) Mend(Key("Cur%dBuyIntSave", n).c_str(), bought, 0);
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    int& use = cursors::UseInt(n);
+    if (!OneOf(use, {0, 1, 2})) Mend(Key("Cur%dUseIntSave", n).c_str(), use, 0);
+  }
+  // One cursor in use, and one the player owns; else cursor 1, which is always owned.
+  int inUse = 0, usable = 0;
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    if (cursors::UseInt(n) != 2) continue;
+    ++inUse;
+    if (n == 1 || *cursors::BuyInt(n) == 2) ++usable;
+  }
+  if (inUse != 1 || usable != 1) {
+    for (int n = 2; n <= cursors::kCount; ++n)
+      if (cursors::UseInt(n) == 2) Mend(Key("Cur%dUseIntSave", n).c_str(), cursors::UseInt(n), 1);
+    Mend("Cur1UseIntSave", cursors::UseInt(1), 2);
+  }
+
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    MendTrack(n, cursors::FR(n), cursors::FRPrice(n), "cur%dFRSave", "cur%dFRPriceSave");
+    MendTrack(n, cursors::HT(n), cursors::HTPrice(n), "cur%dHTSave", "cur%dHTPriceSave");
+  }
+}
+
+}  // namespace saved_bounds
