@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "menus/MusicScript.h"
@@ -45,11 +47,23 @@
 
 namespace {
 std::string UserPrefsPath() {
+#ifdef __EMSCRIPTEN__
   char* dir = SDL_GetPrefPath("ArenaWorks", "Arena");
   if (!dir) return "arena-prefs.txt";
   std::string path = std::string(dir) + "prefs.txt";
   SDL_free(dir);
   return path;
+#else
+  const PrefsPlace place = UserPrefsPlace();
+  if (!place.perUser) {
+    Engine::Log("prefs: there is no per-user folder to save progress in (" + place.why + "); saving it in \"" +
+                place.path + "\"");
+    PlayerPrefs::SetNotice("Progress is saved in " + place.path);  // the reason is in the log
+  } else if (!place.why.empty()) {
+    Engine::Log("prefs: " + place.why + "; saving progress in \"" + place.path + "\"");
+  }
+  return place.path;
+#endif
 }
 
 // The first scene of a normal start: the splash if there is one, else the menu, else a round.
@@ -233,6 +247,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
+}
+// The page's safe area (env(safe-area-inset-*)) as fractions of the canvas on each side, from
+// the page at start and whenever its shape changes: the interface keeps out of what the device
+// keeps for itself (a notch, rounded corners, the home bar).
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebSafeArea(double left, double right, double top, double bottom) {
+  auto fraction = [](double v) { return static_cast<float>(std::isfinite(v) ? std::clamp(v, 0.0, 0.4) : 0.0); };
+  Screen::insets = {fraction(left), fraction(right), fraction(top), fraction(bottom)};
 }
 // Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
 extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {

@@ -14,14 +14,17 @@
 void PowerButtonsLayout::Arrange() {
   const bool sticks = OptionsScriptStatics::AnalogControls == 1;
   const float canvasScale = Widget::CanvasScale();
-  const float halfW = Camera::SafeArea().Width() / 2, halfH = Camera::SafeArea().Height() / 2;
+  const Rect safe = Camera::SafeArea();
+  const float halfW = safe.Width() / 2, halfH = safe.Height() / 2;
+  // Places are worked out from the safe area's centre, where the buttons anchor.
+  const Vec2 centre{(safe.xmin + safe.xmax) / 2, (safe.ymin + safe.ymax) / 2};
   // Ring diameters in world units.
   const float unit = 10.f / static_cast<float>(Widget::kReferenceHeight) * canvasScale;
   const float laidOut = ringPx * unit;
   const float ring = sticks ? laidOut : smallRingPx * unit;
   Vec2 at[3];
   if (sticks) {
-    const Vec2 stick = StickBasePosition(true) - Camera::position.XY();
+    const Vec2 stick = StickBasePosition(true) - centre;
     // A button's target is the square round its ring: its corners stay off the stick's ring, and
     // neighbours stand at least a diagonal apart, so no two squares meet.
     const float diagonal = ring * 1.4143f;

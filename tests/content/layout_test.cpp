@@ -178,6 +178,69 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
   }
 }
 
+// A phone's notch, rounded corners and home bar, as the web page reports them: every button a player
+// can press, the HUD and the sticks stay clear of them, in the menu and its panels and in rounds of
+// both schemes.
+TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
+  struct Case {
+    Shape shape;
+    float left, right, top, bottom;  // pixels
+  } cases[] = {{{844, 390}, 47, 47, 0, 21},      // a notched phone on its side
+               {{2400, 1080}, 130, 0, 0, 60},    // a cut-out on one side only
+               {{1280, 720}, 0, 0, 48, 0}};      // a bar across the top
+  for (const Case& c : cases) {
+    OnShape(c.shape);
+    const float w = static_cast<float>(c.shape.width), h = static_cast<float>(c.shape.height);
+    Screen::insets = {c.left / w, c.right / w, c.top / h, c.bottom / h};
+    const Rect device{c.left, c.bottom, w - c.right, h - c.top};  // pixels, y up
+    auto checkScreen = [&](const std::string& what) {
+      SCOPED_TRACE(ShapeName(c.shape) + " " + what);
+      int checked = 0;
+      auto inside = [&](const SceneObject& o, Vec2 size) {
+        const Rect r = PixelRect(o, size);
+        EXPECT_TRUE(device.Contains(r)) << o.Name() << " [" << r.xmin << ", " << r.ymin << ", " << r.xmax << ", "
+                                        << r.ymax << "] reaches into the insets";
+        ++checked;
+      };
+      for (const Button* b : scene().Buttons())
+        if (Pressable(*b)) inside(b->Object(), b->HitSize());
+      for (const Widget* wd : scene().Widgets()) {
+        const SceneObject& o = wd->Object();
+        if (!wd->anchored || !o.ActiveInHierarchy()) continue;
+        if (const Image* img = o.GetComponent<Image>()) {
+          const Vec2 size = img->BoundsSize();
+          if (size.x <= Camera::FrameWidth() || size.y <= Camera::FrameHeight()) inside(o, size);
+        }
+      }
+      for (const char* stick : {"OutSider1", "OutSider2"}) {
+        SceneObject* o = Find(stick);
+        if (o && o->ActiveInHierarchy()) inside(*o, o->GetComponent<SpriteRenderer>()->BoundsSize());
+      }
+      EXPECT_GT(checked, 3);
+    };
+    for (const char* opener : {"", "OptionsButton", "ShopButton"}) {
+      PlayerPrefs::SetInt("firstInstallSave", 1);
+      Load("Start Scene");
+      Step();
+      if (*opener) {
+        ASSERT_TRUE(engine.ClickRoutine(opener)) << opener;
+      }
+      Steps(40);
+      checkScreen(*opener ? opener : "menu");
+    }
+    for (int scheme : {0, 1}) {
+      PlayerPrefs::SetInt("AnalogControlsSave", scheme);
+      Load("Level01");
+      Steps(5);
+      checkScreen(scheme ? "round, sticks" : "round, pointer");
+      HealthScriptStatics::currentHelth = 0;
+      Steps(3);
+      checkScreen("lost panel");
+    }
+  }
+  Screen::insets = {0, 0, 0, 0};
+}
+
 TEST_F(LayoutTest, EveryInformationPageFitsEveryShape) {
   for (const Shape& shape : kShapes) {
     OnShape(shape);

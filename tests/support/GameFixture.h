@@ -38,6 +38,7 @@ class GameFixture : public ::testing::Test {
     Screen::height = 720;
     Screen::touch = false;
     Screen::dpi = 0;
+    Screen::insets = {0, 0, 0, 0};
     Camera::position = {0, 0, -10};
     Random::Seed(1);
     RegisterGameStatics();

@@ -79,6 +79,50 @@ test("a reload keeps the control scheme and the money earned, and the game start
   await context.close();
 });
 
+// A notched phone on its side: the page's safe area (its env(safe-area-inset-*), set here as a
+// device would) reaches the game, and the HUD and every button stay inside it.
+test("on a notched phone the HUD and every button keep inside the safe area", async () => {
+  const inset = { top: 0, left: 47, right: 47, bottom: 21 };
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(String(e)));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: inset });
+  await page.goto(site + "index.html");
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
+  await untilMenu(page);
+  const inside = async (what, least) => {
+    const buttons = JSON.parse(await page.evaluate(() => UTF8ToString(Module._ArenaWebButtons())));
+    assert.ok(buttons.length >= least, `${what}: buttons are showing (${buttons.length})`);
+    for (const b of buttons) {
+      const [l, t, r, btm] = b.rect;
+      assert.ok(l >= inset.left - 0.5 && r <= 844 - inset.right + 0.5 && t >= inset.top - 0.5 &&
+        btm <= 390 - inset.bottom + 0.5, `${what}: ${b.routine} at ${b.rect} reaches into the insets`);
+    }
+  };
+  await tap(page, "FirstControllsFunction");
+  await waitFrames(page, 30);
+  await inside("the menu", 6);
+  await tap(page, "StartButton");
+  await waitFor(page, "the career round", (x) => x.scene === "Level01");
+  await waitFrames(page, 40);
+  await inside("the round", 1);  // the pause button; the power-ups are still charging
+  // The HUD's top-left health bar stands clear of the left inset too.
+  const bar = await page.evaluate(() => {
+    const s = JSON.parse(UTF8ToString(Module._ArenaWebState()));
+    return { at: s.positions.HealthBar, view: s.view };
+  });
+  assert.ok(bar.at, "the health bar is in the dump");
+  // The view is 10 units high around the camera at the page's centre; the bar is 360 of the
+  // layout's 1080 pixels wide.
+  const ppu = 390 / 10, left = 844 / 2 + (bar.at[0] - (bar.view[0] + bar.view[2]) / 2) * ppu - 180 * 390 / 1080;
+  assert.ok(left >= inset.left - 0.5, `the health bar (left edge at ${left} px) keeps off the notch`);
+  await page.screenshot({ path: "build-web/notched-hud.png" });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test("the canvas follows the page when a phone turns, and every button fits each shape", async () => {
   const context = await browser.newContext(phone);
   const page = await openPage(context);
