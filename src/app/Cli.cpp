@@ -21,6 +21,7 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "menus/MusicScript.h"
@@ -44,11 +45,23 @@
 
 namespace {
 std::string UserPrefsPath() {
+#ifdef __EMSCRIPTEN__
   char* dir = SDL_GetPrefPath("ArenaWorks", "Arena");
   if (!dir) return "arena-prefs.txt";
   std::string path = std::string(dir) + "prefs.txt";
   SDL_free(dir);
   return path;
+#else
+  const PrefsPlace place = UserPrefsPlace();
+  if (!place.perUser) {
+    Engine::Log("prefs: there is no per-user folder to save progress in (" + place.why + "); saving it in \"" +
+                place.path + "\"");
+    PlayerPrefs::SetNotice("Progress is saved in " + place.path);  // the reason is in the log
+  } else if (!place.why.empty()) {
+    Engine::Log("prefs: " + place.why + "; saving progress in \"" + place.path + "\"");
+  }
+  return place.path;
+#endif
 }
 
 // The first scene of a normal start: the splash if there is one, else the menu, else a round.

@@ -1,6 +1,7 @@
 // The start menu: the saved progress, the music, the menu buttons and their panels (statistics,
 // information, about, shop, options, endless difficulty), the level and money lines, the fade
 // picture and the decorative sparks.
+#include <algorithm>
 #include <iterator>
 #include <span>
 
@@ -22,6 +23,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "round/MoneyScript.h"
+#include "platform/Prefs.h"
 #include "state/SavingScript.h"
 
 namespace {
@@ -107,6 +109,19 @@ void BuildStartScene(Scene& scene) {
   auto* best = endlessButton->AddComponent<EndlessBest>();
   best->hint = "as long as you last";
   best->line = Line(scene, endlessButton, "EndlessModeHint", {0, -44}, best->hint, style::kCaptionPx + 4, style::kText);
+
+  // Where progress goes when it cannot go to the player's own folder: one quiet line at the foot.
+  if (std::string notice = PlayerPrefs::Notice(); !notice.empty()) {
+    // Within the middle 1400 reference pixels: smaller type for a long path, down to the smallest
+    // text, then the middle of the line left out.
+    constexpr float kWidthPx = 1400, kCharWidth = 0.55f;  // a character's width, in line heights
+    const size_t fits = static_cast<size_t>(kWidthPx / (kCharWidth * style::kMinTextPx));
+    if (notice.size() > fits) notice = notice.substr(0, fits / 2 - 2) + "..." + notice.substr(notice.size() - fits / 2 + 1);
+    const float heightPx = std::clamp(kWidthPx / (kCharWidth * static_cast<float>(notice.size())),
+                                      static_cast<float>(style::kMinTextPx), static_cast<float>(style::kCaptionPx));
+    SceneObject* line = ui::Anchored(scene, canvas, "SaveNotice", ui::kBottom, {0, style::kEdgePx});
+    ui::AddText(line, notice, heightPx, style::kTextSoft, TextAlign::Center, 6);
+  }
 
   struct Entry {
     const char* name;
