@@ -1040,6 +1040,6 @@ PictureId FocusRingPicture(float aspect, bool round) {
   // the focus, so the corners keep their curve on wide and narrow buttons alike.
   const int bucket = std::clamp(static_cast<int>(std::lround(aspect * 20)), 10, 400);
   const std::string name = "focus_ring_" + std::to_string(bucket);
-  if (PictureId id = Pictures::Find(name)) return id;
+  if (PictureId id = Pictures::TryFind(name)) return id;
   return Pictures::Register(name, [bucket] { return FocusRingRect(bucket / 20.f); });
 }
