@@ -32,6 +32,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
@@ -41,6 +42,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "state/FeelSettings.h"
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
@@ -379,6 +381,8 @@ int Run(int argc, char** argv) {
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  feel_settings::ApplyVolumes();
+  if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
