@@ -243,7 +243,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
 // The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
 // (switched off, or not made yet), or "none" before the menu made the music object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
-  AudioSource* music = MusicScript::instance ? MusicScript::instance->Object().GetComponent<AudioSource>() : nullptr;
+  AudioSource* music = MusicScriptStatics::instance ? MusicScriptStatics::instance->Object().GetComponent<AudioSource>() : nullptr;
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
