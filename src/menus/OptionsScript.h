@@ -29,7 +29,7 @@ class OptionsScript : public Behaviour {
   static std::string ScreenShakeCaption(bool on);
 
  private:
-  void Choose(int scheme);
+  void Choose(ControlScheme scheme);
   void PlayClick();
   ObjectHandle buttonsSound;
 };
