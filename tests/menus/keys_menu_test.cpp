@@ -100,8 +100,19 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
       {"about", menuPanel("MyInfoButton"), {"MyInfoBackButton"}, "MyInfoBackButton"},
       {"options",
        menuPanel("OptionsButton"),
-       {"FirstControllsButton", "SecondControllsButton", "ScreenShakeButton", "OptionsBackButton"},
+       {"FirstControllsButton", "SecondControllsButton", "LeftHandedButton", "SoundPageButton", "OptionsBackButton"},
        "FirstControllsButton"},
+      {"options' sound and screen page",
+       [this] {
+         EnterMenu();
+         ASSERT_TRUE(Click("OptionsButton"));
+         Step();
+         ASSERT_TRUE(Click("SoundPageButton"));
+         Step();
+       },
+       {"MusicVolumeDownButton", "MusicVolumeUpButton", "EffectsVolumeDownButton", "EffectsVolumeUpButton",
+        "ScreenShakeButton", "FewerFlashesButton", "ControlsPageButton", "OptionsBackButton"},
+       "MusicVolumeDownButton"},
       {"difficulty",
        menuPanel("EndlessModeButton"),
        {"ExtremeButton", "HardButton", "MediumButton", "EasyButton", "EndlessBackButton"},

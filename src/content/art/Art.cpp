@@ -815,6 +815,28 @@ PixelImage SchemePointer() {  // the ship turns to the pointer and fires along t
   return cv.Image();
 }
 
+PixelImage SliderKnob() {  // the knob of a volume bar: the sticks' bright knob, with a rim to grip
+  Canvas cv(64, 64);
+  const P c{32, 32};
+  cv.Glow(Circle(c, 22), kCyan, 6, 1);
+  cv.Fill(Circle(c, 22), Hex(0xe8fbff));
+  cv.Fill(Outline(Circle(c, 22), 3), kCyan);
+  return cv.Image();
+}
+
+PixelImage KeySpace() {  // the Space key's cap, seen from above, with the arrow keys' row beside it
+  Canvas cv(240, 160);
+  auto key = [&](float x0, float y0, float x1, float y1) {
+    Shape cap = RoundRect(x0, y0, x1, y1, 12);
+    cv.Fill(cap, VGrad(y0, Hex(0x3a4878), y1, Hex(0x1a2240)));
+    cv.Fill(Outline(cap, 3), kCyan);
+  };
+  key(20, 20, 220, 70);
+  for (int i = 0; i < 3; ++i) key(40 + 56.f * i, 90, 88 + 56.f * i, 140);
+  cv.Fill(RoundRect(80, 40, 160, 50, 4), Hex(0xe8fbff));
+  return cv.Image();
+}
+
 PixelImage SchemeSticks() {  // two thumbs: the left stick moves, the right one aims and fires
   Canvas cv(360, 240);
   SchemeScreen(cv);
@@ -978,6 +1000,8 @@ const std::vector<Entry>& Entries() {
       {"icon_freeze", IconFreeze},
       {"bar_back", BarBack},
       {"bar_fill", BarFill},
+      {"slider_knob", SliderKnob},
+      {"key_space", KeySpace},
       {"icon_pause", IconPause},
       {"icon_music_on", IconMusicOn},
       {"icon_music_off", IconMusicOff},
