@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #ifdef __EMSCRIPTEN__
+#include <SDL_ttf.h>
 #include <emscripten.h>
 #endif
 
@@ -261,6 +262,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
   browserWorkMs = 0;
   browserFrames = 0;
   return ms;
+}
+// The name of the scene on show ("" before the first): the page offers a new build's reload only
+// over the menu.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebScene() {
+  browserAnswer = browserRun ? browserRun->engine.GetScene().Name() : "";
+  return browserAnswer.c_str();
+}
+// 1 when both fonts the game draws with (the regular and the bold, as the page carries them) have
+// a glyph for the character `codePoint`, else 0: the browser tests check the cut-down fonts by it.
+extern "C" EMSCRIPTEN_KEEPALIVE int ArenaWebHasGlyph(int codePoint) {
+  static TTF_Font* const fonts[2] = {
+      TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont("assets/fonts/DejaVuSans.ttf", 12) : nullptr,
+      TTF_WasInit() ? TTF_OpenFont("assets/fonts/DejaVuSans-Bold.ttf", 12) : nullptr};
+  for (TTF_Font* f : fonts)
+    if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) return 0;
+  return 1;
 }
 // A hidden page may never run another frame: the progress is committed and the round and the music
 // pause now, in the page's handler. The next frame (if one comes) also lets go of every held finger

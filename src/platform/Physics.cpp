@@ -324,8 +324,8 @@ void PhysicsWorld::FindPairs() {
   // its size once per moving neighbour, not its size squared.
   const uint32_t count = static_cast<uint32_t>(sorted_.size());
   for (uint32_t begin = 0, end; begin < count; begin = end) {
-    end = begin + 1;
-    while (end < count && sorted_[end].bucket == sorted_[begin].bucket) ++end;
+    // Placing the items moved each bucket's start on to its end.
+    end = bucketStart_[sorted_[begin].bucket];
     if (end - begin < 2) continue;
     bool stillOnes = false;
     for (uint32_t x = begin; stillOnes_ && x < end && !stillOnes; ++x) stillOnes = !(sorted_[x].entry & kMovingBit);
