@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #ifdef __EMSCRIPTEN__
+#include <SDL_ttf.h>
 #include <emscripten.h>
 #endif
 
@@ -243,7 +244,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
 // The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
 // (switched off, or not made yet), or "none" before the menu made the music object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
-  AudioSource* music = MusicScript::instance ? MusicScript::instance->Object().GetComponent<AudioSource>() : nullptr;
+  AudioSource* music = MusicScriptStatics::instance ? MusicScriptStatics::instance->Object().GetComponent<AudioSource>() : nullptr;
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
@@ -261,6 +262,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
   browserWorkMs = 0;
   browserFrames = 0;
   return ms;
+}
+// The name of the scene on show ("" before the first): the page offers a new build's reload only
+// over the menu.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebScene() {
+  browserAnswer = browserRun ? browserRun->engine.GetScene().Name() : "";
+  return browserAnswer.c_str();
+}
+// 1 when both fonts the game draws with (the regular and the bold, as the page carries them) have
+// a glyph for the character `codePoint`, else 0: the browser tests check the cut-down fonts by it.
+extern "C" EMSCRIPTEN_KEEPALIVE int ArenaWebHasGlyph(int codePoint) {
+  static TTF_Font* const fonts[2] = {
+      TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont("assets/fonts/DejaVuSans.ttf", 12) : nullptr,
+      TTF_WasInit() ? TTF_OpenFont("assets/fonts/DejaVuSans-Bold.ttf", 12) : nullptr};
+  for (TTF_Font* f : fonts)
+    if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) return 0;
+  return 1;
 }
 // A hidden page may never run another frame: the progress is committed and the round and the music
 // pause now, in the page's handler. The next frame (if one comes) also lets go of every held finger

@@ -568,12 +568,13 @@ void FocusLine(Canvas& cv, const Shape& path) {
   cv.Fill(Outline(path, 2.5f), Hex(0xffffff, 0.9f));
 }
 
-PixelImage FocusRingRect(float aspect) {
-  const int h = kFocusRingHeight;
-  const int w = std::clamp(static_cast<int>(std::lround(h * aspect)), h / 2, 2048);
-  Canvas cv(w, h);
+// Square: the renderer draws its quarters as the corners of a ring of any shape and stretches
+// its middle along the edges.
+PixelImage FocusRingSquare() {
+  const int s = kFocusRingHeight;
+  Canvas cv(s, s);
   constexpr float kInset = 15;  // room for the halo, which fades out before the picture's edge
-  FocusLine(cv, RoundRect(kInset, kInset, w - kInset, h - kInset, h * 0.37f - kInset));
+  FocusLine(cv, RoundRect(kInset, kInset, s - kInset, s - kInset, 32));
   return cv.Image();
 }
 
@@ -992,7 +993,7 @@ const std::vector<Entry>& Entries() {
       {"scheme_sticks", SchemeSticks},
       {"icon_turn", IconTurn},
       {"gauge_ring", GaugeRing},
-      {"focus_ring", [] { return FocusRingRect(400.f / 144.f); }},
+      {"focus_ring", FocusRingSquare},
       {"focus_ring_round", FocusRingRound},
       {"gauge_fill", GaugeFill},
       {"icon_shield", IconShield},
@@ -1034,12 +1035,3 @@ void RegisterArt() {
   for (const Entry& e : Entries()) Pictures::Register(e.name, e.make);
 }
 
-PictureId FocusRingPicture(float aspect, bool round) {
-  if (round) return Pictures::Find("focus_ring_round");
-  // One picture for each twentieth of aspect, drawn the first time a button of that shape has
-  // the focus, so the corners keep their curve on wide and narrow buttons alike.
-  const int bucket = std::clamp(static_cast<int>(std::lround(aspect * 20)), 10, 400);
-  const std::string name = "focus_ring_" + std::to_string(bucket);
-  if (PictureId id = Pictures::TryFind(name)) return id;
-  return Pictures::Register(name, [bucket] { return FocusRingRect(bucket / 20.f); });
-}
