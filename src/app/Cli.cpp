@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #ifdef __EMSCRIPTEN__
+#include <SDL_ttf.h>
 #include <emscripten.h>
 #endif
 
@@ -21,6 +23,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/Replay.h"
+#include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
 #include "menus/MusicScript.h"
@@ -30,6 +33,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
@@ -40,16 +44,29 @@
 #include "platform/Routines.h"
 #include "platform/Time.h"
 #include "platform/Version.h"
+#include "state/FeelSettings.h"
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
 namespace {
 std::string UserPrefsPath() {
+#ifdef __EMSCRIPTEN__
   char* dir = SDL_GetPrefPath("ArenaWorks", "Arena");
   if (!dir) return "arena-prefs.txt";
   std::string path = std::string(dir) + "prefs.txt";
   SDL_free(dir);
   return path;
+#else
+  const PrefsPlace place = UserPrefsPlace();
+  if (!place.perUser) {
+    Engine::Log("prefs: there is no per-user folder to save progress in (" + place.why + "); saving it in \"" +
+                place.path + "\"");
+    PlayerPrefs::SetNotice("Progress is saved in " + place.path);  // the reason is in the log
+  } else if (!place.why.empty()) {
+    Engine::Log("prefs: " + place.why + "; saving progress in \"" + place.path + "\"");
+  }
+  return place.path;
+#endif
 }
 
 // The first scene of a normal start: the splash if there is one, else the menu, else a round.
@@ -280,10 +297,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
 // The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
 // (switched off, or not made yet), or "none" before the menu made the music object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
-  AudioSource* music = MusicScript::instance ? MusicScript::instance->Object().GetComponent<AudioSource>() : nullptr;
+  AudioSource* music = MusicScriptStatics::instance ? MusicScriptStatics::instance->Object().GetComponent<AudioSource>() : nullptr;
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
+}
+// The page's safe area (env(safe-area-inset-*)) as fractions of the canvas on each side, from
+// the page at start and whenever its shape changes: the interface keeps out of what the device
+// keeps for itself (a notch, rounded corners, the home bar).
+extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebSafeArea(double left, double right, double top, double bottom) {
+  auto fraction = [](double v) { return static_cast<float>(std::isfinite(v) ? std::clamp(v, 0.0, 0.4) : 0.0); };
+  Screen::insets = {fraction(left), fraction(right), fraction(top), fraction(bottom)};
 }
 // Milliseconds of work per frame (update and drawing) since the last call; 0 before any frame.
 extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
@@ -291,6 +315,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
   browserWorkMs = 0;
   browserFrames = 0;
   return ms;
+}
+// The name of the scene on show ("" before the first): the page offers a new build's reload only
+// over the menu.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebScene() {
+  browserAnswer = browserRun ? browserRun->engine.GetScene().Name() : "";
+  return browserAnswer.c_str();
+}
+// 1 when both fonts the game draws with (the regular and the bold, as the page carries them) have
+// a glyph for the character `codePoint`, else 0: the browser tests check the cut-down fonts by it.
+extern "C" EMSCRIPTEN_KEEPALIVE int ArenaWebHasGlyph(int codePoint) {
+  static TTF_Font* const fonts[2] = {
+      TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont("assets/fonts/DejaVuSans.ttf", 12) : nullptr,
+      TTF_WasInit() ? TTF_OpenFont("assets/fonts/DejaVuSans-Bold.ttf", 12) : nullptr};
+  for (TTF_Font* f : fonts)
+    if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) return 0;
+  return 1;
 }
 // A hidden page may never run another frame: the progress is committed and the round and the music
 // pause now, in the page's handler. The next frame (if one comes) also lets go of every held finger
@@ -438,6 +478,8 @@ int Run(int argc, char** argv) {
     run->recorder = std::make_unique<Recorder>(std::move(header));
     engine.onClickRoutine = [rec = run->recorder.get()](const std::string& r) { rec->Click(r); };
   }
+  feel_settings::ApplyVolumes();
+  if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();

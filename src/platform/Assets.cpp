@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -169,11 +170,16 @@ PictureId Pictures::Register(const std::string& name, std::function<PixelImage()
   return static_cast<PictureId>(t.size() - 1);
 }
 
-PictureId Pictures::Find(const std::string& name) {
+PictureId Pictures::TryFind(const std::string& name) {
   auto& t = PictureTable();
   for (size_t i = 1; i < t.size(); ++i)
     if (t[i].name == name) return static_cast<PictureId>(i);
   return 0;
+}
+
+PictureId Pictures::Find(const std::string& name) {
+  if (const PictureId id = TryFind(name)) return id;
+  throw std::logic_error("there is no picture named \"" + name + "\"");
 }
 
 const std::string& Pictures::Name(PictureId id) {

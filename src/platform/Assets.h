@@ -26,7 +26,10 @@ using PictureId = int;  // 0 is "no picture"
 class Pictures {
  public:
   static PictureId Register(const std::string& name, std::function<PixelImage()> generate);
-  static PictureId Find(const std::string& name);  // 0 when unknown
+  // The picture of that name. An unknown name is a fault of the game's own content: it throws
+  // std::logic_error naming the picture, so the scene that asks for it fails as it is built.
+  static PictureId Find(const std::string& name);
+  static PictureId TryFind(const std::string& name);  // 0 when unknown, for pictures made on demand
   static const std::string& Name(PictureId id);
   static const PixelImage& Get(PictureId id);  // generates on first use
   static int Count();

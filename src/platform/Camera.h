@@ -19,6 +19,13 @@ struct Screen {
   // A touch screen (a touch device is present or a finger has touched the window).
   static inline bool touch = false;
   static bool Portrait() { return height > width; }
+  // The parts of the window the device keeps for itself (a notch, rounded corners, a home bar),
+  // as fractions of the window's width (left, right) and height (top, bottom); the web page reports
+  // them.
+  struct Insets {
+    float left, right, top, bottom;
+  };
+  static inline Insets insets{0, 0, 0, 0};
 };
 
 // An axis-aligned rectangle by its corners.
@@ -63,12 +70,19 @@ class Camera {
     return {position.x - hw, position.y - hh, position.x + hw, position.y + hh};
   }
   // Where the interface stands: the frame, less half of each dimmed side on frames wider than the
-  // play view (the long sides of a wide phone, where its rounded corners and camera cut-out are).
+  // play view (the long sides of a wide phone, where its rounded corners and camera cut-out are),
+  // and never in the parts of the window the device keeps for itself.
   static Rect SafeArea() {
     Rect r = Frame();
     const float inset = (FrameWidth() - ViewWidth()) / 4;
     r.xmin += inset;
     r.xmax -= inset;
+    const float ww = WindowWidth(), wh = WindowHeight();
+    const Screen::Insets& in = Screen::insets;
+    r.xmin = std::max(r.xmin, position.x - ww / 2 + in.left * ww);
+    r.xmax = std::min(r.xmax, position.x + ww / 2 - in.right * ww);
+    r.ymin = std::max(r.ymin, position.y - wh / 2 + in.bottom * wh);
+    r.ymax = std::min(r.ymax, position.y + wh / 2 - in.top * wh);
     return r;
   }
   // A world rectangle in window pixels (y up, as the pointer's).

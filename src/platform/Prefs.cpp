@@ -33,7 +33,19 @@ void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
 void PlayerPrefs::CommitSoon() { S().CommitSoon(); }
 void PlayerPrefs::Flush() { S().Flush(); }
 void PlayerPrefs::SetBeforeCommit(void (*f)()) { S().SetBeforeCommit(f ? std::function<void()>(f) : nullptr); }
-void PlayerPrefs::ResetForTests() { S().Reset(); }
+void PlayerPrefs::ResetForTests() {
+  S().Reset();
+  SetNotice("");
+}
+
+namespace {
+std::string& NoticeLine() {
+  static std::string line;
+  return line;
+}
+}  // namespace
+void PlayerPrefs::SetNotice(std::string line) { NoticeLine() = std::move(line); }
+const std::string& PlayerPrefs::Notice() { return NoticeLine(); }
 
 std::string PrefsFileIn(const std::string& folder) {
   if (folder.empty()) return "prefs.txt";

@@ -45,6 +45,11 @@ class PlayerPrefs {
   static void SetBeforeCommit(void (*f)());
   // Forgets every value and the file (tests).
   static void ResetForTests();
+
+  // One line for the player when progress is not kept where it should be (the per-user folder
+  // could not be used), or empty; the menu shows it.
+  static void SetNotice(std::string line);
+  static const std::string& Notice();
 };
 
 // The preferences file inside the platform's per-user folder for this game (which the app finds).

@@ -15,6 +15,7 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
@@ -37,11 +38,16 @@ class GameFixture : public ::testing::Test {
     Screen::height = 720;
     Screen::touch = false;
     Screen::dpi = 0;
+    Screen::insets = {0, 0, 0, 0};
     Camera::position = {0, 0, -10};
     Random::Seed(1);
     RegisterGameStatics();
     Statics::ResetAll();
     Audio::ResetCounts();
+    Audio::SetBusVolume(SoundBus::Effects, 1);
+    Audio::SetBusVolume(SoundBus::Music, 1);
+    Haptics::SetDevice(nullptr);
+    Haptics::ResetCounts();
     AdvertSettings::Reset();
     Advertisement::SetService(nullptr);
     Advertisement::ResetCounts();
