@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <sstream>
 
 #ifndef __EMSCRIPTEN__
@@ -97,6 +98,7 @@ std::string Body(const Recording& r) {
   b += "adverts " + (r.advertId.empty() ? std::string("-") : r.advertId) + " " + (r.advertTestMode ? "1" : "0") +
        " " + (r.advertsReady ? "1" : "0") + "\n";
   b += std::string("saving ") + (r.savingBlocked ? "1" : "0") + "\n";
+  b += "round " + std::to_string(r.roundFrom) + " " + r.roundKind + " " + ExactFloat(r.roundScore) + "\n";
   prefs_file::Entries entries;
   for (const auto& [k, v] : r.prefs) entries.emplace_back(k, prefs_file::Value{v.first, v.second});
   const std::string prefs = prefs_file::Serialize(std::move(entries));
@@ -207,6 +209,10 @@ bool ParseBody(const std::string& body, Recording& r, std::string& why) {
   r.advertsReady = w[2] == "1";
   if (!in.Field("saving", v) || (v != "0" && v != "1")) return damaged("no saving line");
   r.savingBlocked = v == "1";
+  w = Words(in.Field("round", v) ? v : "");
+  if (w.size() != 3 || !ToSize(w[0], r.roundFrom, 100'000'000)) return damaged("no round line");
+  r.roundKind = w[1];
+  r.roundScore = static_cast<float>(std::strtod(w[2].c_str(), nullptr));
   size_t n = 0;
   std::string prefsText;
   if (!in.Field("prefs", v) || !ToSize(v, n, body.size()) || !in.Bytes(n, prefsText))
@@ -238,6 +244,7 @@ bool ParseBody(const std::string& body, Recording& r, std::string& why) {
   }
   if (!in.Field("input", v) || !ToSize(v, n, body.size()) || !in.Bytes(n, r.input)) return damaged("no input");
   if (in.At() != endAt) return damaged("something stands between its input and its checksum");
+  if (r.roundFrom >= r.frames.size()) return damaged("its round starts after its last frame");
   return true;
 }
 }  // namespace
@@ -399,4 +406,28 @@ void Recorder::EndInput(double due, double frameSeconds, const InputState& s) {
     line(f);
   }
   rec_.input += lines;
+  inputEnds_.push_back(rec_.input.size());
+}
+
+Recording Recorder::Round(size_t from, size_t to, const std::string& kind, float score) const {
+  Recording r;
+  r.version = rec_.version;
+  r.seed = rec_.seed;
+  r.scene = rec_.scene;
+  r.width = rec_.width;
+  r.height = rec_.height;
+  r.dpi = rec_.dpi;
+  r.touch = rec_.touch;
+  r.advertId = rec_.advertId;
+  r.advertTestMode = rec_.advertTestMode;
+  r.advertsReady = rec_.advertsReady;
+  r.savingBlocked = rec_.savingBlocked;
+  r.prefs = rec_.prefs;
+  to = std::min(to, rec_.frames.size());
+  r.roundFrom = std::min(from, to > 0 ? to - 1 : 0);
+  r.roundKind = kind;
+  r.roundScore = score;
+  r.frames.assign(rec_.frames.begin(), rec_.frames.begin() + static_cast<std::ptrdiff_t>(to));
+  r.input = rec_.input.substr(0, to > 0 ? inputEnds_[to - 1] : 0);
+  return r;
 }

@@ -9,6 +9,8 @@
 //   screen <width> <height> <dpi> <touch 0|1>
 //   adverts <identifier> <test 0|1> <ready 0|1>
 //   saving <0|1>                        (1: the recorded run saved nothing)
+//   round <first frame> <kind> <score>  (the round it keeps: the frames before it are the way
+//                                        there, played unseen; kind "run" keeps the whole run)
 //   prefs <bytes>, then the saved progress in the preferences file's own format
 //   frames <count>, then the frame times, "<seconds>" or "<seconds>*<repeats>", a few a line
 //   input <bytes>, then the input script
@@ -32,6 +34,9 @@ struct Recording {
   bool advertTestMode = true, advertsReady = true;
   bool savingBlocked = false;
   std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> prefs;  // key, bits, is a float
+  size_t roundFrom = 0;        // the first frame of the round kept
+  std::string roundKind = "run";  // "run", "career" or "endless-<difficulty>"
+  float roundScore = 0;
   std::vector<double> frames;  // each frame's unscaled seconds
   std::string input;           // input script lines
 };
@@ -67,12 +72,16 @@ class Recorder {
     rec_.touch = touch;
   }
   const Recording& Get() const { return rec_; }
+  size_t Frames() const { return rec_.frames.size(); }
+  // The run up to the end of frame `to` (not counting it), keeping the round from `from`.
+  Recording Round(size_t from, size_t to, const std::string& kind, float score) const;
 
  private:
   Recording rec_;
   InputState before_;
   bool listening_ = false;
   std::vector<std::string> clicks_;
+  std::vector<size_t> inputEnds_;  // the input's length at the end of each frame
   double lastDue_ = 0;
   int screenW_ = -1, screenH_ = -1;
 };

@@ -51,6 +51,7 @@ bool Engine::LoadNow(const std::string& name) {
   }
   pressedButton_ = nullptr;
   KeyFocus::Reset();
+  ++sceneLoads_;
   scene_->Clear(name);
   accumulator_ = 0;
   blend_.Clear();

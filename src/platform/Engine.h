@@ -20,6 +20,8 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void Draw(Scene& scene) = 0;
   virtual bool Screenshot(const std::string& path) = 0;
+  // Drawn over every scene, after it (the bar over a replay); never part of the scene drawn.
+  Scene* overlay = nullptr;
 };
 
 struct InputState;
@@ -47,6 +49,8 @@ class Engine {
   // A frame does it itself for the focus changes of its input.
   void ApplicationPause(bool paused) { scene_->RunApplicationPause(paused); }
   bool QuitRequested() const { return quitRequested_; }
+  // How many scenes were loaded so far (a round started again loads its scene again).
+  uint64_t SceneLoads() const { return sceneLoads_; }
 
   // One whole frame of `unscaledSeconds`.
   void Frame(double unscaledSeconds);
@@ -89,6 +93,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::map<std::string, SceneBuilder> builders_;
   std::string pendingLoad_;
+  uint64_t sceneLoads_ = 0;
   bool quitRequested_ = false;
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;

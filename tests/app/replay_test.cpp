@@ -13,6 +13,11 @@
 #include "../support/Program.h"
 #include "app/InputScript.h"
 #include "app/Replay.h"
+#include "content/ReplayBar.h"
+#include "content/art/Art.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/Camera.h"
 #include "platform/PrefsFile.h"
 #include "platform/PrefsStore.h"
@@ -235,7 +240,7 @@ TEST_F(ReplayProgramTest, DamagedCutAndForeignRecordingsAreRefusedClearly) {
   // Uncompressed bodies, to reach the checks behind the packing.
   const std::string plain = "arena-replay 1 " + std::string(kArenaVersion) + " t ";
   const std::string noPrefs = prefs_file::Serialize({});
-  const std::string start = "seed 1\nscene -\nscreen 1280 720 0 0\nadverts - 1 1\nsaving 0\nprefs " +
+  const std::string start = "seed 1\nscene -\nscreen 1280 720 0 0\nadverts - 1 1\nsaving 0\nround 0 run 0\nprefs " +
                             std::to_string(noPrefs.size()) + "\n" + noPrefs;
   const std::string text = start + "frames 2\n0.5*2\ninput 0\n";
   auto withSum = [](const std::string& t) {
@@ -289,4 +294,99 @@ TEST_F(ReplayProgramTest, DamagedCutAndForeignRecordingsAreRefusedClearly) {
     EXPECT_EQ(run.status, 2) << name << ": " << run.err;
     EXPECT_NE(run.err.find("cannot be played"), std::string::npos) << name << ": " << run.err;
   }
+}
+
+// Every round is kept beside the saved progress as it ends: the last one, and the best endless
+// round of each difficulty. A kept round replays to where it ended, and a replay keeps nothing.
+TEST_F(ReplayProgramTest, RoundsAreKeptBesideTheSavedProgress) {
+  std::filesystem::create_directory(Path("save"));
+  const std::string prefs = Path("save/prefs.txt");
+  const auto career = Arena("--headless --autoplay --seed 4 --seconds 150 --prefs " + prefs + " --dump-state " +
+                            Path("career.json"));
+  ASSERT_EQ(career.status, 0) << career.err;
+  const std::string last = Path("save/replays/last-round.rep");
+  Recording round;
+  std::string why;
+  ASSERT_TRUE(replay::Load(last, round, why)) << why;
+  EXPECT_EQ(round.roundKind, "career");
+  EXPECT_GT(round.roundFrom, 0u) << "the last of several levels starts after the first";
+  const auto again = Arena("--headless --replay " + last + " --dump-state " + Path("last.json"));
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(ReadAll(Path("career.json")) == ReadAll(Path("last.json"))) << "the last round ends where the run did";
+
+  // Endless rounds of the extreme difficulty, restarted by the built-in player when it loses.
+  Write("extreme.txt", "0 click EndlessModeButton\n0.1 click ExtremeButton\n");
+  const auto endless = Arena("--headless --autoplay --seed 9 --seconds 240 --scene \"Start Scene\" --prefs " + prefs +
+                             " --input " + Path("extreme.txt") + " --dump-state " + Path("endless.json"));
+  ASSERT_EQ(endless.status, 0) << endless.err;
+  const std::string dump = ReadAll(Path("endless.json"));
+  Recording best;
+  ASSERT_TRUE(replay::Load(Path("save/replays/best-endless-extreme.rep"), best, why)) << why;
+  EXPECT_EQ(best.roundKind, "endless-extreme");
+  EXPECT_GT(best.roundScore, 0);
+  EXPECT_EQ(best.roundScore, static_cast<float>(Number(dump, "ScoresScript", "highScoreFloat")))
+      << "the best round kept is the record's";
+  ASSERT_TRUE(replay::Load(last, round, why)) << why;
+  EXPECT_EQ(round.roundKind, "endless-extreme");
+  EXPECT_LE(round.roundScore, best.roundScore);
+
+  const auto before = std::filesystem::last_write_time(last);
+  const auto watched = Arena("--headless --replay " + Path("save/replays/best-endless-extreme.rep") + " --dump-state " +
+                             Path("best.json"));
+  ASSERT_EQ(watched.status, 0) << watched.err;
+  EXPECT_EQ(Top(ReadAll(Path("best.json")), "scene"), "\"EndlessMode\"");
+  EXPECT_EQ(std::filesystem::last_write_time(last), before) << "a replay kept a round of its own";
+}
+
+// The bar takes the window's own keys and taps: Space pauses and goes on, the arrows step through
+// 1x, 2x and 4x and stop at either end, a tap on a speed picks it, Escape or a tap on leave leaves,
+// and a tap beside the bar does nothing.
+TEST(ReplayBar, KeysAndTapsWorkTheBar) {
+  RegisterArt();
+  Screen::width = 1280;
+  Screen::height = 720;
+  Scene own;
+  ReplayBar bar(own);
+  bar.Show(0, 60);
+  auto key = [](Key k) {
+    InputState in;
+    in.keyPressed[static_cast<int>(k)] = true;
+    return in;
+  };
+  auto tapOn = [&](const std::string& name, Vec2 off = {}) {
+    InputState in;
+    SceneObject* o = own.Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    const Vec3 px = o ? Camera::WorldToScreenPoint(o->Position()) : Vec3{};
+    in.pointer = {px.x + off.x, px.y + off.y};
+    in.pointerReleased = true;
+    return in;
+  };
+  EXPECT_EQ(bar.Speed(), 1);
+  EXPECT_FALSE(bar.Paused());
+  EXPECT_EQ(bar.Take(key(Key::Space)), ReplayBar::Action::Pause);
+  EXPECT_TRUE(bar.Paused());
+  bar.Take(key(Key::Space));
+  EXPECT_FALSE(bar.Paused());
+  const int rightSteps[] = {2, 4, 4};
+  for (int want : rightSteps) {
+    bar.Take(key(Key::Right));
+    EXPECT_EQ(bar.Speed(), want);
+  }
+  const int leftSteps[] = {2, 1, 1};
+  for (int want : leftSteps) {
+    bar.Take(key(Key::Left));
+    EXPECT_EQ(bar.Speed(), want);
+  }
+  for (int speed : {4, 2, 1}) {
+    EXPECT_EQ(bar.Take(tapOn("ReplaySpeed" + std::to_string(speed))), ReplayBar::Action::Speed);
+    EXPECT_EQ(bar.Speed(), speed);
+  }
+  EXPECT_EQ(bar.Take(tapOn("ReplayPause")), ReplayBar::Action::Pause);
+  EXPECT_TRUE(bar.Paused());
+  EXPECT_EQ(bar.Take(tapOn("ReplayBar", {0, 300})), ReplayBar::Action::None) << "above the bar";
+  EXPECT_EQ(bar.Take(tapOn("ReplayLeave")), ReplayBar::Action::Leave);
+  EXPECT_EQ(bar.Take(key(Key::Escape)), ReplayBar::Action::Leave);
+  bar.Show(5, 60);
+  EXPECT_NE(own.Find("ReplayClock")->GetComponent<TextLabel>()->text.find("paused"), std::string::npos);
 }
