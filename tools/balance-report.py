@@ -166,8 +166,10 @@ def main():
                       f"{fmt(statistics.median(v) if v else None)} | {fmt(quantile(v, 0.1))} | "
                       f"{fmt(quantile(v, 0.9))} | {fmt(max(v) if v else None)} | {fmt(best[ship], 0)} |")
         every = lengths["fresh"] + lengths["upgraded"]
-        width = nice(quantile(every, 0.95) / 10) if every else 1
-        bins = 11
+        # About twenty bins up to the 99th percentile of both ships; the last one takes the rest.
+        reach = quantile(every, 0.99) if every else 1
+        width = nice(reach / 20)
+        bins = max(1, min(24, math.ceil(reach / width)))
         lines = [f"title Survival time, {mode.lower()} (rounds of {args.seeds} seeds x {args.endless_minutes} min)",
                  "xlabel seconds from the round's start to the loss of the ship", "ylabel rounds", "kind bars"]
         for ship in SHIPS:
@@ -249,11 +251,16 @@ def main():
     # ---- enemies alive ---------------------------------------------------------------------------
     md += ["## Enemies alive per second of play", "",
            "Every live enemy of the round (those still coming in from the edges included), sampled each "
-           "second while the ship flies (fresh ship), by the time since the round's start; the line is the "
-           "mean over the rounds still going at that second, drawn while at least five rounds are.", "",
+           "second while the ship flies (fresh ship). The first chart is the share of those seconds with so "
+           "many enemies alive; the second follows a round from its start, as the mean over the rounds still "
+           "going over each 10 seconds from the time shown, while at least five rounds are.", "",
            "| mode | seconds sampled | mean | 90 % | most |", "|---|---|---|---|---|"]
-    lines = ["title Enemies alive in the arena, by seconds into the round (fresh ship)",
-             "xlabel seconds since the round's start", "ylabel enemies alive (mean over rounds)", "kind lines"]
+    groups = [("0", 0, 0), ("1", 1, 1), ("2", 2, 2), ("3", 3, 3), ("4", 4, 4), ("5-6", 5, 6), ("7-9", 7, 9),
+              ("10-14", 10, 14), ("15+", 15, 10 ** 9)]
+    shares = ["title Enemies alive in the arena, per second of play (fresh ship)",
+              "xlabel enemies alive at once", "ylabel share of the seconds of play (%)", "kind bars"]
+    over_time = ["title Enemies alive in the arena, by time into the round (fresh ship)",
+                 "xlabel seconds since the round's start", "ylabel enemies alive (mean over rounds)", "kind lines"]
     for mode in ["career"] + DIFFICULTIES:
         buckets, every = {}, []
         for seed in seeds:
@@ -264,16 +271,23 @@ def main():
                     if s in seen:
                         continue
                     seen.add(s)
-                    buckets.setdefault(s, []).append(r["enemies"])
+                    buckets.setdefault(s // 10 * 10, {}).setdefault(id(rd), []).append(r["enemies"])
                     every.append(r["enemies"])
         md.append(f"| {mode.lower()} | {len(every)} | {fmt(statistics.mean(every) if every else None)} | "
                   f"{fmt(quantile(every, 0.9))} | {max(every) if every else '–'} |")
         name = "career" if mode == "career" else f"endless {mode.lower()}"
-        lines.append(f"series {MODE_COLOURS[mode]} {name}")
+        shares.append(f"series {MODE_COLOURS[mode]} {name}")
+        for label, lo, hi in groups:
+            n = sum(1 for e in every if lo <= e <= hi)
+            shares.append(f"{label} {100.0 * n / len(every) if every else 0:.2f}")
+        over_time.append(f"series {MODE_COLOURS[mode]} {name}")
         for s in sorted(buckets):
-            if len(buckets[s]) >= 5:
-                lines.append(f"{s} {statistics.mean(buckets[s]):.3f}")
-    md += ["", f"![enemies]({rep.chart('enemies', lines)})", ""]
+            per_round = buckets[s]
+            if len(per_round) >= 5:
+                means = [statistics.mean(v) for v in per_round.values()]
+                over_time.append(f"{s} {statistics.mean(means):.3f}")
+    md += ["", f"![enemies]({rep.chart('enemies', shares)})", "",
+           f"![enemies over time]({rep.chart('enemies-over-time', over_time)})", ""]
 
     with open(os.path.join(args.out, "README.md"), "w") as f:
         f.write("\n".join(md))

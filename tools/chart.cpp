@@ -324,8 +324,23 @@ int Draw(const Chart& c, const std::string& out) {
     for (double v = std::ceil(xmin / xstep) * xstep; v <= xmax + xstep * 1e-6; v += xstep)
       text.Text(TickText(v), static_cast<int>(X(v)), static_cast<int>(bottom) + 8, 0.5f, 0, kQuiet);
   }
-  for (const RefLine& r : c.refs)
-    text.Text(r.text, static_cast<int>(left) + 6, static_cast<int>(Y(r.value)) - 3, 0, 1, kQuiet);
+  // Reference labels sit above their lines; one that would cover another moves right of it.
+  std::vector<SDL_Rect> placed;
+  const int lineHeight = font ? TTF_FontHeight(font) : 16;
+  for (const RefLine& r : c.refs) {
+    const int w = measure.Width(r.text), y = static_cast<int>(Y(r.value)) - 3 - lineHeight;
+    int x = static_cast<int>(left) + 6;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const SDL_Rect& o : placed)
+        if (x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + lineHeight) {
+          x = o.x + o.w + 14;
+          moved = true;
+        }
+    }
+    placed.push_back({x, y, w, lineHeight});
+    text.Text(r.text, x, y, 0, 0, kQuiet);
+  }
   text.Text(c.xlabel, static_cast<int>((left + right) / 2), c.h - 10, 0.5f, 1, kText);
   text.Text(c.ylabel, 14, static_cast<int>((top + bottom) / 2), 0, 0.5f, kText, true);
   if (font) TTF_CloseFont(font);
