@@ -4,7 +4,8 @@
 # that is already there.
 #   scripts/setup.sh          the desktop game and its tests
 #   scripts/setup.sh --web    also the web build and its browser tests (emscripten, Debian's
-#                             source packages, chromium, npm)
+#                             source packages, chromium, npm, fonttools to cut the fonts down,
+#                             openssl for the local server's certificate)
 #   scripts/setup.sh --lint   also the code checks (clang-tidy, clang-format)
 set -euo pipefail
 
@@ -28,7 +29,7 @@ packages=(
 )
 [ "$lint" -eq 1 ] && packages+=(clang-tidy clang-format)
 if [ "$web" -eq 1 ]; then
-  packages+=(emscripten dpkg-dev chromium)
+  packages+=(emscripten dpkg-dev chromium fonttools openssl)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 

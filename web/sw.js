@@ -1,25 +1,26 @@
-// Caches every file of the game at install, so that it starts and plays offline. The cache name
-// carries the build's version (written by scripts/web.sh): a new build replaces the old files.
-const CACHE = "arena-@VERSION@";
-const FILES = ["./", "index.html", "arena.js", "arena.wasm", "arena.data", "manifest.webmanifest",
-  "icon-192.png", "icon-512.png"];
+// Serves the game offline. The page keeps each build's files in a cache of its own ("arena-BUILD")
+// and names the one to serve in the cache "arena-meta" (see index.html); this worker only serves
+// from it, so a new build needs no new worker: the page fetches it while the old one plays, and
+// the next start runs it. Requests the page makes with a cache mode of its own (no-store, no-cache,
+// force-cache, reload) go to the network and the browser's cache, never to the kept copy; a
+// navigation (a start, a reload) always gets the kept page.
+self.addEventListener("install", (event) => event.waitUntil(self.skipWaiting()));
+self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
 
-self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
-});
+async function kept() {
+  const name = await (await caches.open("arena-meta")).match("current");
+  return name ? caches.open(await name.text()) : null;
+}
 
-self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
-    .then(() => self.clients.claim()));
-});
-
-// Cache first, then the network (and what the network brings is kept for next time).
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
-  event.respondWith(caches.open(CACHE).then((c) =>
-    c.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request).then((resp) => {
-      if (resp.ok && new URL(event.request.url).origin === self.location.origin) c.put(event.request, resp.clone());
-      return resp;
-    }))));
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  if (request.mode !== "navigate" && request.cache !== "default") return;   // the page keeping files
+  event.respondWith((async () => {
+    const c = await kept();
+    // The page is the page at any of its addresses (./, index.html?scene=...).
+    const folder = request.mode === "navigate" && new URL(request.url).pathname.endsWith("/");
+    const hit = c && await c.match(folder ? "index.html" : request, { ignoreSearch: true });
+    return hit || fetch(request);
+  })());
 });

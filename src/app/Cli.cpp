@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #ifdef __EMSCRIPTEN__
+#include <SDL_ttf.h>
 #include <emscripten.h>
 #endif
 
@@ -32,6 +33,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
@@ -41,6 +43,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "state/FeelSettings.h"
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
@@ -248,7 +251,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
 // The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
 // (switched off, or not made yet), or "none" before the menu made the music object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
-  AudioSource* music = MusicScript::instance ? MusicScript::instance->Object().GetComponent<AudioSource>() : nullptr;
+  AudioSource* music = MusicScriptStatics::instance ? MusicScriptStatics::instance->Object().GetComponent<AudioSource>() : nullptr;
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
@@ -266,6 +269,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ArenaWebFrameWork() {
   browserWorkMs = 0;
   browserFrames = 0;
   return ms;
+}
+// The name of the scene on show ("" before the first): the page offers a new build's reload only
+// over the menu.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebScene() {
+  browserAnswer = browserRun ? browserRun->engine.GetScene().Name() : "";
+  return browserAnswer.c_str();
+}
+// 1 when both fonts the game draws with (the regular and the bold, as the page carries them) have
+// a glyph for the character `codePoint`, else 0: the browser tests check the cut-down fonts by it.
+extern "C" EMSCRIPTEN_KEEPALIVE int ArenaWebHasGlyph(int codePoint) {
+  static TTF_Font* const fonts[2] = {
+      TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont("assets/fonts/DejaVuSans.ttf", 12) : nullptr,
+      TTF_WasInit() ? TTF_OpenFont("assets/fonts/DejaVuSans-Bold.ttf", 12) : nullptr};
+  for (TTF_Font* f : fonts)
+    if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) return 0;
+  return 1;
 }
 // A hidden page may never run another frame: the progress is committed and the round and the music
 // pause now, in the page's handler. The next frame (if one comes) also lets go of every held finger
@@ -369,6 +388,8 @@ int Run(int argc, char** argv) {
   Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
   RegisterGameStatics();
   PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  feel_settings::ApplyVolumes();
+  if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();

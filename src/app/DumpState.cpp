@@ -9,10 +9,12 @@
 #include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
+#include "platform/Haptics.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"
 #include "platform/Time.h"
+#include "state/FeelSettings.h"
 
 std::string JsonEscape(const std::string& s) {
   std::string out;
@@ -136,6 +138,26 @@ std::string DumpStateJson(const Scene& scene) {
   first = true;
   for (auto& [placement, count] : Advertisement::ShowCounts()) {
     j << (first ? "\n  " : ",\n  ") << JsonEscape(placement) << ": " << count;
+    first = false;
+  }
+  // The volume each clip last reached the sound device with, and the vibration pulses sent.
+  j << "},\n \"mixer\": {";
+  first = true;
+  for (auto& [clip, volume] : Audio::DeviceVolumes()) {
+    j << (first ? "\n  " : ",\n  ") << JsonEscape(clip) << ": " << Number(volume);
+    first = false;
+  }
+  j << "},\n \"vibrations\": {";
+  first = true;
+  for (auto& [name, count] : Haptics::PulseCounts()) {
+    j << (first ? "\n  " : ",\n  ") << JsonEscape(name) << ": " << count;
+    first = false;
+  }
+  // The settings of our own, by their keys in the preferences store, as the game reads them.
+  j << "},\n \"settings\": {";
+  first = true;
+  for (const feel_settings::Setting* setting : feel_settings::All()) {
+    j << (first ? "\n  " : ",\n  ") << JsonEscape(setting->key) << ": " << feel_settings::Get(*setting);
     first = false;
   }
   j << "}}\n";

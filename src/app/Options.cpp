@@ -26,6 +26,8 @@ const char* UsageText() {
          "                      (default 4061735)\n"
          "  --advert-test on|off  show adverts in test mode, labelled as test adverts (default on)\n"
          "  --no-adverts        the advert service has no advert ready (the no-advert path)\n"
+         "  --vibrator          headless runs: stand in for a phone that can vibrate (the pulses\n"
+         "                      are counted in the state dump)\n"
          "  --help              this text\n";
 }
 
@@ -85,6 +87,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--vibrator") {
+      o.vibrator = true;
     } else if (a == "--no-adverts") {
       o.advertsReady = false;
     } else if (a == "--advert-id") {

@@ -21,6 +21,7 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool help = false;
+  bool vibrator = false;  // headless: a device that can vibrate and counts the pulses
   // The advert service's settings.
   std::string advertId;  // empty: the built-in identifier
   bool advertTestMode = true;

@@ -12,9 +12,10 @@ void RegisterContent(Engine& engine) {
   RegisterArt();
   RegisterSounds();
   LocalAdverts::look = BuildAdvertCard;
-  KeyFocus::look = [](const Button& b, Vec2 ringSize) {
+  // Round plates get a round ring, every other face a rounded one.
+  KeyFocus::look = [](const Button& b, Vec2) {
     const bool round = Pictures::Name(b.picture).rfind("button_round", 0) == 0;
-    return FocusRingPicture(ringSize.y > 0 ? ringSize.x / ringSize.y : 1, round);
+    return Pictures::Find(round ? "focus_ring_round" : "focus_ring");
   };
   RegisterLevel01(engine);
   RegisterEndlessMode(engine);

@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "play/StickLayout.h"
+#include "state/FeelSettings.h"
 
 namespace {
 SceneObject* SoundPlayer(Scene& scene, const char* name, const char* clip, float volume = 1) {
@@ -48,7 +49,7 @@ SpriteRenderer* BuildBlackPhoto(Scene& scene) {
 ShipSticks BuildShipSticks(Scene& scene) {
   auto stick = [&](const char* base, const char* knob, bool right) {
     SceneObject* b = scene.CreateObject(base);
-    const Vec2 at = StickBasePosition(right);
+    const Vec2 at = StickBasePosition(right != feel_settings::SticksMirrored());
     b->SetPosition({at.x, at.y, 0});
     AddSprite(*b, "gauge_ring", {2 * kStickRadius, 2 * kStickRadius}, 80, {1, 1, 1, 0.5f});
     // Drawn with the interface, over the world and not cut at the play view's edge.

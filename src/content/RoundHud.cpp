@@ -3,7 +3,9 @@
 #include "content/Style.h"
 #include "content/Ui.h"
 #include "platform/Audio.h"
+#include "round/FirstRoundHint.h"
 #include "round/HealthScript.h"
+#include "round/LeftHandHud.h"
 #include "round/MoneyScript.h"
 #include "round/RoundReadouts.h"
 #include "round/ScoresScript.h"
@@ -11,6 +13,7 @@
 Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
   // Left of the level bar even on a 4:3 frame.
   SceneObject* bar = ui::Anchored(scene, canvas, "HealthBar", ui::kTopLeft, {style::kEdgePx + 180, -70});
+  bar->AddComponent<LeftHandHud>();
   ui::AddImage(bar, "bar_back", {360, 44}, Color::White(), 2);
   SceneObject* fillObj = ui::Child(scene, bar, "HealthFill");
   Image* fill = ui::AddImage(fillObj, "bar_fill", {344, 30}, Color::Bytes(0, 255, 0), 3);
@@ -42,6 +45,7 @@ HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* cu
 
 TextLabel* BuildMoneyText(Scene& scene, SceneObject* canvas) {
   SceneObject* o = ui::Anchored(scene, canvas, "MoneyText", ui::kTopRight, {-style::kEdgePx, -70});
+  o->AddComponent<LeftHandHud>();
   return ui::AddText(o, "0", 52, style::kMoney, TextAlign::Right);
 }
 
@@ -76,6 +80,24 @@ RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind) {
   hud.scores = BuildScoreTexts(scene, canvas, hud.panels.lostPanel);
   if (kind == RoundKind::Career) hud.scores.scoreText->Object().SetActive(false);
   return hud;
+}
+
+FirstRoundHint* BuildFirstRoundHint(Scene& scene, SceneObject* canvas, RoundKind kind) {
+  // Under the level bar, clear of the corner buttons on every shape, over the running round.
+  SceneObject* plate = ui::Anchored(scene, canvas, "FirstRoundHint", ui::kTop, {0, -360});
+  auto* hint = plate->AddComponent<FirstRoundHint>();
+  hint->endless = kind == RoundKind::Endless;
+  hint->plate = plate;
+  hint->face = ui::AddImage(plate, "panel", {1000, 140}, Color::White(), 2);
+  hint->picture = ui::AddImage(ui::Child(scene, plate, "FirstRoundHintPicture"), "scheme_pointer", {150, 100},
+                               Color::White(), 3);
+  hint->text = ui::AddText(ui::Child(scene, plate, "FirstRoundHintText"), "", 40, style::kText, TextAlign::Center, 4);
+  hint->pointerPicture = Pictures::Find("scheme_pointer");
+  hint->sticksPicture = Pictures::Find("scheme_sticks");
+  hint->keysPicture = Pictures::Find("key_space");
+  hint->textPxPerChar = ui::Px(40 * 0.52f);
+  hint->padding = ui::Px(style::kStepPx);
+  return hint;
 }
 
 void BuildRoundKeepers(Scene& scene, const RoundHud& hud) {

@@ -38,5 +38,8 @@ struct RoundHud {
 };
 // All of the above under the canvas; the score text shows in endless rounds only.
 RoundHud BuildRoundHud(Scene& scene, SceneObject* canvas, RoundKind kind);
+// "FirstRoundHint": the once-only hint of a new save's first career or endless round, hidden.
+class FirstRoundHint;
+FirstRoundHint* BuildFirstRoundHint(Scene& scene, SceneObject* canvas, RoundKind kind);
 // "HealthManager", "ScoresManager" and "MoneyManager", with the HUD's pieces they fill.
 void BuildRoundKeepers(Scene& scene, const RoundHud& hud);

@@ -4,6 +4,7 @@
 #include "content/Style.h"
 #include "content/Ui.h"
 #include "platform/Engine.h"
+#include "round/LeftHandHud.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
 #include "round/RoundReadouts.h"
@@ -112,6 +113,7 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
   SceneObject* pauseButton = ui::Anchored(scene, canvas, "PauseButton", ui::kTopRight, {-kCorner, -kCorner - 80});
+  pauseButton->AddComponent<LeftHandHud>();
   ui::AddImage(pauseButton, "icon_pause", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   // Escape pauses; the keys stay the ship's while the round is played.
   ui::AddButton(pauseButton, Bound(round, &MainSceneCanvas::PauseButton))->focusable = false;

@@ -26,6 +26,7 @@ void BuildRoundScene(Scene& scene, const RoundRecipe& recipe) {
   BuildSpawner(scene, recipe.spawner, black);
   BuildRoundKeepers(scene, hud);
   BuildPowerUps(scene, canvas);
+  BuildFirstRoundHint(scene, canvas, recipe.kind);
   BuildRoundPanels(scene, canvas, recipe.kind);
   BuildRoundAdverts(scene, canvas);
   menu::TurnPrompt(scene);

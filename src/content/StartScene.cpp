@@ -20,10 +20,12 @@
 #include "menus/StartSceneAdsManager.h"
 #include "menus/StartSceneCanvas.h"
 #include "menus/StatsPanel.h"
+#include "menus/VolumeSlider.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "round/MoneyScript.h"
 #include "platform/Prefs.h"
+#include "state/FeelSettings.h"
 #include "state/SavingScript.h"
 
 namespace {
@@ -65,6 +67,7 @@ void BuildStartScene(Scene& scene) {
   track->clip = "music";
   track->loop = true;
   track->volume = 0.45f;
+  track->bus = SoundBus::Music;
   auto* music = musicObj->AddComponent<MusicScript>();
   music->musicTrue = Pictures::Find("icon_music_on");
   music->musicFalse = Pictures::Find("icon_music_off");
@@ -174,28 +177,96 @@ void BuildStartScene(Scene& scene) {
   // The shop's pages sit inside its panel, so closing the panel takes them along.
   SceneObject* shopPages = BuildShop(scene, shop);
 
-  // Options.
+  // Options: the controls page, then the sound and screen page.
   SceneObject* options = menu::Panel(scene, panels, "OptionsPanel", "Options");
   auto* opts = scene.CreateObject("OptionsManager")->AddComponent<OptionsScript>();
   opts->optionsPanel = options;
-  Line(scene, options, "OptionsText", {0, 250}, "Choose your controls", style::kBodyPx, style::kTextSoft);
+  SceneObject* controlsPage = ui::Child(scene, options, "OptionsControlsPage");
+  SceneObject* soundPage = ui::Child(scene, options, "OptionsSoundPage");
+  opts->controlsPage = controlsPage;
+  opts->soundPage = soundPage;
+  Line(scene, controlsPage, "OptionsText", {0, 250}, "Choose your controls", style::kBodyPx, style::kTextSoft);
   constexpr float kSchemeX = 330;
   auto scheme = [&](const char* name, float x, const char* picture, const char* caption, const char* hint,
                     void (OptionsScript::*fn)()) {
-    ui::AddImage(ui::Child(scene, options, std::string(name) + "Picture", {x, 90}), picture, {360, 240},
+    ui::AddImage(ui::Child(scene, controlsPage, std::string(name) + "Picture", {x, 90}), picture, {360, 240},
                  Color::White(), 6);
-    menu::WideButton(scene, options, name, {x, -120}, caption, "button_plain", Bound(opts, fn));
-    Line(scene, options, std::string(name) + "Hint", {x, -222}, hint, style::kCaptionPx, style::kTextSoft);
+    menu::WideButton(scene, controlsPage, name, {x, -120}, caption, "button_plain", Bound(opts, fn));
+    return Line(scene, controlsPage, std::string(name) + "Hint", {x, -222}, hint, style::kCaptionPx,
+                style::kTextSoft);
   };
   scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
          &OptionsScript::FirstControllsFunction);
-  options->FindChild("FirstControllsButton")->GetComponent<Button>()->focusFirst = true;
-  scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks", "move left, aim right",
-         &OptionsScript::SecondControllsFunction);
-  SceneObject* shake = menu::WideButton(scene, options, "ScreenShakeButton", {0, -340}, "Screen shake: On",
-                                        "button_plain", Bound(opts, &OptionsScript::ScreenShakeButton),
-                                        {560, style::kMinTargetPx});
-  opts->screenShakeText = shake->GetComponentInChildren<TextLabel>();
+  controlsPage->FindChild("FirstControllsButton")->GetComponent<Button>()->focusFirst = true;
+  opts->sticksHint = scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks",
+                            OptionsScript::SticksHint(false).c_str(), &OptionsScript::SecondControllsFunction);
+  // The bottom row, clear of the back button in the corner: a switch, and the way to the other
+  // page, which stands in the same place on both pages.
+  constexpr Vec2 kRowSwitchPx{560, style::kMinTargetPx}, kPageButtonPx{460, style::kMinTargetPx};
+  constexpr float kBottomY = -340, kPageX = 620 - kPageButtonPx.x / 2, kRowSwitchX = kPageX - kPageButtonPx.x / 2 -
+                                                                                     style::kGapPx - kRowSwitchPx.x / 2;
+  auto toggle = [&](SceneObject* page, const char* name, Vec2 at, Vec2 size, void (OptionsScript::*fn)()) {
+    SceneObject* b = menu::WideButton(scene, page, name, at, "", "button_plain", Bound(opts, fn), size);
+    SceneObject* label = ui::Child(scene, b, std::string(name) + " Text");
+    return OptionsScript::Switch{b, ui::AddText(label, "", style::kBodyPx, style::kText, TextAlign::Center, 6)};
+  };
+  opts->leftHanded =
+      toggle(controlsPage, "LeftHandedButton", {kRowSwitchX, kBottomY}, kRowSwitchPx, &OptionsScript::LeftHandedButton);
+  for (SceneObject* b :
+       {menu::WideButton(scene, controlsPage, "SoundPageButton", {kPageX, kBottomY}, "Sound & screen \u203A",
+                         "button_plain", Bound(opts, &OptionsScript::SoundPageButton), kPageButtonPx),
+        menu::WideButton(scene, soundPage, "ControlsPageButton", {kPageX, kBottomY}, "\u2039 Controls", "button_plain",
+                         Bound(opts, &OptionsScript::ControlsPageButton), kPageButtonPx)})
+    b->FindChild(b->Name() + " Text")->GetComponent<TextLabel>()->size = ui::Px(style::kBodyPx);
+
+  // Two volume bars on the left, a column of switches on the right.
+  constexpr float kColumnW = 600, kColumnX = kColumnW / 2 + style::kGapPx;
+  constexpr float kStepButton = style::kMinTargetPx, kTrackW = kColumnW - 2 * kStepButton - 2 * style::kGapPx;
+  auto slider = [&](const char* name, const char* label, float y, const feel_settings::Setting& setting,
+                    void (OptionsScript::*down)(), void (OptionsScript::*up)()) {
+    const std::string n = name;
+    TextLabel* caption = Line(scene, soundPage, n + "VolumeText", {-kColumnX, y + 105}, "", style::kBodyPx);
+    const float stepX = kColumnW / 2 - kStepButton / 2;
+    SceneObject* minus = menu::WideButton(scene, soundPage, n + "VolumeDownButton", {-kColumnX - stepX, y}, "\u2212",
+                                          "button_plain_narrow", Bound(opts, down), {kStepButton, kStepButton});
+    SceneObject* plus = menu::WideButton(scene, soundPage, n + "VolumeUpButton", {-kColumnX + stepX, y}, "+",
+                                         "button_plain_narrow", Bound(opts, up), {kStepButton, kStepButton});
+    for (SceneObject* b : {minus, plus}) b->FindChild(b->Name() + " Text")->GetComponent<TextLabel>()->size = ui::Px(80);
+    // The bar: a catcher as tall as a thumb over its track, the filled part and the knob.
+    SceneObject* track = ui::Child(scene, soundPage, n + "VolumeBar", {-kColumnX, y});
+    ui::AddImage(track, "bar_back", {kTrackW, 40}, Color::White(), 5);
+    auto* catcher = track->AddComponent<Button>();
+    catcher->interactable = false;
+    catcher->hitSize = ui::Px(Vec2{kTrackW + style::kGapPx, kStepButton});
+    Image* fill = ui::AddImage(ui::Child(scene, track, n + "VolumeFill"), "bar_fill", {kTrackW - 8, 28}, style::kAccent, 6);
+    fill->fill = FillMethod::Horizontal;
+    SceneObject* knob = ui::Child(scene, track, n + "VolumeKnob");
+    ui::AddImage(knob, "slider_knob", {64, 64}, Color::White(), 7);
+    auto* s = track->AddComponent<VolumeSlider>();
+    s->setting = &setting;
+    s->track = catcher;
+    s->fill = fill;
+    s->knob = knob;
+    s->caption = caption;
+    s->name = label;
+    s->trackWidth = ui::Px(kTrackW - 8);
+    return s;
+  };
+  opts->musicSlider = slider("Music", "Music", 90, feel_settings::kMusicVolume, &OptionsScript::MusicVolumeDown,
+                             &OptionsScript::MusicVolumeUp);
+  // A player on the keys who turns to this page starts at its first control.
+  opts->musicSlider->Object().Parent()->FindChild("MusicVolumeDownButton")->GetComponent<Button>()->focusFirst = true;
+  opts->effectsSlider = slider("Effects", "Effects", -160, feel_settings::kEffectsVolume,
+                               &OptionsScript::EffectsVolumeDown, &OptionsScript::EffectsVolumeUp);
+  constexpr Vec2 kSwitchPx{kColumnW, style::kMinTargetPx};
+  opts->switchTopY = ui::Px(200);
+  opts->switchPitchY = ui::Px(style::kMinTargetPx + 16);
+  opts->vibration = toggle(soundPage, "VibrationButton", {kColumnX, 0}, kSwitchPx, &OptionsScript::VibrationButton);
+  opts->screenShake =
+      toggle(soundPage, "ScreenShakeButton", {kColumnX, 0}, kSwitchPx, &OptionsScript::ScreenShakeButton);
+  opts->screenShakeText = opts->screenShake.text;
+  opts->fewerFlashes =
+      toggle(soundPage, "FewerFlashesButton", {kColumnX, 0}, kSwitchPx, &OptionsScript::FewerFlashesButton);
   opts->backButton = back(options, "OptionsBackButton");
 
   // Endless difficulty.

@@ -2,10 +2,15 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "state/FeelSettings.h"
 
 void EffectLook::Start() {
   sprite_ = Object().GetComponent<SpriteRenderer>();
-  if (sprite_) baseColor_ = sprite_->color;
+  if (sprite_) {
+    // A blast's light is drawn dimmer for a player who asked for fewer flashes.
+    if (sprite_->additive) sprite_->color.a *= feel_settings::FlashCap();
+    baseColor_ = sprite_->color;
+  }
   base_ = Object().LocalPosition();
   born_ = Time::time;
 }

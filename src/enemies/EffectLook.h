@@ -1,4 +1,5 @@
 // The look of an effect or a score pop-up over its one second: it grows (or rises) and fades out.
+// The light of a blast (an additive picture) is capped while fewer flashes is on.
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Math.h"

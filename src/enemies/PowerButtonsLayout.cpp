@@ -8,10 +8,11 @@
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "play/StickLayout.h"
+#include "state/FeelSettings.h"
 #include "state/OptionsScriptStatics.h"
 
 void PowerButtonsLayout::Arrange() {
-  const bool sticks = OptionsScriptStatics::AnalogControls == 1;
+  const bool sticks = OptionsScriptStatics::Scheme() == ControlScheme::kSticks;
   const float canvasScale = Widget::CanvasScale();
   const Rect safe = Camera::SafeArea();
   const float halfW = safe.Width() / 2, halfH = safe.Height() / 2;
@@ -32,9 +33,11 @@ void PowerButtonsLayout::Arrange() {
     const float room = (halfW - 0.05f - ring / 2 - stick.x) / reach;
     const float first = std::max(45.f, std::acos(std::clamp(room, -1.f, 1.f)) * mathf::Rad2Deg);
     const float apart = 2 * std::asin(std::min(1.f, (diagonal + 0.05f) / (2 * reach))) * mathf::Rad2Deg;
+    // For a left hand the aiming stick stands in the other corner: the arc is mirrored with it.
+    const float side = feel_settings::SticksMirrored() ? -1.f : 1.f;
     for (int i = 0; i < 3; ++i) {
       const float a = (first + apart * static_cast<float>(i)) * mathf::Deg2Rad;
-      at[i] = {stick.x + reach * std::cos(a), stick.y + reach * std::sin(a)};
+      at[i] = {side * (stick.x + reach * std::cos(a)), stick.y + reach * std::sin(a)};
     }
   } else {
     const float margin = ring * 0.28f, gap = ring * 0.22f;

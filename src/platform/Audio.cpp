@@ -1,5 +1,6 @@
 #include "platform/Audio.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -36,6 +37,17 @@ std::map<std::string, int>& Counts() {
   static std::map<std::string, int> counts;
   return counts;
 }
+std::map<std::string, float>& DeviceVolumeMap() {
+  static std::map<std::string, float> volumes;
+  return volumes;
+}
+float busVolumes[2] = {1, 1};
+float& BusSlot(SoundBus bus) { return busVolumes[bus == SoundBus::Music ? 1 : 0]; }
+// The players alive, so a change of a kind's volume reaches those that are sounding.
+std::set<AudioSource*>& Sources() {
+  static std::set<AudioSource*> sources;
+  return sources;
+}
 }  // namespace
 
 AudioDevice& Audio::Device() { return *DeviceSlot(); }
@@ -52,19 +64,39 @@ int Audio::TotalPlays() {
   return n;
 }
 const std::map<std::string, int>& Audio::PlayCounts() { return Counts(); }
-void Audio::ResetCounts() { Counts().clear(); }
+void Audio::ResetCounts() {
+  Counts().clear();
+  DeviceVolumeMap().clear();
+}
 void Audio::CountPlay(const std::string& clip) { ++Counts()[clip]; }
 
+void Audio::SetBusVolume(SoundBus bus, float volume) {
+  BusSlot(bus) = std::clamp(volume, 0.f, 1.f);
+  for (AudioSource* s : Sources())
+    if (s->bus == bus && s->voice_ >= 0) {
+      DeviceVolumeMap()[s->clip] = s->DeviceVolume();
+      Device().SetVolume(s->voice_, s->DeviceVolume());
+    }
+}
+float Audio::BusVolume(SoundBus bus) { return BusSlot(bus); }
+const std::map<std::string, float>& Audio::DeviceVolumes() { return DeviceVolumeMap(); }
+
+AudioSource::AudioSource() { Sources().insert(this); }
+
 AudioSource::~AudioSource() {
+  Sources().erase(this);
   if (voice_ >= 0 && loop) Audio::Device().Stop(voice_);
 }
+
+float AudioSource::DeviceVolume() const { return volume * Audio::BusVolume(bus); }
 
 void AudioSource::Play() {
   if (voice_ >= 0) Audio::Device().Stop(voice_);
   voice_ = -1;
   if (loop && !Audio::Device().ClipReady(clip)) return;
   Audio::CountPlay(clip);
-  voice_ = Audio::Device().Play(clip, volume, pitch, loop);
+  DeviceVolumeMap()[clip] = DeviceVolume();
+  voice_ = Audio::Device().Play(clip, DeviceVolume(), pitch, loop);
 }
 
 void AudioSource::Stop() {
@@ -84,5 +116,7 @@ bool AudioSource::IsPlaying() const { return voice_ >= 0 && Audio::Device().IsPl
 
 void AudioSource::SetVolume(float v) {
   volume = v;
-  if (voice_ >= 0) Audio::Device().SetVolume(voice_, v);
+  if (voice_ < 0) return;
+  DeviceVolumeMap()[clip] = DeviceVolume();
+  Audio::Device().SetVolume(voice_, DeviceVolume());
 }

@@ -26,6 +26,10 @@ class AudioDevice {
   }
 };
 
+// What a sound player is heard as: the music, or one of the game's sound effects. Each kind has
+// its own volume that scales every player of that kind.
+enum class SoundBus { Effects, Music };
+
 class Audio {
  public:
   static AudioDevice& Device();
@@ -37,6 +41,11 @@ class Audio {
   static const std::map<std::string, int>& PlayCounts();
   static void ResetCounts();
   static void CountPlay(const std::string& clip);
+  // 0 to 1; a change reaches the players that are sounding at once.
+  static void SetBusVolume(SoundBus bus, float volume);
+  static float BusVolume(SoundBus bus);
+  // The volume last handed to the device for each clip (the player's own times its kind's).
+  static const std::map<std::string, float>& DeviceVolumes();
 };
 
 class AudioSource : public Component {
@@ -45,6 +54,8 @@ class AudioSource : public Component {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
+  SoundBus bus = SoundBus::Effects;
+  AudioSource();
   ~AudioSource() override;
   // A looping clip that the device does not have ready yet does not start (nor count as played):
   // the caller asks again, and it starts on the first call after it is ready. A one-shot clip
@@ -58,5 +69,7 @@ class AudioSource : public Component {
   bool IsPaused() const;
 
  private:
+  friend class Audio;
+  float DeviceVolume() const;
   int voice_ = -1;
 };

@@ -133,7 +133,21 @@ void KeyFocus::Lost(const std::vector<Button*>& reach) {
   for (auto it = covered_.rbegin(); it != covered_.rend(); ++it) {
     if (Contains(reach, it->Get())) return;  // Landing takes it back
   }
-  focused_ = Nearest(reach, anchor_);
+  settling_ = true;  // once its screen stops moving
+}
+
+// Whether the buttons in reach stand where they stood at the last look (a page slide is over).
+bool KeyFocus::Settled(const std::vector<Button*>& reach) {
+  std::vector<std::pair<uint64_t, Vec2>> now;
+  now.reserve(reach.size());
+  for (Button* b : reach) now.emplace_back(b->Object().Serial(), CentreOf(*b));
+  const bool same = now.size() == layout_.size() &&
+                    std::equal(now.begin(), now.end(), layout_.begin(), [](const auto& a, const auto& b) {
+                      return a.first == b.first && std::fabs(a.second.x - b.second.x) < 1e-4f &&
+                             std::fabs(a.second.y - b.second.y) < 1e-4f;
+                    });
+  layout_ = std::move(now);
+  return same;
 }
 
 void KeyFocus::TakeInput(InputState& in) {
@@ -184,6 +198,8 @@ void KeyFocus::TakeInput(InputState& in) {
   if (!keys_ || !ring_.shown || !Contains(reach, f)) {
     if (!Contains(reach, f)) {
       Lost(reach);
+      if (settling_) focused_ = Nearest(reach, anchor_);
+      settling_ = false;
       if (!focused_) focused_ = Landing(reach);
     }
     keys_ = true;
@@ -205,6 +221,7 @@ void KeyFocus::TakeInput(InputState& in) {
 }
 
 void KeyFocus::Follow() {
+  const bool wasShown = ring_.shown;
   ring_.shown = false;
   if (!keys_ && !wakeOnOpen_) return;
   const std::vector<Button*> reach = InReach();
@@ -213,12 +230,27 @@ void KeyFocus::Follow() {
     if (!reach.empty()) keys_ = true;
   }
   if (!keys_) return;
+  // A focused button that moves goes with its page (a slide of the information pages): the ring
+  // waits for the slide to end and comes back where the player was.
+  if (Button* f = focused_.Get(); f && wasShown && f->Object().Serial() == ringOn_ && Contains(reach, f)) {
+    const Vec2 c = CentreOf(*f);
+    if (std::fabs(c.x - ring_.centre.x) > 1e-3f || std::fabs(c.y - ring_.centre.y) > 1e-3f) {
+      focused_ = nullptr;
+      settling_ = true;
+    }
+  }
   if (focused_ && !Contains(reach, focused_.Get())) Lost(reach);
+  if (settling_) {
+    if (!Settled(reach) || reach.empty()) return;
+    focused_ = Nearest(reach, anchor_);
+    settling_ = false;
+  }
   if (!focused_ && !reach.empty()) focused_ = Landing(reach);
   Button* f = focused_.Get();
   if (!f) return;
   const Widget* w = Widget::Of(f->Object());
   ring_.shown = true;
+  ringOn_ = f->Object().Serial();
   ring_.layer = w ? w->layer : 0;
   ring_.centre = CentreOf(*f);
   const Vec2 hit = f->HitSize();
@@ -232,6 +264,8 @@ void KeyFocus::Follow() {
 void KeyFocus::Reset() {
   focused_ = nullptr;
   covered_.clear();
+  settling_ = false;
+  layout_.clear();
   wakeOnOpen_ = false;
   ring_ = {};
 }

@@ -7,7 +7,9 @@
 // move. While no button is in reach (a round being played: the round's own controls opt out with
 // Button::focusable) the layer takes no key at all, so the keys stay the ship's.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -24,7 +26,7 @@ struct FocusRing {
   int layer = 0;
   Vec2 centre{};
   Vec2 size{};  // world units, the button's with the margin on each side
-  PictureId picture = 0;
+  PictureId picture = 0;  // square: its quarters are the corners, its middle stretches along the edges
   Color color = Color::White();
 };
 
@@ -59,6 +61,7 @@ class KeyFocus {
  private:
   static Button* Landing(const std::vector<Button*>& reach);
   static void Lost(const std::vector<Button*>& reach);
+  static bool Settled(const std::vector<Button*>& reach);
 
   static inline Handle<Button> focused_;
   static inline bool keys_ = false;       // the player is on the keys (a key came after the last pointer use)
@@ -67,5 +70,8 @@ class KeyFocus {
   static inline bool havePointer_ = false;
   static inline Vec2 lastPointer_{};
   static inline std::vector<Handle<Button>> covered_;  // focused buttons a screen came over, latest last
+  static inline bool settling_ = false;  // the focused button went with its page: wait for it to stop
+  static inline std::vector<std::pair<uint64_t, Vec2>> layout_;  // where the buttons in reach stood
   static inline Ring ring_;
+  static inline uint64_t ringOn_ = 0;  // the object the ring was drawn on
 };

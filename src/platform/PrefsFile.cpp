@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <ctime>
 
@@ -199,6 +200,45 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
+
+namespace {
+constexpr size_t kNameMax = NAME_MAX;      // bytes in one name
+constexpr size_t kPathMax = PATH_MAX - 1;  // bytes in a whole path
+
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The short codes of the tiny names, for the suffixes the store uses.
+std::string TinySuffix(const std::string& suffix) {
+  for (auto [from, to] : {std::pair{".bak.tmp-", "bt"}, {".tmp-", "t"}, {".bak", "b"}, {".lock", "l"},
+                          {".damaged-", "d"}})
+    if (suffix.rfind(from, 0) == 0) return to + suffix.substr(std::strlen(from));
+  return suffix;
+}
+
+std::string Hex(uint32_t v, int digits) {
+  std::string s;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) s += "0123456789abcdef"[(v >> shift) & 0xF];
+  return s;
+}
+}  // namespace
+
+std::string SidePath(const std::string& path, const std::string& suffix) {
+  const std::string base = BaseOf(path);
+  const std::string folder = path.substr(0, path.size() - base.size());  // with its slash, or empty
+  const size_t room = std::min(kNameMax, kPathMax - std::min(kPathMax, folder.size()));
+  if (base.size() + suffix.size() <= room) return path + suffix;
+  const uint32_t sum = Checksum(base);
+  // The start of the name, a checksum of all of it, the suffix.
+  const std::string mark = "~" + Hex(sum, 8) + suffix;
+  if (mark.size() < room) return folder + base.substr(0, std::min(base.size(), room - mark.size())) + mark;
+  // At the end of the longest path: as short as can be, the suffix's own part last to go.
+  std::string tiny = ".~" + Hex(sum, 4) + TinySuffix(suffix);
+  if (tiny.size() > room) tiny.resize(std::max<size_t>(room, 1));
+  return folder + tiny;
+}
 
 std::string DirOf(const std::string& path) {
   auto slash = path.find_last_of('/');
@@ -404,16 +444,16 @@ bool Commit(const std::string& path, const std::string& text, std::string& error
     error = "\"" + path + "\" is " + kind + ", not replacing it";
     return false;
   }
-  const std::string tmp = path + ".tmp-" + tag;
+  const std::string tmp = SidePath(path, ".tmp-" + tag);
   if (!WriteFileSynced(tmp, text, error)) return false;
 
   // Keep the file being replaced as the backup: a hard link to it renamed over the old backup,
   // so the backup too is always one complete file. Without hard links, a synced copy. A backup
   // that is not a regular file is not ours to replace.
   struct stat st;
-  const std::string bak = path + ".bak";
+  const std::string bak = SidePath(path, ".bak");
   if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && NotRegularKind(bak).empty()) {
-    const std::string bakTmp = bak + ".tmp-" + tag;
+    const std::string bakTmp = SidePath(path, ".bak.tmp-" + tag);
     ::unlink(bakTmp.c_str());
     bool staged = ::link(path.c_str(), bakTmp.c_str()) == 0;
     if (!staged) {
@@ -438,9 +478,9 @@ std::string MoveAside(const std::string& path, std::string& error) {
   std::tm tm{};
   gmtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
-  std::string base = path + ".damaged-" + stamp;
-  std::string target = base;
-  for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
+  const std::string base = ".damaged-" + std::string(stamp);
+  std::string target = SidePath(path, base);
+  for (int n = 2; Exists(target); ++n) target = SidePath(path, base + "-" + std::to_string(n));
 
   if (std::string kind = NotRegularKind(path); !kind.empty()) {
     error = "it is " + kind + ", not moving it";
@@ -464,7 +504,7 @@ std::string MoveAside(const std::string& path, std::string& error) {
 
 Lock AcquireLock(const std::string& path) {
   Lock lock;
-  const std::string lockPath = path + ".lock";
+  const std::string lockPath = SidePath(path, ".lock");
   auto foreign = [&](const std::string& what) {
     lock.status = LockStatus::Foreign;
     lock.detail = "\"" + lockPath + "\" is " + what + ", not a lock file";
@@ -514,7 +554,7 @@ Lock AcquireLock(const std::string& path) {
 bool LockStillInPlace(const Lock& lock, const std::string& path) {
   if (lock.status != LockStatus::Held) return false;
   struct stat st;
-  return ::lstat((path + ".lock").c_str(), &st) == 0 && uint64_t(st.st_dev) == lock.dev &&
+  return ::lstat(SidePath(path, ".lock").c_str(), &st) == 0 && uint64_t(st.st_dev) == lock.dev &&
          uint64_t(st.st_ino) == lock.ino;
 }
 
@@ -526,15 +566,27 @@ void ReleaseLock(Lock& lock) {
 void RemoveStaleTemps(const std::string& path) {
   const std::string dir = DirOf(path);
   const std::string base = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  const uint32_t sum = Checksum(base);
+  const std::string mark = "~" + Hex(sum, 8), tiny = ".~" + Hex(sum, 4);
   DIR* d = ::opendir(dir.c_str());
   if (!d) return;
   std::vector<std::string> stale;
   while (dirent* e = ::readdir(d)) {
     std::string_view name = e->d_name;
+    auto startsWith = [&](std::string_view s, size_t at, std::string_view prefix) {
+      return s.size() >= at + prefix.size() && s.substr(at, prefix.size()) == prefix;
+    };
+    bool ours = false;
     for (const std::string& prefix : {base + ".tmp", base + ".bak.tmp"})
-      if (name.substr(0, prefix.size()) == prefix &&
-          (name.size() == prefix.size() || name[prefix.size()] == '-'))
-        stale.emplace_back(name);
+      ours = ours || (startsWith(name, 0, prefix) && (name.size() == prefix.size() || name[prefix.size()] == '-'));
+    // The shorter names of SidePath: the start of the name and its checksum, or the tiny form.
+    if (const size_t at = name.find(mark); !ours && at != std::string_view::npos && at <= base.size() &&
+                                           name.substr(0, at) == std::string_view(base).substr(0, at)) {
+      const size_t after = at + mark.size();
+      ours = startsWith(name, after, ".tmp-") || startsWith(name, after, ".bak.tmp-");
+    }
+    ours = ours || startsWith(name, 0, tiny + "t") || startsWith(name, 0, tiny + "bt");
+    if (ours) stale.emplace_back(name);
   }
   ::closedir(d);
   for (auto& name : stale) {

@@ -58,6 +58,14 @@ std::string MoveAside(const std::string& path, std::string& error);
 // is one or nothing is there.
 std::string NotRegularKind(const std::string& path);
 
+// The name of a file kept beside `path`: `path` + `suffix` (".bak", ".lock", ".tmp-<tag>", ...)
+// wherever that fits the file system's limits on a name and on a path. Where it does not (a name
+// of 245 bytes and more, a path near the longest there can be), the same folder and a shorter
+// name made from the start of the file's name, a checksum of the whole of it and the suffix, or,
+// at the very end of the path, a few bytes only: whatever name fits the main file, its side files
+// fit too. The same arguments always give the same name.
+std::string SidePath(const std::string& path, const std::string& suffix);
+
 // The folder part of `path` ("." for a bare name).
 std::string DirOf(const std::string& path);
 bool DirExists(const std::string& dir);

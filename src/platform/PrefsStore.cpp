@@ -323,7 +323,7 @@ bool PrefsStore::EnsureLock(bool createFolder) {
   if (createFolder) prefs_file::MakeDirs(prefs_file::DirOf(path_), ignored);
   if (!prefs_file::DirExists(prefs_file::DirOf(path_))) return true;
   lock_ = prefs_file::AcquireLock(path_);
-  const std::string lockName = Quoted(path_ + ".lock");
+  const std::string lockName = Quoted(prefs_file::SidePath(path_, ".lock"));
   const std::string removed = "the lock " + lockName + " was removed while the game was running";
   const std::string stop = "; playing with what it saved last and saving nothing this session";
   switch (lock_.status) {
@@ -369,7 +369,7 @@ void PrefsStore::Open(const std::string& path) {
       refusal = Quoted(path) + " is a symbolic link to nothing";
     }
   }
-  const std::string bakPath = path_ + ".bak";
+  const std::string bakPath = prefs_file::SidePath(path_, ".bak");
   if (refusal.empty()) {
     if (std::string kind = prefs_file::NotRegularKind(path_); !kind.empty())
       refusal = Quoted(path_) + " is " + kind;
@@ -407,7 +407,7 @@ void PrefsStore::Recover(prefs_file::LoadResult& main) {
   using prefs_file::LoadStatus;
   auto use = [&](prefs_file::Entries& entries) { Use(entries); };
   const std::string& path = path_;
-  const std::string bakPath = path + ".bak";
+  const std::string bakPath = prefs_file::SidePath(path, ".bak");
   std::string line = "prefs: " + Quoted(path);
   std::string aside, moveError;
   if (main.status == LoadStatus::Damaged) {

@@ -7,11 +7,12 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/Cursors.h"
+#include "state/FeelSettings.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace {
 
-bool OnLeftHalf(const Touch& t) { return t.position.x < static_cast<float>(Screen::width / 2); }
+bool OnLeftHalf(float x) { return x < static_cast<float>(Screen::width / 2); }
 
 Vec2 WorldUnder(const Touch& t) {
   return Camera::ScreenToWorldPoint({t.position.x, t.position.y, Camera::position.z}).XY();
@@ -28,7 +29,14 @@ float FireRateFor(float level, float current) {
 
 }  // namespace
 
-void ShipBase::Start() { myAS = Object().GetComponent<AudioSource>(); }
+void ShipBase::Start() {
+  myAS = Object().GetComponent<AudioSource>();
+  leftHanded_ = feel_settings::On(feel_settings::kLeftHanded);
+}
+
+float ShipBase::SchemeX(const Touch& t) const {
+  return leftHanded_ ? static_cast<float>(Screen::width) - t.position.x : t.position.x;
+}
 
 bool ShipBase::StartsRightStick(float) const { return true; }
 
@@ -40,15 +48,15 @@ bool ShipBase::SteerByScheme() {
   PlayerSkin();
   GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
   if (RoundOver()) return false;
-  switch (OptionsScriptStatics::AnalogControls) {
-    case 0: {
+  switch (OptionsScriptStatics::Scheme()) {
+    case ControlScheme::kPointer: {
       Vec2 d = (PointerInWorld() - Object().Position()).XY();
       FirstController(d);
       outSider1->SetActive(false);
       outSider2->SetActive(false);
       break;
     }
-    case 1:
+    case ControlScheme::kSticks:
       SecondController();
       touchesSeenThisFrame_ = true;
       Object().Translate(Vec3(direction1 * kStickSpeed * Time::deltaTime));
@@ -63,14 +71,14 @@ bool ShipBase::SteerByScheme() {
 }
 
 void ShipBase::Update() {
-  if (!touchesSeenThisFrame_ && OptionsScriptStatics::AnalogControls == 1 && !RoundOver()) CatchUpTouchEdges();
+  if (!touchesSeenThisFrame_ && OptionsScriptStatics::Scheme() == ControlScheme::kSticks && !RoundOver()) CatchUpTouchEdges();
   touchesSeenThisFrame_ = false;
 }
 
 void ShipBase::PlayerSkin() {
   const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
   for (int n = 1; n <= cursors::kCount; ++n) {
-    if (cursors::UseInt(n) != 2) continue;
+    if (!cursors::InUse(n)) continue;
     playerSkin->picture = skins[n - 1];
     fireRate = FireRateFor(cursors::FR(n), fireRate);
   }
@@ -94,10 +102,10 @@ void ShipBase::SecondController() {
   for (int i = 0; i < count; ++i) {
     Touch t = Input::GetTouch(i);
     Vec2 w = WorldUnder(t);
-    bool left = OnLeftHalf(t);
+    bool left = OnLeftHalf(SchemeX(t));
     switch (t.phase) {
       case TouchPhase::Began:
-        PressStick(left, t.position.x, w);
+        PressStick(left, SchemeX(t), w);
         break;
       case TouchPhase::Moved:
         if (left) {
@@ -126,8 +134,8 @@ void ShipBase::CatchUpTouchEdges() {
   const int count = Input::TouchCount();
   for (int i = 0; i < count; ++i) {
     Touch t = Input::GetTouch(i);
-    if (t.phase == TouchPhase::Began) PressStick(OnLeftHalf(t), t.position.x, WorldUnder(t));
-    else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) ReleaseStick(OnLeftHalf(t));
+    if (t.phase == TouchPhase::Began) PressStick(OnLeftHalf(SchemeX(t)), SchemeX(t), WorldUnder(t));
+    else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) ReleaseStick(OnLeftHalf(SchemeX(t)));
   }
 }
 

@@ -1,5 +1,6 @@
 // What the career ship and the endless ship share: the skin in use with its fire rate, the pointer
-// scheme (AnalogControls 0) and the two on-screen sticks (AnalogControls 1), and the shot. Each
+// scheme (AnalogControls 0) and the two on-screen sticks (AnalogControls 1, mirrored for a left
+// hand when that setting is on), and the shot. Each
 // ship says when its round is over and what else a physics step does.
 #pragma once
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
+
+struct Touch;
 
 class ShipBase : public Behaviour {
  public:
@@ -53,7 +56,8 @@ class ShipBase : public Behaviour {
  protected:
   // The flag of this ship's mode that ends its round (steering and firing stop while it is set).
   virtual bool RoundOver() const = 0;
-  // Whether a finger landing at pixel x on the right half starts the right stick.
+  // Whether a finger landing at pixel x on the right half starts the right stick (x as the
+  // stick scheme reads it: see SchemeX).
   virtual bool StartsRightStick(float x) const;
 
   // The first steps of every physics step: the skin, the enemy list and, while the round is on,
@@ -73,5 +77,10 @@ class ShipBase : public Behaviour {
   // A finger landing on or lifting off one half's stick, shared by both touch paths.
   void PressStick(bool left, float x, Vec2 world);
   void ReleaseStick(bool left);
+  // A touch's pixel x as the stick scheme reads it. For a left hand the screen is read mirrored,
+  // so the right half moves and the left half aims and fires, and every rule about the halves
+  // (the middle column belongs to the aiming half) holds mirrored.
+  float SchemeX(const Touch& t) const;
   bool touchesSeenThisFrame_ = false;
+  bool leftHanded_ = false;
 };

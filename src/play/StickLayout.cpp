@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
+#include "state/FeelSettings.h"
 
 Vec2 StickBasePosition(bool right) {
   // In the safe area's bottom corners, under the thumbs, clear of the arena's middle on every shape.
@@ -11,7 +12,7 @@ Vec2 StickBasePosition(bool right) {
 }
 
 void FollowViewCorner::LateUpdate() {
-  const Vec2 at = StickBasePosition(right);
+  const Vec2 at = StickBasePosition(right != feel_settings::SticksMirrored());
   const Vec3 now = Object().Position();
   if (now.x != at.x || now.y != at.y) Object().SetPosition({at.x, at.y, now.z});
 }

@@ -10,6 +10,6 @@ inline constexpr float kStickRadius = 1.1f;
 
 class FollowViewCorner : public Behaviour {
  public:
-  bool right = false;
+  bool right = false;  // the aiming stick's base; for a left hand the two bases trade corners
   void LateUpdate() override;
 };

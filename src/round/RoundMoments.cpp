@@ -5,6 +5,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Camera.h"
+#include "platform/Haptics.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -37,7 +38,9 @@ void ScreenShake::OnDestroy() { Camera::shake = {}; }
 float HitShakeStrength(float damage) { return std::min(0.06f + 0.012f * std::max(damage, 0.f), ScreenShake::kMaxStrength); }
 
 void RoundMoments::Start() {
-  shakeOn_ = feel_settings::DamageShake();
+  shakeOn_ = feel_settings::ShakeWanted();
+  flashOn_ = !feel_settings::On(feel_settings::kFewerFlashes);
+  vibrationOn_ = feel_settings::On(feel_settings::kVibration);
   lastHealth_ = *health;
   wasKilled_ = *killed;
   wasWon_ = won && *won;
@@ -55,18 +58,23 @@ void RoundMoments::LateUpdate() {
   if (killedNow && !wasKilled_) {
     if (ship) {
       SceneObject* blast = Instantiate(explosion, ship->Position(), 0);
-      if (auto* sparks = blast->GetComponent<ParticleEffect>()) sparks->Play();
+      if (auto* sparks = blast->GetComponent<ParticleEffect>()) {
+        sparks->startColor.a *= feel_settings::FlashCap();
+        sparks->Play();
+      }
       Destroy(blast, 1.5f);
     }
     if (shipPicture) shipPicture->SetActive(false);
     if (shakeOn_ && shake) shake->Shake(ScreenShake::kMaxStrength, 0.6f);
+    if (vibrationOn_) Haptics::Pulse("destroyed", 1, kDestroyedPulseMs);
     Play("ship_explosion");
     Invoke("LostTone", [this] { Play("round_lost"); }, kLostToneDelay);
   } else if (!killedNow && wasKilled_) {
     if (shipPicture) shipPicture->SetActive(true);  // back for a continue
   } else if (!killedNow && now < lastHealth_) {
     if (shakeOn_ && shake) shake->Shake(HitShakeStrength(lastHealth_ - now), 0.25f);
-    flashStart_ = Time::time;
+    if (vibrationOn_) Haptics::Pulse("hit", 0.6f, kHitPulseMs);
+    if (flashOn_) flashStart_ = Time::time;
   }
   if (wonNow && !wasWon_) Play("fanfare");
   wasKilled_ = killedNow;

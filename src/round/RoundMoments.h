@@ -1,6 +1,7 @@
-// The round's moments as a player feels them, beside the rules: a shake of the view and a red
-// flash at the edges for a hit, an explosion, a shake and a low sound when the ship is destroyed,
-// a fanfare for a passed level. Watches the health and the ship's flags after every per-frame
+// The round's moments as a player feels them, beside the rules: a shake of the view, a red
+// flash at the edges and a short vibration for a hit, an explosion, a shake, a long vibration and
+// a low sound when the ship is destroyed, a fanfare for a passed level. The settings of our own
+// (state/FeelSettings.h) can turn the shake, the flash and the vibration off and dim the blast. Watches the health and the ship's flags after every per-frame
 // routine, so the health check of the frame has already opened its panel.
 #pragma once
 #include "platform/Behaviour.h"
@@ -43,6 +44,7 @@ class RoundMoments : public Behaviour {
 
   static constexpr float kHitFlashAlpha = 0.45f, kHitFlashSeconds = 0.3f;
   static constexpr float kLostToneDelay = 0.35f;
+  static constexpr int kHitPulseMs = 40, kDestroyedPulseMs = 350;
 
   void Start() override;
   void LateUpdate() override;
@@ -54,4 +56,6 @@ class RoundMoments : public Behaviour {
   bool wasKilled_ = false, wasWon_ = false;
   double flashStart_ = -1;
   bool shakeOn_ = true;
+  bool flashOn_ = true;
+  bool vibrationOn_ = true;
 };

@@ -1,10 +1,37 @@
 #include "state/FeelSettings.h"
 
+#include <algorithm>
+
+#include "platform/Audio.h"
 #include "platform/Prefs.h"
+#include "state/OptionsScriptStatics.h"
 
 namespace feel_settings {
 
-bool DamageShake() { return PlayerPrefs::GetInt(kDamageShakeKey, 1) != 0; }
-void SetDamageShake(bool on) { PlayerPrefs::SetInt(kDamageShakeKey, on ? 1 : 0); }
+namespace {
+constexpr const Setting* kAll[] = {&kDamageShake,  &kMusicVolume,  &kEffectsVolume,  &kVibration,
+                                   &kLeftHanded,   &kFewerFlashes, &kCareerHintShown, &kEndlessHintShown};
+}  // namespace
+
+std::span<const Setting* const> All() { return kAll; }
+
+int Get(const Setting& s) {
+  // GetInt answers the default for a key that holds a float.
+  const int v = PlayerPrefs::GetInt(s.key, s.defaultValue);
+  return v < s.lowest || v > s.highest ? s.defaultValue : v;
+}
+
+void Set(const Setting& s, int value) { PlayerPrefs::SetInt(s.key, std::clamp(value, s.lowest, s.highest)); }
+
+bool ShakeWanted() { return DamageShake() && !On(kFewerFlashes); }
+
+bool SticksMirrored() { return OptionsScriptStatics::AnalogControls == 1 && On(kLeftHanded); }
+
+float FlashCap() { return On(kFewerFlashes) ? kDimmedFlash : 1.f; }
+
+void ApplyVolumes() {
+  Audio::SetBusVolume(SoundBus::Music, static_cast<float>(Get(kMusicVolume)) / 10.f);
+  Audio::SetBusVolume(SoundBus::Effects, static_cast<float>(Get(kEffectsVolume)) / 10.f);
+}
 
 }  // namespace feel_settings

@@ -1,12 +1,56 @@
 // Settings of our own beside the saved progress: kept in the preferences store under keys of
-// their own, read and written where they are used.
+// their own (never among the saved progress's keys), read and written where they are used. Each
+// is a whole number in a range; a missing value, one of the other type or one out of its range
+// reads as the setting's default.
 #pragma once
+#include <span>
 
 namespace feel_settings {
 
-inline constexpr const char* kDamageShakeKey = "DamageShakeSetting";
+struct Setting {
+  const char* key;
+  int defaultValue;
+  int lowest;
+  int highest;
+};
+
 // Whether the view shakes when the ship is hit or destroyed; on until switched off.
-bool DamageShake();
-void SetDamageShake(bool on);
+inline constexpr Setting kDamageShake{"DamageShakeSetting", 1, 0, 1};
+// Volumes in tenths: 0 silent to 10 full.
+inline constexpr Setting kMusicVolume{"MusicVolumeSetting", 10, 0, 10};
+inline constexpr Setting kEffectsVolume{"EffectsVolumeSetting", 10, 0, 10};
+// A pulse on a hit and a longer one when the ship is destroyed, where the device can vibrate.
+inline constexpr Setting kVibration{"VibrationSetting", 1, 0, 1};
+// The sticks swapped: the right thumb moves, the left aims and fires; the round's buttons move left.
+inline constexpr Setting kLeftHanded{"LeftHandedSetting", 0, 0, 1};
+// No red edge flash, no shake, and blasts drawn dimmer.
+inline constexpr Setting kFewerFlashes{"FewerFlashesSetting", 0, 0, 1};
+// The once-only hints: the first career round's controls, the first endless round's Space key.
+inline constexpr Setting kCareerHintShown{"CareerHintShownSetting", 0, 0, 1};
+inline constexpr Setting kEndlessHintShown{"EndlessHintShownSetting", 0, 0, 1};
+
+// Every setting, in the order above (the state dump lists them so).
+std::span<const Setting* const> All();
+
+int Get(const Setting& s);
+// A value outside the range is brought into it.
+void Set(const Setting& s, int value);
+inline bool On(const Setting& s) { return Get(s) != 0; }
+inline void SetOn(const Setting& s, bool on) { Set(s, on ? 1 : 0); }
+
+inline bool DamageShake() { return On(kDamageShake); }
+inline void SetDamageShake(bool on) { SetOn(kDamageShake, on); }
+inline constexpr const char* kDamageShakeKey = kDamageShake.key;
+
+// The view shakes only while the shake switch is on and fewer flashes is off.
+bool ShakeWanted();
+// The sticks are mirrored: left-handed, and the stick scheme in use.
+bool SticksMirrored();
+// How bright a blast's light may be drawn: 1, or less with fewer flashes.
+inline constexpr float kDimmedFlash = 0.45f;
+float FlashCap();
+
+// Hands the two volumes to the sound layer (at start-up, and after either changes).
+void ApplyVolumes();
 
 }  // namespace feel_settings

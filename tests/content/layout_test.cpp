@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../support/GameFixture.h"
 #include "content/Style.h"
 #include "content/Ui.h"
+#include "platform/Haptics.h"
 #include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
@@ -22,6 +24,7 @@
 #include "state/HealthScriptEMStatics.h"
 #include "state/HealthScriptStatics.h"
 #include "state/LevelsScriptStatics.h"
+#include "state/FeelSettings.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace layout_test {
@@ -125,7 +128,9 @@ class LayoutTest : public GameFixture {
       EXPECT_TRUE(window.Contains(Camera::ToPixels(ring))) << base->Name();
       EXPECT_FALSE(ring.Overlaps(middle)) << base->Name() << " covers the arena's middle";
       EXPECT_LT(c.y, Camera::position.y) << base->Name();
-      EXPECT_GT((c.x - Camera::position.x) * (base == ship->outSider1 ? -1.f : 1.f), 0.f) << base->Name();
+      // The moving stick on the left, for a left hand on the right.
+      const float side = (base == ship->outSider1 ? -1.f : 1.f) * (feel_settings::SticksMirrored() ? -1.f : 1.f);
+      EXPECT_GT((c.x - Camera::position.x) * side, 0.f) << base->Name();
       for (const Button* b : scene().Buttons()) {
         if (!Pressable(*b)) continue;
         // The button's nearest point to the ring's centre lies outside the ring.
@@ -145,19 +150,30 @@ class LayoutTest : public GameFixture {
 TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
   // Each screen by the button that opens it (none for the menu itself).
   // The first start asks for the control scheme before anything else.
-  const char* const openers[] = {"first start", "", "OptionsButton", "EndlessModeButton", "StatsPanelButton",
-                                 "ShopButton", "InfoButton", "MyInfoButton"};
+  // The options' second page with every switch showing, as where something can vibrate.
+  const char* const openers[] = {"first start", "", "OptionsButton", "OptionsButton SoundPageButton",
+                                 "EndlessModeButton", "StatsPanelButton", "ShopButton", "InfoButton", "MyInfoButton"};
   for (const Shape& shape : kShapes) {
     for (const char* opener : openers) {
       OnShape(shape);
       PlayerPrefs::SetInt("firstInstallSave", std::string(opener) == "first start" ? 0 : 1);
+      Haptics::SetDevice(Haptics::CountingDevice());
       Load("Start Scene");
       Step();
       if (*opener && std::string(opener) != "first start") {
-        ASSERT_TRUE(engine.ClickRoutine(opener)) << opener;
+        std::istringstream clicks(opener);
+        for (std::string click; clicks >> click; Step()) ASSERT_TRUE(engine.ClickRoutine(click)) << click;
       }
       Steps(40);  // past the panels' opening
       CheckScreen(ShapeName(shape) + " " + (*opener ? opener : "menu"));
+      // Every control of the options' second page can be pressed: none covers another.
+      if (std::string(opener) == "OptionsButton SoundPageButton")
+        for (const char* routine : {"MusicVolumeDown", "MusicVolumeUp", "EffectsVolumeDown", "EffectsVolumeUp",
+                                    "VibrationButton", "ScreenShakeButton", "FewerFlashesButton",
+                                    "ControlsPageButton"}) {
+          Button* b = engine.FindButton(routine);
+          EXPECT_TRUE(b && Pressable(*b)) << ShapeName(shape) << " " << routine;
+        }
     }
   }
 }
@@ -245,15 +261,18 @@ TEST_F(LayoutTest, EveryInformationPageFitsEveryShape) {
 TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
   for (const char* sceneName : {"Level01", "EndlessMode"}) {
     for (const Shape& shape : kShapes) {
-      for (int scheme : {0, 1}) {
+      // The pointer, the sticks, and the sticks for a left hand.
+      for (int scheme : {0, 1, 2}) {
       OnShape(shape);
-      PlayerPrefs::SetInt("AnalogControlsSave", scheme);
+      PlayerPrefs::SetInt("AnalogControlsSave", scheme == 2 ? 1 : scheme);
+      feel_settings::SetOn(feel_settings::kLeftHanded, scheme == 2);
       Load(sceneName);
-      ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme);
+      ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme == 2 ? 1 : scheme);
       Steps(5);
-      const std::string name = std::string(sceneName) + " " + ShapeName(shape) + (scheme ? " sticks" : " pointer");
+      const std::string name = std::string(sceneName) + " " + ShapeName(shape) +
+                               (scheme == 2 ? " left-handed sticks" : scheme ? " sticks" : " pointer");
       CheckScreen(name);
-      if (scheme == 1) CheckSticks();
+      if (scheme > 0) CheckSticks();
       HealthScriptStatics::currentHelth = 0;
       HealthScriptEMStatics::currentHelth = 0;
       Steps(3);

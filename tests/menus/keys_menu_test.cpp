@@ -9,6 +9,7 @@
 #include "platform/KeyFocus.h"
 #include "platform/LocalAdverts.h"
 #include "play/PlayerScriptEM.h"
+#include "shop/ShopMovement.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace {
@@ -100,8 +101,19 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
       {"about", menuPanel("MyInfoButton"), {"MyInfoBackButton"}, "MyInfoBackButton"},
       {"options",
        menuPanel("OptionsButton"),
-       {"FirstControllsButton", "SecondControllsButton", "ScreenShakeButton", "OptionsBackButton"},
+       {"FirstControllsButton", "SecondControllsButton", "LeftHandedButton", "SoundPageButton", "OptionsBackButton"},
        "FirstControllsButton"},
+      {"options' sound and screen page",
+       [this] {
+         EnterMenu();
+         ASSERT_TRUE(Click("OptionsButton"));
+         Step();
+         ASSERT_TRUE(Click("SoundPageButton"));
+         Step();
+       },
+       {"MusicVolumeDownButton", "MusicVolumeUpButton", "EffectsVolumeDownButton", "EffectsVolumeUpButton",
+        "ScreenShakeButton", "FewerFlashesButton", "ControlsPageButton", "OptionsBackButton"},
+       "MusicVolumeDownButton"},
       {"difficulty",
        menuPanel("EndlessModeButton"),
        {"ExtremeButton", "HardButton", "MediumButton", "EasyButton", "EndlessBackButton"},
@@ -297,7 +309,7 @@ TEST_F(KeysMenuTest, AnEndlessRoundKeepsItsKeysWhileNoPanelIsOpenAndThePanelTake
 
   Press(Key::Space);
   Steps(3);
-  EXPECT_EQ(OptionsScriptStatics::AnalogControls, PlayerScriptEM::kKeyboardScheme);
+  EXPECT_EQ(OptionsScriptStatics::Scheme(), ControlScheme::kKeyboard);
   const float x = Find("Player")->Position().x;
   Input::State().keyHeld[static_cast<int>(Key::Right)] = true;
   Input::State().keyPressed[static_cast<int>(Key::Right)] = true;
@@ -305,4 +317,37 @@ TEST_F(KeysMenuTest, AnEndlessRoundKeepsItsKeysWhileNoPanelIsOpenAndThePanelTake
   Input::State().keyHeld[static_cast<int>(Key::Right)] = false;
   EXPECT_GT(Find("Player")->Position().x, x + 1);
   EXPECT_FALSE(KeyFocus::Showing());
+}
+
+// Paging with the keys: the ring stays on the page arrow the player pressed, through the slides of
+// the shop and of the information pages, so Enter pages on.
+TEST_F(KeysMenuTest, EnterPagesOnThroughTheShopAndTheInformationPages) {
+  EnterMenu();
+  for (Key k : {Key::Down, Key::Down, Key::Left}) Press(k);  // shown on Career, then Statistics, Shop
+  ASSERT_EQ(FocusName(), "ShopButton");
+  Press(Key::Enter);
+  ASSERT_TRUE(Shown("ShopPanel"));
+  EXPECT_EQ(FocusName(), "UseCursor1Button");
+  for (Key k : {Key::Right, Key::Right}) Press(k);  // a slot, then the arrow
+  ASSERT_EQ(FocusName(), "ShopNextButton");
+  for (int page = 2; page <= 3; ++page) {
+    Press(Key::Enter);
+    Slide();
+    EXPECT_EQ(On<ShopMovement>("ShopManager")->currentPanel, page);
+    EXPECT_EQ(FocusName(), "ShopNextButton");
+  }
+  Press(Key::Escape);
+  ASSERT_FALSE(Shown("ShopPanel"));
+  EXPECT_EQ(FocusName(), "ShopButton");  // back where the shop was opened from
+
+  ASSERT_TRUE(Click("InfoButton"));
+  Step();
+  Press(Key::Right);  // shown on the first page's next arrow
+  ASSERT_EQ(FocusName(), "InfoPanel1NextButton");
+  for (const char* next : {"InfoPanel2NextButton", "InfoPanel3NextButton", "InfoPanel4BackButton"}) {
+    Press(Key::Enter);
+    Slide();
+    EXPECT_EQ(FocusName(), next);
+  }
+  EXPECT_NEAR(Any("InfoPanel4")->Position().x, 0, 1e-3);
 }

@@ -219,7 +219,6 @@ TEST_F(KeyFocusTest, LeftAndRightStepAControlThatStepsAndUpAndDownLeaveIt) {
 }
 
 // A bought ship's use button takes the buy button's place: the focus stays where the player was.
-// The ring follows its button as it moves.
 TEST_F(KeyFocusTest, AButtonHiddenUnderTheFocusHandsItToTheButtonInItsPlace) {
   Button* buy = Make("Buy", {0, -2});
   Button* use = Make("Use", {0, -2});
@@ -234,11 +233,40 @@ TEST_F(KeyFocusTest, AButtonHiddenUnderTheFocusHandsItToTheButtonInItsPlace) {
   Key1(Key::Down);
   ASSERT_EQ(FocusName(), "Buy");
   Key1(Key::Enter);
-  EXPECT_EQ(FocusName(), "Use");
-  use->Object().SetPosition({1, -2, 0});
   Frames(1);
-  EXPECT_FLOAT_EQ(KeyFocus::CurrentRing().centre.x, 1);
+  EXPECT_EQ(FocusName(), "Use");
+  EXPECT_FLOAT_EQ(KeyFocus::CurrentRing().centre.y, -2);
   EXPECT_GT(KeyFocus::CurrentRing().size.x, 2);  // it stands out from the button
+}
+
+// Pages side by side that slide as one, each with its own next arrow: the arrow pressed slides
+// away with its page, and once the slide is over the ring is on the next page's arrow, where the
+// player pressed.
+TEST_F(KeyFocusTest, AfterAPageSlideTheRingIsOnTheButtonThatCameToWhereThePlayerPressed) {
+  SceneObject* row = scene().CreateObject("Pages");
+  row->AddComponent<Widget>();
+  Button* next1 = Make("Page1Next", {5, 0}, {1, 1}, row);
+  Make("Page2Back", {-5 + 20, 0}, {1, 1}, row);
+  Make("Page2Next", {5 + 20, 0}, {1, 1}, row);
+  Make("Close", {-6, -3}, {1, 1});
+  int slideFrames = 0;
+  next1->onClick = [&] { slideFrames = 10; };
+  Frames(1);
+  Key1(Key::Right);
+  ASSERT_EQ(FocusName(), "Page1Next");
+  Key1(Key::Enter);
+  bool hiddenOnTheWay = false;
+  for (int i = 0; i < 14; ++i) {
+    if (slideFrames > 0) {
+      --slideFrames;
+      row->SetPosition(row->Position() + Vec3{-2, 0, 0});
+    }
+    Frames(1);
+    if (slideFrames > 0 && !KeyFocus::Showing()) hiddenOnTheWay = true;
+  }
+  EXPECT_TRUE(hiddenOnTheWay);
+  EXPECT_EQ(FocusName(), "Page2Next");
+  EXPECT_FLOAT_EQ(KeyFocus::CurrentRing().centre.x, 5);
 }
 
 }  // namespace

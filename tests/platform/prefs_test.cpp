@@ -817,3 +817,84 @@ TEST_F(PrefsTest, KeysOnlyReadFromTheFileAreKeptThroughEveryCommit) {
   EXPECT_EQ(again.GetFloat("other4999", -1), BitsToFloat(4999));
   EXPECT_TRUE(Engine::LogLines().empty()) << Engine::LogLines()[0];
 }
+
+// ---- names at the file system's limits ----
+
+namespace {
+
+struct LongNameCase {
+  const char* name;
+  size_t nameBytes;  // of the file's own name
+  size_t pathBytes;  // of the whole path, 0 for as short as the test folder allows
+};
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+
+const LongNameCase kLongNames[] = {
+    {"Name245", 245, 0}, {"Name250", 250, 0},  {"Name255", 255, 0},
+    {"Path4089", 9, 4089}, {"Path4095", 9, 4095}, {"Path4095LongName", 200, 4095},
+};
+
+class PrefsLongNameTest : public PrefsTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+}  // namespace
+
+TEST_P(PrefsLongNameTest, AFileThatCanBeNamedCanBeSavedBackedUpAndLocked) {
+  const LongNameCase& c = GetParam();
+  // Folders of up to 200 bytes until the path has the length asked for.
+  std::string folder = dir.path;
+  if (c.pathBytes > 0) {
+    while (folder.size() + 1 + c.nameBytes < c.pathBytes) {
+      const size_t left = c.pathBytes - folder.size() - 1 - c.nameBytes;  // bytes for "/<sub>"
+      const size_t sub = left > 201 ? 200 : left - 1;
+      ASSERT_GT(sub, 0u);
+      folder += "/" + std::string(sub, 'd');
+      ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << std::strerror(errno);
+    }
+  }
+  const std::string p = folder + "/" + std::string(c.nameBytes, 'n');
+  if (c.pathBytes > 0) {
+    ASSERT_EQ(p.size(), c.pathBytes);
+  }
+
+  {
+    PrefsStore s;
+    s.Open(p);
+    s.SetInt("gen", 1);
+    s.Flush();
+    s.SetInt("gen", 2);
+    s.Flush();
+    EXPECT_TRUE(Engine::LogLines().empty()) << Engine::LogLines()[0];
+    PrefsStore second;  // the lock holds
+    second.Open(p);
+    EXPECT_TRUE(second.SavingBlocked());
+  }
+  Engine::ClearLog();
+  EXPECT_EQ(SavedInt(p, "gen", -1), 2);
+  // The backup was kept: with the file gone, the last good copy (the first commit) comes back.
+  ASSERT_EQ(::unlink(p.c_str()), 0);
+  PrefsStore after;
+  after.Open(p);
+  EXPECT_EQ(after.GetInt("gen", -1), 1);
+  // Nothing else is left in the folder: the file's backup and lock, no temporary file.
+  int files = 0;
+  for (auto& e : fs::directory_iterator(folder)) files += e.is_regular_file();
+  EXPECT_EQ(files, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsLongNameTest, ::testing::ValuesIn(kLongNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsSideNames, ATemporaryFileLeftWithAShortenedNameIsClearedLikeAnyOther) {
+  TempDir dir;
+  const std::string p = dir.path + "/" + std::string(250, 'n');
+  const std::string tmp = prefs_file::SidePath(p, ".tmp-99999-1");
+  ASSERT_NE(tmp, p + ".tmp-99999-1");
+  WriteAll(tmp, "left by a killed writer");
+  WriteAll(p + "x", "someone else's");
+  PrefsStore s;
+  s.Open(p);
+  s.SetInt("gen", 1);
+  s.Flush();
+  EXPECT_FALSE(fs::exists(tmp));
+  EXPECT_TRUE(fs::exists(p + "x"));
+}

@@ -1,10 +1,15 @@
-// The mixer device on SDL's dummy sound driver (no hardware needed), and clip resampling.
+// The mixer device on SDL's dummy sound driver (no hardware needed), clip resampling, and the
+// sound layer's two volumes reaching the mixer's channels.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "platform/Assets.h"
+#include "platform/Audio.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {
@@ -67,6 +72,50 @@ TEST(SdlAudioTest, PlaysStopsAndReusesConvertedClips) {
   dev->SetVolume(a, 0.2f);
   EXPECT_EQ(dev->Play("no_such_clip", 1, 1, false), -1);
   EXPECT_FALSE(dev->IsPlaying(-1));
+}
+
+// The two volumes of the sound layer reach SDL's mixer: the music's channel and an effect's take
+// their player's volume times their kind's, and a change of the music's kind is set on its
+// sounding channel at once.
+TEST(SdlAudioTest, EachKindsVolumeReachesTheMixersChannels) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Sounds::Register("test_tone", [] { return Ramp(44100); });
+  std::string error;
+  auto dev = SdlAudioDevice::Open(&error);
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(dev) << error;
+  Audio::SetDevice(std::move(dev));
+  auto channelVolume = [] {
+    // The one channel sounding.
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+      if (Mix_Playing(ch)) return Mix_Volume(ch, -1);
+    return -1;
+  };
+  {
+    AudioSource loop;
+    loop.clip = "test_tone";
+    loop.loop = true;
+    loop.volume = 0.5f;
+    loop.bus = SoundBus::Music;
+    Audio::SetBusVolume(SoundBus::Music, 0.6f);
+    loop.Play();
+    EXPECT_EQ(channelVolume(), std::lround(0.5 * 0.6 * MIX_MAX_VOLUME));
+    Audio::SetBusVolume(SoundBus::Music, 0.2f);
+    EXPECT_EQ(channelVolume(), std::lround(0.5 * 0.2 * MIX_MAX_VOLUME)) << "the sounding channel follows at once";
+    Audio::SetBusVolume(SoundBus::Effects, 0.9f);
+    EXPECT_EQ(channelVolume(), std::lround(0.5 * 0.2 * MIX_MAX_VOLUME)) << "the other kind's change leaves it";
+    loop.Stop();
+  }
+  AudioSource shot;
+  shot.clip = "test_tone";
+  shot.volume = 0.8f;
+  Audio::SetBusVolume(SoundBus::Effects, 0.5f);
+  shot.Play();
+  EXPECT_EQ(channelVolume(), std::lround(0.8 * 0.5 * MIX_MAX_VOLUME));
+  shot.Stop();
+  Audio::SetBusVolume(SoundBus::Music, 1);
+  Audio::SetBusVolume(SoundBus::Effects, 1);
+  Audio::SetDevice(nullptr);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(MomentsTest, APassedLevelPlaysOneFanfare) {
 TEST_F(MomentsTest, TheOptionsSwitchTurnsTheShakeOffAndOnAndIsSavedAsOurOwnSetting) {
   Enter("Start Scene");
   EXPECT_TRUE(feel_settings::DamageShake()) << "on for a new player";
+  ASSERT_TRUE(Click("SoundPageButton"));
   for (bool after : {false, true, false}) {
     ASSERT_TRUE(Click("ScreenShakeButton"));
     Step();

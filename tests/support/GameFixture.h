@@ -15,6 +15,7 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
@@ -43,6 +44,10 @@ class GameFixture : public ::testing::Test {
     RegisterGameStatics();
     Statics::ResetAll();
     Audio::ResetCounts();
+    Audio::SetBusVolume(SoundBus::Effects, 1);
+    Audio::SetBusVolume(SoundBus::Music, 1);
+    Haptics::SetDevice(nullptr);
+    Haptics::ResetCounts();
     AdvertSettings::Reset();
     Advertisement::SetService(nullptr);
     Advertisement::ResetCounts();

@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import zlib from "node:zlib";
+import { spawn } from "node:child_process";
 
 const require = createRequire(process.env.ARENA_NODE_MODULES + "/");
 const { chromium } = require("playwright-core");
@@ -11,21 +12,23 @@ const chromiumPath = process.env.ARENA_CHROMIUM || "/usr/bin/chromium";
 
 export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-export function launch() {
+// Chromium, with extra command-line switches when asked.
+export function launch(args = []) {
   return chromium.launch({
     executablePath: chromiumPath,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
+      "--disable-component-update", "--disable-sync", ...args],
   });
 }
 
-// A page with its errors collected; `errors` holds console errors and uncaught exceptions.
-export async function openPage(context, query = "") {
+// A page with its errors collected; `errors` holds console errors and uncaught exceptions. `base`
+// is the site's address (a test's own server).
+export async function openPage(context, query = "", base = site) {
   const page = await context.newPage();
   page.errors = [];
   page.on("console", (m) => { if (m.type() === "error") page.errors.push(m.text()); });
   page.on("pageerror", (e) => page.errors.push(String(e)));
-  await page.goto(site + "index.html" + query);
+  await page.goto(base + "index.html" + query);
   await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 60000 });
   await waitFrames(page, 3);
   if (!query) await untilMenu(page);
@@ -88,4 +91,35 @@ export function decodePng(buf) {
     }
   }
   return { width, height, channels, px };
+}
+
+// A server of its own for a test (web/serve.js on a free port of 127.0.0.1, with --https when a
+// certificate folder is given), its requests logged: `requests` holds
+// {method, path, status, encoding, bytes} for each answered one, `lines` what it printed.
+export async function serve(folder, { tls } = {}) {
+  const args = ["web/serve.js", folder, "0", "127.0.0.1", ...(tls ? ["--https", "0", "--tls", tls] : [])];
+  const child = spawn(process.execPath, args, { env: { ...process.env, ARENA_SERVE_LOG: "1" } });
+  const server = { requests: [], lines: [], close: () => child.kill() };
+  let buffered = "";
+  child.stdout.on("data", (d) => {
+    buffered += d;
+    let nl;
+    while ((nl = buffered.indexOf("\n")) >= 0) {
+      const line = buffered.slice(0, nl);
+      buffered = buffered.slice(nl + 1);
+      server.lines.push(line);
+      const m = /^request (\S+) (\S+) (\d+) (\S+) (\d+)$/.exec(line);
+      if (m) server.requests.push({ method: m[1], path: m[2], status: Number(m[3]), encoding: m[4], bytes: Number(m[5]) });
+    }
+  });
+  const end = Date.now() + 10000;
+  const ready = () => server.lines.some((l) => l.includes(" at https://")) || (!tls && server.lines.some((l) => l.startsWith("serving")));
+  while (!ready()) {
+    if (Date.now() > end || child.exitCode !== null) { child.kill(); assert.fail(`the server did not start: ${server.lines.join("; ")}`); }
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  server.url = /at (http:\/\/\S+)/.exec(server.lines.find((l) => / at http:/.test(l)))[1];
+  const secure = server.lines.find((l) => / at https:/.test(l));
+  if (secure) server.httpsUrl = /at (https:\/\/\S+)/.exec(secure)[1];
+  return server;
 }

@@ -9,6 +9,15 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
+// The canvas's backing store holds at most about 2.5 million pixels: beyond it the ratio is cut
+// to fit (not dropped to 1), keeping the page's shape.
+const pixelBudget = 2.5e6;
+function assertWithinBudget([bw, bh, cw, ch], what) {
+  assert.ok(bw * bh <= pixelBudget * 1.002, `${what}: ${bw}x${bh} keeps to the budget`);
+  assert.ok(bw * bh >= pixelBudget * 0.99, `${what}: ${bw}x${bh} uses the budget`);
+  assert.ok(Math.abs(bw / bh - cw / ch) < 0.01, `${what}: ${bw}x${bh} has the page's shape ${cw}x${ch}`);
+}
+
 test("a fresh phone loads the game with no error, chooses its controls and starts a career round by touch", async () => {
   const context = await browser.newContext(phone);
   const page = await openPage(context);
@@ -132,7 +141,10 @@ test("the canvas follows the page when a phone turns, and every button fits each
     await waitFrames(page, 5);
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
       Module.canvas.getBoundingClientRect().width, Module.canvas.getBoundingClientRect().height]);
-    assert.deepEqual(size, [w * 2, h * 2, w, h], `canvas for a ${w}x${h} page`);
+    assert.deepEqual(size.slice(2), [w, h], `the canvas covers a ${w}x${h} page`);
+    // The full ratio 2 within the pixel budget; beyond it, as much of the ratio as the budget holds.
+    if (w * h * 4 <= pixelBudget) assert.deepEqual(size.slice(0, 2), [w * 2, h * 2], `backing store for a ${w}x${h} page`);
+    else assertWithinBudget(size, `${w}x${h} at ratio 2`);
     const shot = decodePng(await page.screenshot());
     const colours = new Set();
     for (let i = 0; i < shot.px.length; i += shot.channels * 7)
@@ -147,6 +159,25 @@ test("the canvas follows the page when a phone turns, and every button fits each
       assert.ok(l >= -1 && t >= -1 && r <= w + 1 && btm <= h + 1, `${w}x${h}: ${b.routine} at ${b.rect} lies inside the page`);
     }
   }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("a phone at device pixel ratio 3 draws within the pixel budget and its taps still land", async () => {
+  const context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+  const page = await openPage(context);
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
+    Module.canvas.clientWidth, Module.canvas.clientHeight]);
+  assert.deepEqual(size.slice(2), [844, 390]);
+  assertWithinBudget(size, "844x390 at ratio 3");   // 2532x1170 at the full ratio
+  // The pointer's mapping follows the reduced ratio: a tap on a button presses that button.
+  await tap(page, "SecondControllsFunction");
+  await waitFor(page, "the sticks scheme", (x) => x.statics.OptionsScript.AnalogControls === 1);
+  const shot = decodePng(await page.screenshot());
+  const colours = new Set();
+  for (let i = 0; i < shot.px.length; i += shot.channels * 7)
+    colours.add((shot.px[i] >> 3) << 10 | (shot.px[i + 1] >> 3) << 5 | (shot.px[i + 2] >> 3));
+  assert.ok(colours.size > 30, `a drawn menu, not a blank (${colours.size} colours)`);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -568,12 +568,13 @@ void FocusLine(Canvas& cv, const Shape& path) {
   cv.Fill(Outline(path, 2.5f), Hex(0xffffff, 0.9f));
 }
 
-PixelImage FocusRingRect(float aspect) {
-  const int h = kFocusRingHeight;
-  const int w = std::clamp(static_cast<int>(std::lround(h * aspect)), h / 2, 2048);
-  Canvas cv(w, h);
+// Square: the renderer draws its quarters as the corners of a ring of any shape and stretches
+// its middle along the edges.
+PixelImage FocusRingSquare() {
+  const int s = kFocusRingHeight;
+  Canvas cv(s, s);
   constexpr float kInset = 15;  // room for the halo, which fades out before the picture's edge
-  FocusLine(cv, RoundRect(kInset, kInset, w - kInset, h - kInset, h * 0.37f - kInset));
+  FocusLine(cv, RoundRect(kInset, kInset, s - kInset, s - kInset, 32));
   return cv.Image();
 }
 
@@ -815,6 +816,28 @@ PixelImage SchemePointer() {  // the ship turns to the pointer and fires along t
   return cv.Image();
 }
 
+PixelImage SliderKnob() {  // the knob of a volume bar: the sticks' bright knob, with a rim to grip
+  Canvas cv(64, 64);
+  const P c{32, 32};
+  cv.Glow(Circle(c, 22), kCyan, 6, 1);
+  cv.Fill(Circle(c, 22), Hex(0xe8fbff));
+  cv.Fill(Outline(Circle(c, 22), 3), kCyan);
+  return cv.Image();
+}
+
+PixelImage KeySpace() {  // the Space key's cap, seen from above, with the arrow keys' row beside it
+  Canvas cv(240, 160);
+  auto key = [&](float x0, float y0, float x1, float y1) {
+    Shape cap = RoundRect(x0, y0, x1, y1, 12);
+    cv.Fill(cap, VGrad(y0, Hex(0x3a4878), y1, Hex(0x1a2240)));
+    cv.Fill(Outline(cap, 3), kCyan);
+  };
+  key(20, 20, 220, 70);
+  for (int i = 0; i < 3; ++i) key(40 + 56.f * i, 90, 88 + 56.f * i, 140);
+  cv.Fill(RoundRect(80, 40, 160, 50, 4), Hex(0xe8fbff));
+  return cv.Image();
+}
+
 PixelImage SchemeSticks() {  // two thumbs: the left stick moves, the right one aims and fires
   Canvas cv(360, 240);
   SchemeScreen(cv);
@@ -970,7 +993,7 @@ const std::vector<Entry>& Entries() {
       {"scheme_sticks", SchemeSticks},
       {"icon_turn", IconTurn},
       {"gauge_ring", GaugeRing},
-      {"focus_ring", [] { return FocusRingRect(400.f / 144.f); }},
+      {"focus_ring", FocusRingSquare},
       {"focus_ring_round", FocusRingRound},
       {"gauge_fill", GaugeFill},
       {"icon_shield", IconShield},
@@ -978,6 +1001,8 @@ const std::vector<Entry>& Entries() {
       {"icon_freeze", IconFreeze},
       {"bar_back", BarBack},
       {"bar_fill", BarFill},
+      {"slider_knob", SliderKnob},
+      {"key_space", KeySpace},
       {"icon_pause", IconPause},
       {"icon_music_on", IconMusicOn},
       {"icon_music_off", IconMusicOff},
@@ -1010,12 +1035,3 @@ void RegisterArt() {
   for (const Entry& e : Entries()) Pictures::Register(e.name, e.make);
 }
 
-PictureId FocusRingPicture(float aspect, bool round) {
-  if (round) return Pictures::Find("focus_ring_round");
-  // One picture for each twentieth of aspect, drawn the first time a button of that shape has
-  // the focus, so the corners keep their curve on wide and narrow buttons alike.
-  const int bucket = std::clamp(static_cast<int>(std::lround(aspect * 20)), 10, 400);
-  const std::string name = "focus_ring_" + std::to_string(bucket);
-  if (PictureId id = Pictures::TryFind(name)) return id;
-  return Pictures::Register(name, [bucket] { return FocusRingRect(bucket / 20.f); });
-}

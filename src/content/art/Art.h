@@ -2,17 +2,11 @@
 // picture is generated the first time something asks for it.
 #pragma once
 #include <string>
-
-#include "platform/Assets.h"
 #include <vector>
 
 // Registers every picture under its name ("cursor1" .. "cursor10", the enemies, shots, effects,
 // pop-ups and the widget pictures).
 void RegisterArt();
-
-// The focus ring's picture for a ring of that width over height (round for the round plates),
-// drawn when first asked for.
-PictureId FocusRingPicture(float aspect, bool round);
 
 // The largest pictures of the splash and the menu, to be made first.
 const std::vector<std::string>& OpeningPictures();

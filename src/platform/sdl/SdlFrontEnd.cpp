@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/FrontEnd.h"
+#include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -22,11 +24,44 @@
 
 namespace {
 
+using Pads = std::map<SDL_JoystickID, SDL_GameController*>;
+
+// A controller's rumble, and in a phone's browser its vibrator.
+class SdlHaptics : public HapticsDevice {
+ public:
+  explicit SdlHaptics(const Pads& pads) : pads_(pads) {
+#ifdef __EMSCRIPTEN__
+    // Desktop browsers answer to vibrate() and do nothing: only a page whose main pointer is a
+    // finger counts as a device that can.
+    phone_ = EM_ASM_INT(return typeof navigator.vibrate === "function" && window.matchMedia &&
+                               window.matchMedia("(pointer: coarse)").matches ? 1 : 0) != 0;
+#endif
+  }
+  bool CanVibrate() const override {
+    if (phone_) return true;
+    for (auto& [id, pad] : pads_)
+      if (SDL_GameControllerHasRumble(pad)) return true;
+    return false;
+  }
+  void Vibrate(float strength, int milliseconds) override {
+#ifdef __EMSCRIPTEN__
+    if (phone_) EM_ASM({ navigator.vibrate($0); }, milliseconds);
+#endif
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.f, 1.f) * 0xFFFF);
+    for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(milliseconds));
+  }
+
+ private:
+  const Pads& pads_;
+  bool phone_ = false;
+};
+
 class SdlFrontEnd : public FrontEnd {
  public:
   ~SdlFrontEnd() override {
     Sounds::StopMaking();
     Pictures::StopMaking();
+    if (!headless_) Haptics::SetDevice(nullptr);
     if (audio_ && &Audio::Device() == audio_) Audio::SetDevice(nullptr);
     drawer_.reset();
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -116,6 +151,7 @@ class SdlFrontEnd : public FrontEnd {
     if (HasTouchScreen()) Screen::touch = true;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, true);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
+    Haptics::SetDevice(std::make_unique<SdlHaptics>(pads_));
     if (o.audio) {
       std::string why;
       auto dev = SdlAudioDevice::Open(&why);
@@ -179,7 +215,7 @@ class SdlFrontEnd : public FrontEnd {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
   SdlInput input_;
-  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  Pads pads_;
   AudioDevice* audio_ = nullptr;
   bool background_ = false;
   Uint64 last_ = 0;

@@ -385,6 +385,40 @@ void SdlRenderer::DrawLabel(const TextLabel& label) {
   Quad(p, 0, 1, ToSdl(label.color));
 }
 
+// The ring's picture is square: its four quarters are the corners, drawn at their own size,
+// and its middle row and column stretch along the edges, so one picture rings a button of any
+// shape with the same curve at every corner.
+void SdlRenderer::DrawRing(const FocusRing& ring) {
+  const float w = ring.size.x * ppu_, h = ring.size.y * ppu_;
+  const float corner = std::min(w, h) / 2;
+  if (corner <= 0) return;
+  const Region whole = TextureFor(ring.picture, 2 * corner, 2 * corner);
+  SetBatchTexture(whole);
+  const Vec3 at = Camera::WorldToScreenPoint({ring.centre.x, ring.centre.y, 0});
+  const float left = at.x - w / 2, top = height_ - at.y - h / 2;
+  const float xs[4] = {left, left + corner, left + w - corner, left + w};
+  const float ys[4] = {top, top + corner, top + h - corner, top + h};
+  constexpr float kCut[4] = {0, 0.5f, 0.5f, 1};
+  const SDL_Color c = ToSdl(ring.color);
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      const float x0 = xs[i], x1 = xs[i + 1], y0 = ys[j], y1 = ys[j + 1];
+      if (x1 - x0 < 0.01f || y1 - y0 < 0.01f) continue;
+      region_ = {whole.texture, whole.u0 + (whole.u1 - whole.u0) * kCut[i], whole.v0 + (whole.v1 - whole.v0) * kCut[j],
+                 whole.u0 + (whole.u1 - whole.u0) * kCut[i + 1], whole.v0 + (whole.v1 - whole.v0) * kCut[j + 1]};
+      Placement p;
+      p.cx = (x0 + x1) / 2;
+      p.cy = (y0 + y1) / 2;
+      p.ax = (x1 - x0) / 2;
+      p.ay = 0;
+      p.bx = 0;
+      p.by = -(y1 - y0) / 2;
+      Quad(p, 0, 1, c);
+    }
+  }
+  region_ = whole;
+}
+
 void SdlRenderer::DrawItem(const Item& item) {
   shift_ = item.layer == kWorldLayer ? Camera::shake : Vec2{};
   switch (item.kind) {
@@ -427,13 +461,9 @@ void SdlRenderer::DrawItem(const Item& item) {
         Quad(p, 0, 1, ToSdl(c));
       break;
     }
-    case kFocusRing: {
-      auto& ring = *static_cast<const KeyFocus::Ring*>(item.what);
-      const Vec2 half = ring.size * 0.5f;
-      SetBatchTexture(TextureFor(ring.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
-      Quad(Place(ring.centre, half, 0, false, false), 0, 1, ToSdl(ring.color));
+    case kFocusRing:
+      DrawRing(*static_cast<const KeyFocus::Ring*>(item.what));
       break;
-    }
     case kBareButton: {
       auto& b = *static_cast<const Button*>(item.what);
       const SceneObject& o = b.Object();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/KeyFocus.h"
 #include "platform/sdl/SdlText.h"
 
 class SdlRenderer : public Renderer {
@@ -78,6 +79,7 @@ class SdlRenderer : public Renderer {
   void DrawItem(const Item& item);
   void DrawLabel(const TextLabel& label);
   void DrawParticle(const Particle& p);
+  void DrawRing(const FocusRing& ring);
 
   // The picture's texture for drawing it `across` by `up` pixels on screen.
   Region TextureFor(PictureId id, float across, float up);
