@@ -120,15 +120,15 @@ void OptionsScript::PlayClick() {
     if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
 }
 
-void OptionsScript::Choose(int scheme) {
+void OptionsScript::Choose(ControlScheme scheme) {
   PlayClick();
   // Whatever the scheme was, the keyboard one of endless rounds included: a career ship
   // needs one of these two.
-  OptionsScriptStatics::AnalogControls = scheme;
+  OptionsScriptStatics::SetScheme(scheme);
   if (OptionsScriptStatics::firstInstall == 0) OptionsScriptStatics::firstInstall = 1;
   if (optionsPanel) optionsPanel->SetActive(false);
   StartSceneCanvasStatics::optionsPanelIsTrue = false;
 }
 
-void OptionsScript::FirstControllsFunction() { Choose(0); }
-void OptionsScript::SecondControllsFunction() { Choose(1); }
+void OptionsScript::FirstControllsFunction() { Choose(ControlScheme::kPointer); }
+void OptionsScript::SecondControllsFunction() { Choose(ControlScheme::kSticks); }

@@ -62,7 +62,7 @@ class OptionsScript : public Behaviour {
   static std::string SticksHint(bool leftHanded);
 
  private:
-  void Choose(int scheme);
+  void Choose(ControlScheme scheme);
   void PlayClick();
   void Toggle(const feel_settings::Setting& s);
   void ShowPage(bool sound);
