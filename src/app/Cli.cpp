@@ -23,6 +23,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/Replay.h"
+#include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
@@ -118,6 +119,7 @@ struct GameRun {
   Engine engine;
   std::unique_ptr<QuitSignals> quitSignals;
   Autoplay autoplay;
+  std::unique_ptr<PlaySampler> sampler;
   double fixedFrame = 1.0 / 60;
   std::unique_ptr<Recorder> recorder;  // every run that is not a replay keeps its recording
   std::unique_ptr<Recording> replay;   // a replay: its frames, played one by one
@@ -180,6 +182,7 @@ bool StepFrame(GameRun& run) {
     const double ahead = run.paceSeconds - (SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()) - run.paceStart);
     if (ahead > 0.002) SDL_Delay(static_cast<Uint32>(std::min(0.2, ahead) * 1000));
   }
+  if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
@@ -206,6 +209,10 @@ int FinishRun(GameRun& run) {
   }
   if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
     std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
+    status = 1;
+  }
+  if (run.sampler && !run.sampler->Close(why)) {
+    std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), why.c_str());
     status = 1;
   }
   if (!opt.screenshot.empty() && run.front) {
@@ -500,6 +507,13 @@ int Run(int argc, char** argv) {
   }
   engine.LoadNow(first);
 
+  if (!opt.sample.empty()) {
+    run->sampler = std::make_unique<PlaySampler>();
+    if (!run->sampler->Open(opt.sample, error)) {
+      std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), error.c_str());
+      return 1;
+    }
+  }
   run->fixedFrame = 1.0 / opt.fps;
   if (front) front->FrameSeconds();
   run->opt = std::move(opt);
