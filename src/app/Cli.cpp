@@ -23,6 +23,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/Replay.h"
+#include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/ReplayBar.h"
@@ -122,6 +123,7 @@ struct GameRun {
   Engine engine;
   std::unique_ptr<QuitSignals> quitSignals;
   Autoplay autoplay;
+  std::unique_ptr<PlaySampler> sampler;
   double fixedFrame = 1.0 / 60;
   std::unique_ptr<Recorder> recorder;  // every run that is not a replay keeps its recording
   std::unique_ptr<Recording> replay;   // a replay: its frames, played one by one
@@ -270,6 +272,7 @@ bool StepFrame(GameRun& run) {
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
   if (run.recorder) FollowRounds(run);
+  if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
@@ -300,6 +303,10 @@ int FinishRun(GameRun& run) {
     status = 1;
   }
   if (run.bar) run.bar->Show(Time::unscaledTime - run.roundStartSeconds, run.roundSeconds);
+  if (run.sampler && !run.sampler->Close(why)) {
+    std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), why.c_str());
+    status = 1;
+  }
   if (!opt.screenshot.empty() && run.front) {
     Renderer* r = run.front->GetRenderer();
     if (opt.headless) r->Draw(engine.GetScene());
@@ -605,6 +612,13 @@ int Run(int argc, char** argv) {
   run->seenLoads = engine.SceneLoads();
   run->roundKind = run->recorder ? RoundKindOf(first) : "";
 
+  if (!opt.sample.empty()) {
+    run->sampler = std::make_unique<PlaySampler>();
+    if (!run->sampler->Open(opt.sample, error)) {
+      std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), error.c_str());
+      return 1;
+    }
+  }
   run->fixedFrame = 1.0 / opt.fps;
   if (front) front->FrameSeconds();
   run->opt = std::move(opt);

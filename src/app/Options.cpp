@@ -21,6 +21,7 @@ const char* UsageText() {
          "  --screenshot FILE   at exit write a PNG of the last frame\n"
          "  --record FILE       at exit write a recording of the run, which --replay plays\n"
          "  --replay FILE       play a recorded run again, exactly as it went (nothing is saved)\n"
+         "  --sample FILE       write play figures (enemies, money, level) every second\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
          "  --advert-id ID      the game's identifier at the advert service: seven digits\n"
@@ -140,6 +141,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.record)) return std::nullopt;
     } else if (a == "--replay") {
       if (!path(o.replay)) return std::nullopt;
+    } else if (a == "--sample") {
+      if (!path(o.sample)) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');
