@@ -122,7 +122,7 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
   Vec2 spot = Vec2{std::cos(t), std::sin(t)} * 1.8f + away * 2.5f;
   spot.x = mathf::Clamp(spot.x, -Camera::ViewWidth() / 2 + 1, Camera::ViewWidth() / 2 - 1);
   spot.y = mathf::Clamp(spot.y, -Camera::ViewHeight() / 2 + 1, Camera::ViewHeight() / 2 - 1);
-  if (OptionsScriptStatics::AnalogControls == 1) {
+  if (OptionsScriptStatics::Scheme() == ControlScheme::kSticks) {
     // A new round's ship knows nothing of fingers put down in the last one: lift them and start over.
     if (ship->Serial() != stickShip_) {
       stickShip_ = ship->Serial();
@@ -134,7 +134,7 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
     return;
   }
   // The keyboard scheme: the axes glide toward the safe spot and the pointer aims at the first enemy.
-  const bool keyboard = OptionsScriptStatics::AnalogControls == 3;
+  const bool keyboard = OptionsScriptStatics::Scheme() == ControlScheme::kKeyboard;
   if (keyboard) {
     const Vec2 pull = mathf::ClampMagnitude(spot - from.XY(), 1);
     for (int a = 0; a < 2; ++a) in.axisOverridden[a] = true;

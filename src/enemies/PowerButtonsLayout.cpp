@@ -12,7 +12,7 @@
 #include "state/OptionsScriptStatics.h"
 
 void PowerButtonsLayout::Arrange() {
-  const bool sticks = OptionsScriptStatics::AnalogControls == 1;
+  const bool sticks = OptionsScriptStatics::Scheme() == ControlScheme::kSticks;
   const float canvasScale = Widget::CanvasScale();
   const Rect safe = Camera::SafeArea();
   const float halfW = safe.Width() / 2, halfH = safe.Height() / 2;

@@ -52,6 +52,11 @@ void OptionsScript::ShowSwitches() {
     if (auto* b = screenShake.button->GetComponent<Button>()) b->interactable = !fewer;
   if (leftHanded.text) leftHanded.text->text = SwitchCaption("Left-handed", On(kLeftHanded));
   if (sticksHint) sticksHint->text = SticksHint(On(kLeftHanded));
+  if (sticksPicture) {
+    const Vec3 scale = sticksPicture->LocalScale();
+    const float x = On(kLeftHanded) ? -1.f : 1.f;
+    if (scale.x != x) sticksPicture->SetLocalScale({x, scale.y, scale.z});
+  }
   if (vibration.text) vibration.text->text = SwitchCaption("Vibration", On(kVibration));
   if (fewerFlashes.text) fewerFlashes.text->text = SwitchCaption("Fewer flashes", fewer);
   // Only where something can vibrate; the column closes up without it.
@@ -120,15 +125,15 @@ void OptionsScript::PlayClick() {
     if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
 }
 
-void OptionsScript::Choose(int scheme) {
+void OptionsScript::Choose(ControlScheme scheme) {
   PlayClick();
   // Whatever the scheme was, the keyboard one of endless rounds included: a career ship
   // needs one of these two.
-  OptionsScriptStatics::AnalogControls = scheme;
+  OptionsScriptStatics::SetScheme(scheme);
   if (OptionsScriptStatics::firstInstall == 0) OptionsScriptStatics::firstInstall = 1;
   if (optionsPanel) optionsPanel->SetActive(false);
   StartSceneCanvasStatics::optionsPanelIsTrue = false;
 }
 
-void OptionsScript::FirstControllsFunction() { Choose(0); }
-void OptionsScript::SecondControllsFunction() { Choose(1); }
+void OptionsScript::FirstControllsFunction() { Choose(ControlScheme::kPointer); }
+void OptionsScript::SecondControllsFunction() { Choose(ControlScheme::kSticks); }

@@ -27,7 +27,7 @@ Sequence StartScenePlayerAnimation::Timer() {
 void StartScenePlayerAnimation::Update() {
   const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
   for (int n = 1; n <= cursors::kCount; ++n)
-    if (cursors::UseInt(n) == 2 && playerSkin) playerSkin->picture = skins[n - 1];
+    if (cursors::InUse(n) && playerSkin) playerSkin->picture = skins[n - 1];
 
   if (timer >= kRetargetSeconds) {
     NewTarget();

@@ -57,6 +57,7 @@ void PhysicsWorld::RemoveBody(SceneObject* obj) {
   if (!obj->hasBody) return;
   obj->hasBody = false;
   uint32_t i = obj->bodyIndex;
+  shapeTotal_ -= bodies_[i].shapes.size();
   // The last body takes its place; the freed one stays behind the live ones with its room for shapes.
   if (i + 1 != bodyCount_) {
     std::swap(bodies_[i], bodies_[bodyCount_ - 1]);
@@ -120,6 +121,7 @@ void PhysicsWorld::CreateBody(SceneObject* obj) {
                              {std::max(0.005f, box->size.x * sx / 2), std::max(0.005f, box->size.y * sy / 2)}});
     }
   }
+  shapeTotal_ += body.shapes.size();
   obj->hasBody = true;
   obj->bodyIndex = bodyCount_++;
 }
@@ -201,8 +203,10 @@ void PhysicsWorld::Step(float dt) {
 // Places the enabled bodies with colliders and notes what the contact rule needs of each: its
 // shapes in the world, its box, its tree and whether that tree moves by a body.
 void PhysicsWorld::Gather() {
-  entries_.clear();
-  placed_.clear();
+  // At most one entry a body and one placed shape a shape: written in place, trimmed at the end.
+  entries_.resize(bodyCount_);
+  placed_.resize(shapeTotal_);
+  uint32_t n = 0, np = 0;
   stillOnes_ = 0;
   double extentSum = 0;
   for (uint32_t bi = 0; bi < bodyCount_; ++bi) {
@@ -223,9 +227,9 @@ void PhysicsWorld::Gather() {
     }
     if (body.shapes.empty()) continue;
 
-    Entry& e = entries_.emplace_back();
+    Entry& e = entries_[n];
     e.body = bi;
-    e.firstShape = static_cast<uint32_t>(placed_.size());
+    e.firstShape = np;
     e.shapeCount = static_cast<uint32_t>(body.shapes.size());
     e.minX = e.minY = INFINITY;
     e.maxX = e.maxY = -INFINITY;
@@ -233,13 +237,13 @@ void PhysicsWorld::Gather() {
     if (body.shapes.size() == 1 && body.shapes[0].circle) {
       // The usual body: one circle.
       const Shape& s = body.shapes[0];
-      const Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, true});
+      const Placed& w = placed_[np++] = Placed{p + Turn(s.offset, axis), s.half, axis, true};
       e.minX = w.center.x - s.half.x;
       e.maxX = w.center.x + s.half.x;
       e.minY = w.center.y - s.half.y;
       e.maxY = w.center.y + s.half.y;
     } else for (const Shape& s : body.shapes) {
-      Placed& w = placed_.emplace_back(Placed{p + Turn(s.offset, axis), s.half, axis, s.circle});
+      const Placed& w = placed_[np++] = Placed{p + Turn(s.offset, axis), s.half, axis, s.circle};
       float ex = s.half.x, ey = s.half.y;
       if (!s.circle) {
         ex = std::fabs(axis.x) * s.half.x + std::fabs(axis.y) * s.half.y;
@@ -252,8 +256,7 @@ void PhysicsWorld::Gather() {
     }
     if (!std::isfinite(e.minX) || !std::isfinite(e.maxX) || !std::isfinite(e.minY) || !std::isfinite(e.maxY)) {
       ReportNonFinite(*obj);
-      placed_.resize(e.firstShape);
-      entries_.pop_back();
+      np = e.firstShape;
       continue;
     }
     const SceneObject* root = obj;
@@ -263,8 +266,11 @@ void PhysicsWorld::Gather() {
     e.moving = moving;
     stillOnes_ += !moving;
     extentSum += std::max(e.maxX - e.minX, e.maxY - e.minY);
+    ++n;
   }
-  // Cells twice the mean collider size: most colliders sit in one to four cells.
+  entries_.resize(n);
+  placed_.resize(np);
+  // Cells three times the mean collider size: most colliders sit in one to four cells.
   const double mean = entries_.empty() ? 0.5 : extentSum / static_cast<double>(entries_.size());
   cellSize_ = static_cast<float>(std::clamp(3 * mean, 1e-3, 1e6));
   invCell_ = 1 / cellSize_;

@@ -141,6 +141,7 @@ class PhysicsWorld {
   bool requestsRemoved_ = false;
   std::vector<Body> bodies_;  // the live ones first; the rest are kept for their memory
   uint32_t bodyCount_ = 0;
+  size_t shapeTotal_ = 0;  // of the live bodies
   std::vector<Contact> contacts_;
   uint64_t nextGeneration_ = 1;
   bool reportedNonFinite_ = false;

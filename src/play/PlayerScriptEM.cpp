@@ -14,9 +14,9 @@ void PlayerScriptEM::FixedUpdate() {
     spaceKept_ = false;  // a press kept from before the ship was destroyed ends with its round
     return;
   }
-  if (Input::GetKeyDown(Key::Space) || spaceKept_) OptionsScriptStatics::AnalogControls = kKeyboardScheme;
+  if (Input::GetKeyDown(Key::Space) || spaceKept_) OptionsScriptStatics::SetScheme(ControlScheme::kKeyboard);
   spaceKept_ = false;
-  if (OptionsScriptStatics::AnalogControls == kKeyboardScheme)
+  if (OptionsScriptStatics::Scheme() == ControlScheme::kKeyboard)
     PcControlling((PointerInWorld() - Object().Position()).Normalized());
 }
 

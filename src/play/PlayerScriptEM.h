@@ -8,7 +8,6 @@
 
 class PlayerScriptEM : public ShipBase {
  public:
-  static constexpr int kKeyboardScheme = 3;
   static constexpr float kKeyboardSpeed = 15;      // world units a second on each axis at full tilt
   static constexpr float kKeyboardShotSpeed = 500;  // shot velocity toward the pointer, times the step length
 

@@ -48,15 +48,15 @@ bool ShipBase::SteerByScheme() {
   PlayerSkin();
   GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
   if (RoundOver()) return false;
-  switch (OptionsScriptStatics::AnalogControls) {
-    case 0: {
+  switch (OptionsScriptStatics::Scheme()) {
+    case ControlScheme::kPointer: {
       Vec2 d = (PointerInWorld() - Object().Position()).XY();
       FirstController(d);
       outSider1->SetActive(false);
       outSider2->SetActive(false);
       break;
     }
-    case 1:
+    case ControlScheme::kSticks:
       SecondController();
       touchesSeenThisFrame_ = true;
       Object().Translate(Vec3(direction1 * kStickSpeed * Time::deltaTime));
@@ -71,14 +71,14 @@ bool ShipBase::SteerByScheme() {
 }
 
 void ShipBase::Update() {
-  if (!touchesSeenThisFrame_ && OptionsScriptStatics::AnalogControls == 1 && !RoundOver()) CatchUpTouchEdges();
+  if (!touchesSeenThisFrame_ && OptionsScriptStatics::Scheme() == ControlScheme::kSticks && !RoundOver()) CatchUpTouchEdges();
   touchesSeenThisFrame_ = false;
 }
 
 void ShipBase::PlayerSkin() {
   const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
   for (int n = 1; n <= cursors::kCount; ++n) {
-    if (cursors::UseInt(n) != 2) continue;
+    if (!cursors::InUse(n)) continue;
     playerSkin->picture = skins[n - 1];
     fireRate = FireRateFor(cursors::FR(n), fireRate);
   }

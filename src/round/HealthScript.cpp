@@ -23,7 +23,7 @@ float StartingHealthFor(float level, float current) {
 
 float StartingHealthOfSkinInUse(float current) {
   for (int n = 1; n <= cursors::kCount; ++n)
-    if (cursors::UseInt(n) == 2) current = StartingHealthFor(cursors::HT(n), current);
+    if (cursors::InUse(n)) current = StartingHealthFor(cursors::HT(n), current);
   return current;
 }
 

@@ -44,8 +44,8 @@ void ShopScript::Start() {
 // in one frame (before the refresh disables the button) must not pay twice.
 void ShopScript::Buy(int n) {
   int& bought = *cursors::BuyInt(n);
-  if (bought == 2 || Money::MoneyAmount < static_cast<float>(PriceOf(n))) return;
-  bought = 2;
+  if (bought == cursors::Flag(cursors::Bought::kYes) || Money::MoneyAmount < static_cast<float>(PriceOf(n))) return;
+  bought = cursors::Flag(cursors::Bought::kYes);
   Money::MoneyAmount -= static_cast<float>(PriceOf(n));
   Show(ButtonsUseGOArray[n - 1], true);
   if (PS1) PS1->Play();
@@ -56,7 +56,8 @@ void ShopScript::Buy(int n) {
 void ShopScript::Use(int n) {
   if (buttonsSound)
     if (auto* sound = buttonsSound->GetComponent<AudioSource>()) sound->Play();
-  for (int k = 1; k <= cursors::kCount; ++k) cursors::UseInt(k) = k == n ? 2 : 1;
+  for (int k = 1; k <= cursors::kCount; ++k)
+    cursors::UseInt(k) = cursors::Flag(k == n ? cursors::Use::kInUse : cursors::Use::kBefore);
   PlayerPrefs::CommitSoon();
 }
 
@@ -79,9 +80,8 @@ void ShopScript::BuyButtonsFunction() {
 
 void ShopScript::UseTextFunction() {
   for (int n = 1; n <= cursors::kCount; ++n) {
-    const int* bought = cursors::BuyInt(n);  // cursor 1 is always owned
-    const bool inUse = cursors::UseInt(n) == 2;
-    const bool owned = !bought || *bought == 2;
+    const bool inUse = cursors::InUse(n);
+    const bool owned = cursors::Owned(n);
     Show(ButtonsUseGOArray[n - 1], inUse || owned);
     if (!inUse && !owned) continue;
     if (TextUseArray[n - 1]) TextUseArray[n - 1]->text = inUse ? "Using" : "Use";
@@ -91,5 +91,5 @@ void ShopScript::UseTextFunction() {
 
 void ShopScript::BuyButtonsActivityFunction() {
   for (int n = 2; n <= cursors::kCount; ++n)
-    if (*cursors::BuyInt(n) == 2) Show(BuyButtonsGOArray[n - 2], false);
+    if (cursors::Owned(n)) Show(BuyButtonsGOArray[n - 2], false);
 }

@@ -67,7 +67,7 @@ class UpgradeTrack : public Behaviour {
 
   void OpenedOrNot() {
     for (int n = 2; n <= cursors::kCount; ++n)
-      if (*cursors::BuyInt(n) == 2) Show(upgradeButtonsGO[n - 1], true);
+      if (cursors::Owned(n)) Show(upgradeButtonsGO[n - 1], true);
   }
   void PricesTexts() {
     for (int n = 1; n <= cursors::kCount; ++n)

@@ -8,6 +8,13 @@ namespace cursors {
 
 inline constexpr int kCount = 10;
 
+// The shop's flags by the numbers the store saves: a cursor bought (2) or not (0); a cursor in use
+// (2), chosen once before (1) or never (0).
+enum class Bought : int { kNo = 0, kYes = 2 };
+enum class Use : int { kNever = 0, kBefore = 1, kInUse = 2 };
+constexpr int Flag(Bought b) { return static_cast<int>(b); }
+constexpr int Flag(Use u) { return static_cast<int>(u); }
+
 inline int& UseInt(int n) {
   using S = ShopScriptStatics;
   static int* const v[kCount] = {&S::cur1UseInt, &S::cur2UseInt, &S::cur3UseInt, &S::cur4UseInt, &S::cur5UseInt,
@@ -52,5 +59,9 @@ inline int& HTPrice(int n) {
                                  &S::cur9HTPrice, &S::cur10HTPrice};
   return *v[n - 1];
 }
+
+inline bool InUse(int n) { return UseInt(n) == Flag(Use::kInUse); }
+// Cursor 1 is always owned.
+inline bool Owned(int n) { return n == 1 || *BuyInt(n) == Flag(Bought::kYes); }
 
 }  // namespace cursors

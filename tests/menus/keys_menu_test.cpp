@@ -309,7 +309,7 @@ TEST_F(KeysMenuTest, AnEndlessRoundKeepsItsKeysWhileNoPanelIsOpenAndThePanelTake
 
   Press(Key::Space);
   Steps(3);
-  EXPECT_EQ(OptionsScriptStatics::AnalogControls, PlayerScriptEM::kKeyboardScheme);
+  EXPECT_EQ(OptionsScriptStatics::Scheme(), ControlScheme::kKeyboard);
   const float x = Find("Player")->Position().x;
   Input::State().keyHeld[static_cast<int>(Key::Right)] = true;
   Input::State().keyPressed[static_cast<int>(Key::Right)] = true;
