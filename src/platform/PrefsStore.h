@@ -67,6 +67,9 @@ class PrefsStore {
   // True when nothing is saved this session: the file could not be moved aside after damage, is
   // not a regular file, or another store holds its lock.
   bool SavingBlocked() const { return blocked_; }
+  // For the player, when saving is blocked because something else uses the file: why, in a few
+  // words ("another running copy of the game is using it"); empty otherwise.
+  const std::string& BlockedReason() const { return blockedReason_; }
 
  private:
   class Writer;
@@ -108,6 +111,7 @@ class PrefsStore {
   double lastCommitAt_ = 0;
   double lastCommitReal_ = 0;
   bool blocked_ = false;
+  std::string blockedReason_;
   std::string path_;
   std::string tempTag_;  // keeps this store's temporary file names apart from any other writer's
   prefs_file::Lock lock_;
