@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
@@ -36,6 +38,7 @@
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -116,8 +119,15 @@ struct GameRun {
   Engine engine;
   std::unique_ptr<QuitSignals> quitSignals;
   Autoplay autoplay;
+  std::unique_ptr<PlaySampler> sampler;
   double fixedFrame = 1.0 / 60;
 };
+
+// Seconds on a steady clock since the first call: the preferences' real-time schedule.
+double RealSeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // One frame of the loop; false once the run is over.
 bool StepFrame(GameRun& run) {
@@ -132,9 +142,10 @@ bool StepFrame(GameRun& run) {
   if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
+  if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
-  PlayerPrefs::Tick(Time::unscaledTime);
+  PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
   // Going to the background may be the last moment the program runs (a phone may end it there).
   const bool background = run.front && run.front->TakeBackgroundEvent();
   if (background || Input::FocusLost()) PlayerPrefs::Flush();
@@ -154,6 +165,10 @@ int FinishRun(GameRun& run) {
   std::string why;
   if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
     std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
+    status = 1;
+  }
+  if (run.sampler && !run.sampler->Close(why)) {
+    std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), why.c_str());
     status = 1;
   }
   if (!opt.screenshot.empty() && run.front) {
@@ -384,11 +399,20 @@ int Run(int argc, char** argv) {
   feel_settings::ApplyVolumes();
   if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
+  if (const std::string& why = PrefsStore::Global().BlockedReason(); !why.empty())
+    PlayerPrefs::SetNotice("Progress is not saved here: " + why);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
   engine.LoadNow(first);
 
+  if (!opt.sample.empty()) {
+    run->sampler = std::make_unique<PlaySampler>();
+    if (!run->sampler->Open(opt.sample, error)) {
+      std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), error.c_str());
+      return 1;
+    }
+  }
   run->fixedFrame = 1.0 / opt.fps;
   if (front) front->FrameSeconds();
   run->opt = std::move(opt);

@@ -156,11 +156,13 @@ TEST_F(SettingsOptionsTest, TheSwitchesSaveTheirSettingsAndVibrationShowsOnlyWhe
     Step();
     EXPECT_FALSE(Shown("OptionsSoundPage"));
     EXPECT_EQ(Text("SecondControllsButtonHint"), "move left, aim right");
+    EXPECT_EQ(Any("SecondControllsButtonPicture")->LocalScale().x, 1);
     ASSERT_TRUE(Click("LeftHandedButton"));
     Step();
     EXPECT_TRUE(feel_settings::On(kLeftHanded));
     EXPECT_EQ(Text("LeftHandedButton Text"), "Left-handed: On");
     EXPECT_EQ(Text("SecondControllsButtonHint"), "move right, aim left");
+    EXPECT_EQ(Any("SecondControllsButtonPicture")->LocalScale().x, -1) << "the sticks' picture follows";
     EXPECT_EQ(OptionsScriptStatics::AnalogControls, 0) << "the scheme is the player's choice alone";
     Restart();
   }
