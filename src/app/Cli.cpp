@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -39,6 +40,7 @@
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -185,6 +187,12 @@ double WholeMicroseconds(double seconds) {
   return static_cast<double>(std::max<long long>(1, std::llround(seconds * 1e6))) / 1e6;
 }
 
+// Seconds on a steady clock since the first call: the preferences' real-time schedule.
+double RealSeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // One shown frame of a replay: the window's own events go to the bar (closing the window or
 // Escape leaves), then one recorded frame, or two or four at a higher speed, none while paused.
 // The frames before the round the recording keeps run unseen, as fast as they can.
@@ -234,7 +242,7 @@ bool StepReplay(GameRun& run) {
     if (seen && run.bar) run.bar->Show(Time::unscaledTime + dt - run.roundStartSeconds, run.roundSeconds);
     engine.Frame(dt);
     Sounds::MakeNextPiece();
-    PlayerPrefs::Tick(Time::unscaledTime);
+    PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
     if (Input::FocusLost()) PlayerPrefs::Flush();
     if (run.replayFrame > rec.roundFrom) run.paceSeconds += dt / static_cast<double>(steps);
     if (engine.QuitRequested()) return false;
@@ -275,7 +283,7 @@ bool StepFrame(GameRun& run) {
   if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
-  PlayerPrefs::Tick(Time::unscaledTime);
+  PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
   // Going to the background may be the last moment the program runs (a phone may end it there).
   const bool background = run.front && run.front->TakeBackgroundEvent();
   if (background || Input::FocusLost()) PlayerPrefs::Flush();
@@ -584,6 +592,8 @@ int Run(int argc, char** argv) {
   feel_settings::ApplyVolumes();
   if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
+  if (const std::string& why = PrefsStore::Global().BlockedReason(); !why.empty())
+    PlayerPrefs::SetNotice("Progress is not saved here: " + why);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();

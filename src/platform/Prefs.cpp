@@ -29,7 +29,7 @@ std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> PlayerPrefs::Valu
   return out;
 }
 bool PlayerPrefs::SavingBlocked() { return S().SavingBlocked(); }
-void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
+void PlayerPrefs::Tick(double unscaledNow, double realNow) { S().Tick(unscaledNow, realNow); }
 void PlayerPrefs::CommitSoon() { S().CommitSoon(); }
 void PlayerPrefs::Flush() { S().Flush(); }
 void PlayerPrefs::SetBeforeCommit(void (*f)()) { S().SetBeforeCommit(f ? std::function<void()>(f) : nullptr); }

@@ -35,8 +35,11 @@ class PlayerPrefs {
   // saves nothing.
   static std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> Values();
   static bool SavingBlocked();
-  // Called once a frame with unscaled time: commits when something changed, about once a second.
-  static void Tick(double unscaledNow);
+  // Called once a frame with unscaled time and real time (seconds on a steady clock): commits when
+  // something changed, about once a second of game time and never twice in a quarter second of
+  // real time.
+  static void Tick(double unscaledNow, double realNow);
+  static void Tick(double unscaledNow) { Tick(unscaledNow, unscaledNow); }
   // The next Tick commits without waiting out the interval (a purchase, a choice the player made).
   static void CommitSoon();
   // Commits now and waits for the write (quit, going to the background).
