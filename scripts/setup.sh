@@ -25,6 +25,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth time
+  python3
 )
 [ "$lint" -eq 1 ] && packages+=(clang-tidy clang-format)
 if [ "$web" -eq 1 ]; then

@@ -22,6 +22,7 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
 #include "content/Content.h"
 #include "content/art/Art.h"
@@ -116,6 +117,7 @@ struct GameRun {
   Engine engine;
   std::unique_ptr<QuitSignals> quitSignals;
   Autoplay autoplay;
+  std::unique_ptr<PlaySampler> sampler;
   double fixedFrame = 1.0 / 60;
 };
 
@@ -132,6 +134,7 @@ bool StepFrame(GameRun& run) {
   if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
+  if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
   PlayerPrefs::Tick(Time::unscaledTime);
@@ -154,6 +157,10 @@ int FinishRun(GameRun& run) {
   std::string why;
   if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
     std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
+    status = 1;
+  }
+  if (run.sampler && !run.sampler->Close(why)) {
+    std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), why.c_str());
     status = 1;
   }
   if (!opt.screenshot.empty() && run.front) {
@@ -389,6 +396,13 @@ int Run(int argc, char** argv) {
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
   engine.LoadNow(first);
 
+  if (!opt.sample.empty()) {
+    run->sampler = std::make_unique<PlaySampler>();
+    if (!run->sampler->Open(opt.sample, error)) {
+      std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), error.c_str());
+      return 1;
+    }
+  }
   run->fixedFrame = 1.0 / opt.fps;
   if (front) front->FrameSeconds();
   run->opt = std::move(opt);

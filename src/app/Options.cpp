@@ -19,6 +19,7 @@ const char* UsageText() {
          "  --input FILE        scripted input, one event a line\n"
          "  --dump-state FILE   at exit write the game state as JSON\n"
          "  --screenshot FILE   at exit write a PNG of the last frame\n"
+         "  --sample FILE       write play figures (enemies, money, level) every second\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
          "  --advert-id ID      the game's identifier at the advert service: seven digits\n"
@@ -131,6 +132,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.dumpState)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!path(o.screenshot)) return std::nullopt;
+    } else if (a == "--sample") {
+      if (!path(o.sample)) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');

@@ -16,6 +16,7 @@ struct Options {
   std::string input;
   std::string dumpState;
   std::string screenshot;
+  std::string sample;  // a line of play figures every second (PlaySampler)
   bool autoplay = false;
   int width = 1280;
   int height = 720;

@@ -176,6 +176,10 @@ void MainSceneCanvas::NextLevelButton() {
         Health::currentHelth = Health::startingHealth;
         Levels::earnedMoneyPerGame = 0;
         PlayerScriptStatics::playerWon = false;
+        // A ship destroyed in the frame of the winning kill (both panels open) flies again in the
+        // next level, as after a restart: else that level never starts (no spawns, no fire, no panel).
+        PlayerScriptStatics::playerKilled = false;
+        MainSceneCanvasStatics::lostPanelIsTrue = false;
       });
 }
 

@@ -18,7 +18,7 @@ using Round = MainSceneCanvasStatics;
 using Stats = StatsPanelStatics;
 using Scores = ScoresScriptStatics;
 
-enum class Ending { Lost, Won, Paused, WonThenPaused };
+enum class Ending { Lost, Won, Paused, WonThenPaused, WonAndLost };
 
 struct LeavingCase {
   const char* routine;
@@ -66,6 +66,14 @@ const LeavingCase kLeaving[] = {
        EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
        EXPECT_FLOAT_EQ(Levels::killsNumPerGame, 0);
      }},
+    // The winning kill and a fatal blow in one frame open both panels; the next level is played.
+    {"NextLevelButton", Ending::WonAndLost, "Level01", 0, 1, 1, false,
+     [] {
+       EXPECT_FALSE(PlayerScriptStatics::playerKilled);
+       EXPECT_FALSE(PlayerScriptStatics::playerWon);
+       EXPECT_FALSE(Round::lostPanelIsTrue);
+       EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
+     }},
     {"NextLevelButton", Ending::WonThenPaused, "Level01", 0, 1, 1, false,
      [] { EXPECT_TRUE(Round::wonPanelWasTrue); }},
     {"WonPanelHomeButton", Ending::Won, "Start Scene", 0, 1, 1, false,
@@ -102,6 +110,11 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   Health::currentHelth = 12;  // a hit was taken
   if (c.ending == Ending::Lost) Lose();
   if (c.ending == Ending::Won || c.ending == Ending::WonThenPaused) Win();
+  if (c.ending == Ending::WonAndLost) {
+    Health::currentHelth = 0;
+    Win();
+    ASSERT_TRUE(PlayerScriptStatics::playerKilled && PlayerScriptStatics::playerWon);
+  }
   if (c.ending == Ending::Paused || c.ending == Ending::WonThenPaused) {
     ASSERT_TRUE(Click("PauseButton"));
     Step();
