@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
@@ -121,6 +123,12 @@ struct GameRun {
   double fixedFrame = 1.0 / 60;
 };
 
+// Seconds on a steady clock since the first call: the preferences' real-time schedule.
+double RealSeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // One frame of the loop; false once the run is over.
 bool StepFrame(GameRun& run) {
   Engine& engine = run.engine;
@@ -137,7 +145,7 @@ bool StepFrame(GameRun& run) {
   if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
-  PlayerPrefs::Tick(Time::unscaledTime);
+  PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
   // Going to the background may be the last moment the program runs (a phone may end it there).
   const bool background = run.front && run.front->TakeBackgroundEvent();
   if (background || Input::FocusLost()) PlayerPrefs::Flush();
@@ -391,6 +399,8 @@ int Run(int argc, char** argv) {
   feel_settings::ApplyVolumes();
   if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
+  if (const std::string& why = PrefsStore::Global().BlockedReason(); !why.empty())
+    PlayerPrefs::SetNotice("Progress is not saved here: " + why);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();

@@ -200,6 +200,7 @@ void BuildStartScene(Scene& scene) {
   controlsPage->FindChild("FirstControllsButton")->GetComponent<Button>()->focusFirst = true;
   opts->sticksHint = scheme("SecondControllsButton", kSchemeX, "scheme_sticks", "Sticks",
                             OptionsScript::SticksHint(false).c_str(), &OptionsScript::SecondControllsFunction);
+  opts->sticksPicture = controlsPage->FindChild("SecondControllsButtonPicture");
   // The bottom row, clear of the back button in the corner: a switch, and the way to the other
   // page, which stands in the same place on both pages.
   constexpr Vec2 kRowSwitchPx{560, style::kMinTargetPx}, kPageButtonPx{460, style::kMinTargetPx};

@@ -52,6 +52,11 @@ void OptionsScript::ShowSwitches() {
     if (auto* b = screenShake.button->GetComponent<Button>()) b->interactable = !fewer;
   if (leftHanded.text) leftHanded.text->text = SwitchCaption("Left-handed", On(kLeftHanded));
   if (sticksHint) sticksHint->text = SticksHint(On(kLeftHanded));
+  if (sticksPicture) {
+    const Vec3 scale = sticksPicture->LocalScale();
+    const float x = On(kLeftHanded) ? -1.f : 1.f;
+    if (scale.x != x) sticksPicture->SetLocalScale({x, scale.y, scale.z});
+  }
   if (vibration.text) vibration.text->text = SwitchCaption("Vibration", On(kVibration));
   if (fewerFlashes.text) fewerFlashes.text->text = SwitchCaption("Fewer flashes", fewer);
   // Only where something can vibrate; the column closes up without it.

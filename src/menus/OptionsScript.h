@@ -37,6 +37,7 @@ class OptionsScript : public Behaviour {
   };
   Switch leftHanded, vibration, screenShake, fewerFlashes;
   Handle<TextLabel> sticksHint;  // under the sticks' button: which thumb does what
+  ObjectHandle sticksPicture;    // over it, drawn mirrored for a left hand
   // Where the sound page's column of switches stands, top to bottom, when every switch shows
   // (local units of the page); a hidden switch closes the column up.
   float switchTopY = 0, switchPitchY = 0;

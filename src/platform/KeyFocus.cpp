@@ -114,9 +114,9 @@ Button* KeyFocus::Landing(const std::vector<Button*>& reach) {
 
 // The focused button left the screen in front. Covered by a screen that came over it, it is kept
 // for when that screen goes; gone with its screen, the focus lands on the screen behind as Landing
-// says; hidden, replaced or slid away within its screen, it goes to the button nearest the place
-// where the player last acted (a bought ship's use button where its buy button was, the next
-// page's arrow).
+// says; hidden, replaced or slid away within its screen, it goes, once the screen stands still, to
+// the button nearest the place where the player last acted (a bought ship's use button where its
+// buy button was, the next page's arrow).
 void KeyFocus::Lost(const std::vector<Button*>& reach) {
   Button* old = focused_.Get();
   focused_ = nullptr;

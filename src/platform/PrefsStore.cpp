@@ -256,17 +256,22 @@ void PrefsStore::DeliverMessages() {
   for (auto& line : writer_->TakeMessages()) Engine::Log(line);
 }
 
-void PrefsStore::Tick(double now) {
+void PrefsStore::Tick(double now, double realNow) {
   if (writer_->HasMessages()) DeliverMessages();
   const bool soon = std::exchange(soon_, false);
   if (path_.empty() || blocked_ || !Dirty()) return;
-  if (!soon && committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  if (!soon && committedOnce_) {
+    const bool gameTooSoon = now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval;
+    const bool realTooSoon = realNow >= lastCommitReal_ && realNow - lastCommitReal_ < kMinRealInterval;
+    if (gameTooSoon || realTooSoon) return;
+  }
   if (!EnsureLock(true)) {
     soon_ = soon;  // still wanted at the next chance
     return;
   }
   committedOnce_ = true;
   lastCommitAt_ = now;
+  lastCommitReal_ = realNow;
   RunBeforeCommit();
   Submit();
 }
@@ -302,6 +307,7 @@ void PrefsStore::Reset() {
   committedOnce_ = false;
   soon_ = false;
   blocked_ = false;
+  blockedReason_.clear();
   path_.clear();
   prefs_file::ReleaseLock(lock_);
 }
@@ -333,11 +339,13 @@ bool PrefsStore::EnsureLock(bool createFolder) {
       return true;
     case LockStatus::Busy:
       blocked_ = true;
+      blockedReason_ = "another running copy of the game is using it";
       Engine::Log("prefs: " + (lost ? removed + ", and another running copy of the game has taken it; saving nothing more this session"
                                     : Quoted(path_) + " is in use by another running copy of the game" + stop));
       return false;
     case LockStatus::Foreign:
       blocked_ = true;
+      blockedReason_ = "something else is using its lock";
       Engine::Log("prefs: " + (lost ? removed + " and " : std::string()) + lock_.detail + ": " + Quoted(path_) +
                   " may be in use by something else" + stop);
       return false;
@@ -377,6 +385,16 @@ void PrefsStore::Open(const std::string& path) {
       refusal = "its backup " + Quoted(bakPath) + " is " + bakKind;
   }
 
+#ifdef __EMSCRIPTEN__
+  // Another tab of the game holds the page's lock (web/pre.js): it is the one that saves.
+  if (EM_ASM_INT(return Module["arenaSavingElsewhere"] ? 1 : 0)) {
+    blocked_ = true;
+    blockedReason_ = "the game is open in another tab, which saves it";
+    if (auto r = prefs_file::Load(path_); r.status == LoadStatus::Ok) Use(r.entries);
+    Engine::Log("prefs: the game is open in another tab; playing with what it saved last and saving nothing here");
+    return;
+  }
+#endif
   // Not a file, or another copy of the game holds it: read what can be read, touch nothing.
   if (!refusal.empty() || !EnsureLock(false)) {
     blocked_ = true;

@@ -156,11 +156,13 @@ TEST_F(SettingsOptionsTest, TheSwitchesSaveTheirSettingsAndVibrationShowsOnlyWhe
     Step();
     EXPECT_FALSE(Shown("OptionsSoundPage"));
     EXPECT_EQ(Text("SecondControllsButtonHint"), "move left, aim right");
+    EXPECT_EQ(Any("SecondControllsButtonPicture")->LocalScale().x, 1);
     ASSERT_TRUE(Click("LeftHandedButton"));
     Step();
     EXPECT_TRUE(feel_settings::On(kLeftHanded));
     EXPECT_EQ(Text("LeftHandedButton Text"), "Left-handed: On");
     EXPECT_EQ(Text("SecondControllsButtonHint"), "move right, aim left");
+    EXPECT_EQ(Any("SecondControllsButtonPicture")->LocalScale().x, -1) << "the sticks' picture follows";
     EXPECT_EQ(OptionsScriptStatics::AnalogControls, 0) << "the scheme is the player's choice alone";
     Restart();
   }
@@ -178,3 +180,22 @@ TEST_F(SettingsOptionsTest, ThePanelOpensOnTheControlsPageEveryTime) {
 }
 
 }  // namespace
+
+TEST_F(SettingsOptionsTest, HowToPlayTellsTheSticksForTheHandInUse) {
+  PlayerPrefs::SetInt("firstInstallSave", 1);
+  Enter("Start Scene");
+  ASSERT_TRUE(Click("InfoButton"));
+  Step();
+  EXPECT_EQ(Text("InfoSticksLine1"), "left thumb moves the ship");
+  EXPECT_EQ(Text("InfoSticksLine2"), "right thumb aims and fires");
+  EXPECT_GT(Any("InfoSticksPicture")->LocalScale().x, 0);
+  feel_settings::SetOn(feel_settings::kLeftHanded, true);
+  Step();
+  EXPECT_EQ(Text("InfoSticksLine1"), "right thumb moves the ship");
+  EXPECT_EQ(Text("InfoSticksLine2"), "left thumb aims and fires");
+  EXPECT_LT(Any("InfoSticksPicture")->LocalScale().x, 0) << "the picture is mirrored for a left hand";
+  feel_settings::SetOn(feel_settings::kLeftHanded, false);
+  Step();
+  EXPECT_EQ(Text("InfoSticksLine1"), "left thumb moves the ship");
+  EXPECT_GT(Any("InfoSticksPicture")->LocalScale().x, 0);
+}
