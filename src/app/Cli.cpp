@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -122,6 +123,12 @@ struct GameRun {
   double fixedFrame = 1.0 / 60;
 };
 
+// Seconds on a steady clock since the first call: the preferences' real-time schedule.
+double RealSeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // One frame of the loop; false once the run is over.
 bool StepFrame(GameRun& run) {
   Engine& engine = run.engine;
@@ -138,7 +145,7 @@ bool StepFrame(GameRun& run) {
   if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
-  PlayerPrefs::Tick(Time::unscaledTime);
+  PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
   // Going to the background may be the last moment the program runs (a phone may end it there).
   const bool background = run.front && run.front->TakeBackgroundEvent();
   if (background || Input::FocusLost()) PlayerPrefs::Flush();

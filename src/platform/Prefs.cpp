@@ -17,7 +17,7 @@ void PlayerPrefs::SetInt(const char* key, int v) { S().SetInt(key, v); }
 void PlayerPrefs::SetFloat(const char* key, float v) { S().SetFloat(key, v); }
 bool PlayerPrefs::HasKey(const char* key) { return S().HasKey(key); }
 void PlayerPrefs::Open(const std::string& path) { S().Open(path); }
-void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
+void PlayerPrefs::Tick(double unscaledNow, double realNow) { S().Tick(unscaledNow, realNow); }
 void PlayerPrefs::CommitSoon() { S().CommitSoon(); }
 void PlayerPrefs::Flush() { S().Flush(); }
 void PlayerPrefs::SetBeforeCommit(void (*f)()) { S().SetBeforeCommit(f ? std::function<void()>(f) : nullptr); }

@@ -27,8 +27,11 @@ class PlayerPrefs {
   // is reported through the engine log (see PrefsStore::Open). Without a call, the store lives in
   // memory only. The values in memory are replaced by the file's.
   static void Open(const std::string& path);
-  // Called once a frame with unscaled time: commits when something changed, about once a second.
-  static void Tick(double unscaledNow);
+  // Called once a frame with unscaled time and real time (seconds on a steady clock): commits when
+  // something changed, about once a second of game time and never twice in a quarter second of
+  // real time.
+  static void Tick(double unscaledNow, double realNow);
+  static void Tick(double unscaledNow) { Tick(unscaledNow, unscaledNow); }
   // The next Tick commits without waiting out the interval (a purchase, a choice the player made).
   static void CommitSoon();
   // Commits now and waits for the write (quit, going to the background).

@@ -256,17 +256,22 @@ void PrefsStore::DeliverMessages() {
   for (auto& line : writer_->TakeMessages()) Engine::Log(line);
 }
 
-void PrefsStore::Tick(double now) {
+void PrefsStore::Tick(double now, double realNow) {
   if (writer_->HasMessages()) DeliverMessages();
   const bool soon = std::exchange(soon_, false);
   if (path_.empty() || blocked_ || !Dirty()) return;
-  if (!soon && committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  if (!soon && committedOnce_) {
+    const bool gameTooSoon = now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval;
+    const bool realTooSoon = realNow >= lastCommitReal_ && realNow - lastCommitReal_ < kMinRealInterval;
+    if (gameTooSoon || realTooSoon) return;
+  }
   if (!EnsureLock(true)) {
     soon_ = soon;  // still wanted at the next chance
     return;
   }
   committedOnce_ = true;
   lastCommitAt_ = now;
+  lastCommitReal_ = realNow;
   RunBeforeCommit();
   Submit();
 }

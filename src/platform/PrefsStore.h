@@ -16,6 +16,9 @@
 class PrefsStore {
  public:
   static constexpr double kCommitInterval = 1.0;  // seconds between commits while values change
+  // Real seconds at least between two regular commits, however fast game time runs (a headless
+  // run races through it).
+  static constexpr double kMinRealInterval = 0.25;
 
   PrefsStore();
   // Commits what changed and stops the writer.
@@ -41,7 +44,11 @@ class PrefsStore {
   // where it can be, left alone, and this store saves nothing. Each of these cases puts one line in
   // the engine log.
   void Open(const std::string& path);
-  void Tick(double unscaledNow);
+  // Commits what changed once the interval has passed, in game time and in real time (`realNow`,
+  // seconds on a steady clock); a commit asked for (CommitSoon) goes at once. Without a real
+  // time, game time stands for it.
+  void Tick(double unscaledNow, double realNow);
+  void Tick(double unscaledNow) { Tick(unscaledNow, unscaledNow); }
   // The next Tick commits what changed without waiting out the interval: for progress the player
   // has just paid for.
   void CommitSoon() { soon_ = true; }
@@ -102,6 +109,7 @@ class PrefsStore {
   bool committedOnce_ = false;
   bool soon_ = false;
   double lastCommitAt_ = 0;
+  double lastCommitReal_ = 0;
   bool blocked_ = false;
   std::string blockedReason_;
   std::string path_;
