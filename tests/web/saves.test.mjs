@@ -112,3 +112,44 @@ test("a second tab plays with the saved progress, says it saves nothing, and sav
   assert.equal(s.texts.SaveNotice, undefined);
   await context.close();
 });
+
+// A whole preferences file of these int ("i") and float ("f") values, as the game writes one.
+function prefsFile(entries) {
+  const bits = (f) => { const b = Buffer.alloc(4); b.writeFloatLE(f); return b.readUInt32LE().toString(16).padStart(8, "0"); };
+  const body = entries.sort((a, b) => (a[0] < b[0] ? -1 : 1))
+    .map(([key, type, v]) => `${type} ${type === "f" ? bits(v) : v} ${key}\n`).join("");
+  let crc = 0xFFFFFFFF;
+  for (const byte of Buffer.from(body)) {
+    crc ^= byte;
+    for (let k = 0; k < 8; k++) crc = crc & 1 ? 0xEDB88320 ^ (crc >>> 1) : crc >>> 1;
+  }
+  return `arena-prefs 1 ${entries.length} ${((crc ^ 0xFFFFFFFF) >>> 0).toString(16).padStart(8, "0")}\n${body}`;
+}
+
+test("a tab closed at any moment after a purchase opens again with the money and the upgrade agreeing", async () => {
+  const context = await browser.newContext(phone);
+  let page = await openPage(context);
+  const money = 10000;
+  await page.evaluate((text) => localStorage.setItem("arena-saved:prefs.txt", text),
+    prefsFile([["firstInstallSave", "i", 1], ["MoneyAmountSave", "f", money]]));
+  let s = await reopened(page);
+  assert.equal(s.statics.MoneyScript.MoneyAmount, money);
+  const spentFor = (level) => 250 * (level - 1) * level / 2;  // 250 + 500 + ... for each step bought
+  let level = 1;
+  // Closed 0 to 400 ms after each of the four steps of cursor 1's fire rate, then opened again.
+  for (const delay of [0, 40, 400, 150]) {
+    await tap(page, "ShopButton");
+    await page.waitForTimeout(300);  // the shop slides in
+    await tap(page, "Cur1FR");
+    await page.waitForTimeout(delay);
+    await page.close();
+    page = await openPage(context);
+    s = await state(page);
+    const now = s.statics.FRUpgradesScript.cur1FR;
+    assert.ok(now === level || now === level + 1, `level ${now} after a step from ${level}`);
+    assert.equal(s.statics.MoneyScript.MoneyAmount, money - spentFor(now), `money agrees with level ${now}`);
+    level = now;
+  }
+  assert.ok(level > 1, "some of the purchases were kept");
+  await context.close();
+});
