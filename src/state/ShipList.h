@@ -18,7 +18,8 @@
   M(A, 7,  FOR_SALE, 100000,  0xff3350, Cursor7)      \
   M(A, 8,  FOR_SALE, 200000,  0x22e6c4, Cursor8)      \
   M(A, 9,  FOR_SALE, 500000,  0xa66bff, Cursor9)      \
-  M(A, 10, FOR_SALE, 1000000, 0xffd34d, Cursor10)
+  M(A, 10, FOR_SALE, 1000000, 0xffd34d, Cursor10)      \
+  /* a new ship: one row above this line */
 
 // The parts of a row that depend on whether the ship is sold: `ARENA_SHIP_IF_SOLD(kind, ...)` keeps
 // its tokens for a ship FOR_SALE only; the use flag a ship starts with (in use, or never chosen).
