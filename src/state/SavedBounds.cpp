@@ -1,9 +1,10 @@
 #include "state/SavedBounds.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/Engine.h"
@@ -32,7 +33,8 @@ void Report(const char* key, const std::string& held, const std::string& used) {
 }
 
 void Mend(const char* key, float& var, float sound) {
-  if (std::memcmp(&var, &sound, sizeof var) == 0) return;
+  // Compared bit for bit, so a NaN is mended and -0 is kept as it was.
+  if (std::bit_cast<uint32_t>(var) == std::bit_cast<uint32_t>(sound)) return;
   Report(key, Shown(var), Shown(sound));
   var = sound;
   PlayerPrefs::SetFloat(key, sound);
