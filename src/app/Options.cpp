@@ -19,6 +19,8 @@ const char* UsageText() {
          "  --input FILE        scripted input, one event a line\n"
          "  --dump-state FILE   at exit write the game state as JSON\n"
          "  --screenshot FILE   at exit write a PNG of the last frame\n"
+         "  --record FILE       at exit write a recording of the run, which --replay plays\n"
+         "  --replay FILE       play a recorded run again, exactly as it went (nothing is saved)\n"
          "  --sample FILE       write play figures (enemies, money, level) every second\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
@@ -28,6 +30,7 @@ const char* UsageText() {
          "  --no-adverts        the advert service has no advert ready (the no-advert path)\n"
          "  --vibrator          headless runs: stand in for a phone that can vibrate (the pulses\n"
          "                      are counted in the state dump)\n"
+         "  --version           print the game's version\n"
          "  --help              this text\n";
 }
 
@@ -87,6 +90,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--vibrator") {
       o.vibrator = true;
     } else if (a == "--no-adverts") {
@@ -132,6 +137,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.dumpState)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!path(o.screenshot)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!path(o.record)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!path(o.replay)) return std::nullopt;
     } else if (a == "--sample") {
       if (!path(o.sample)) return std::nullopt;
     } else if (a == "--size") {
@@ -147,6 +156,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  // A replay brings its own input, progress and start: nothing on the command line may add to them.
+  if (!o.replay.empty()) {
+    const struct {
+      bool given;
+      const char* flag;
+    } clashes[] = {{!o.input.empty(), "--input"},   {o.autoplay, "--autoplay"}, {!o.prefs.empty(), "--prefs"},
+                   {!o.scene.empty(), "--scene"},   {o.seed.has_value(), "--seed"}, {!o.record.empty(), "--record"}};
+    for (const auto& c : clashes)
+      if (c.given)
+        return error = std::string("--replay plays the recorded run as it was; ") + c.flag + " cannot go with it",
+               std::nullopt;
   }
   return o;
 }

@@ -11,6 +11,7 @@
 #include "menus/InfoPanelTransition.h"
 #include "menus/StartSceneCanvas.h"
 #include "menus/SticksCaption.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneC
          style::kTextSoft, TextAlign::Right);
   }
   Line(scene, about, "MyInfoThanks", {0, -270}, "Thank you for playing!", style::kCaptionPx + 4, style::kAccent);
+  Line(scene, about, "MyInfoVersion", {0, -320}, std::string("Version ") + kArenaVersion, style::kCaptionPx,
+       style::kTextSoft);
   menu::BackButton(scene, about, "MyInfoBackButton", Bound(start, &StartSceneCanvas::BackButton));
   return about;
 }

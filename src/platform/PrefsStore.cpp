@@ -249,6 +249,7 @@ void PrefsStore::Submit() {
   snapshot.reserve(written_.size());
   for (const auto* slot : written_) snapshot.emplace_back(slot->first, slot->second.v);
   submitted_ = changes_;
+  if (detached_) return;
   lastSeq_ = writer_->Submit(path_, tempTag_, std::move(snapshot), loaded_);
 }
 
@@ -307,12 +308,31 @@ void PrefsStore::Reset() {
   committedOnce_ = false;
   soon_ = false;
   blocked_ = false;
+  detached_ = false;
   blockedReason_.clear();
   path_.clear();
   prefs_file::ReleaseLock(lock_);
 }
 
+void PrefsStore::OpenDetached(prefs_file::Entries entries, bool blocked) {
+  if (!path_.empty()) Flush();
+  Reset();
+  detached_ = true;
+  blocked_ = blocked;
+  path_ = "(detached)";
+  Use(entries);
+}
+
+prefs_file::Entries PrefsStore::Values() const {
+  prefs_file::Entries out;
+  out.reserve(values_.size());
+  for (const auto& [k, slot] : values_) out.emplace_back(k, slot.v);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
 bool PrefsStore::EnsureLock(bool createFolder) {
+  if (detached_) return true;
   using prefs_file::LockStatus;
   bool lost = false;
   if (lock_.status == LockStatus::Held) {

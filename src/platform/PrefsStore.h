@@ -44,6 +44,13 @@ class PrefsStore {
   // where it can be, left alone, and this store saves nothing. Each of these cases puts one line in
   // the engine log.
   void Open(const std::string& path);
+  // Takes these values as a file's, and from then on commits on the same schedule as a store with
+  // a file (the before-commit writes run at the same moments) but writes nothing anywhere: a replay
+  // plays the recorded round exactly and leaves the saved progress as it is. `blocked` stands for
+  // a recorded store that saved nothing.
+  void OpenDetached(prefs_file::Entries entries, bool blocked);
+  // Every value now, sorted by key.
+  prefs_file::Entries Values() const;
   // Commits what changed once the interval has passed, in game time and in real time (`realNow`,
   // seconds on a steady clock); a commit asked for (CommitSoon) goes at once. Without a real
   // time, game time stands for it.
@@ -111,6 +118,7 @@ class PrefsStore {
   double lastCommitAt_ = 0;
   double lastCommitReal_ = 0;
   bool blocked_ = false;
+  bool detached_ = false;
   std::string blockedReason_;
   std::string path_;
   std::string tempTag_;  // keeps this store's temporary file names apart from any other writer's

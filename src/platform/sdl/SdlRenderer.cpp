@@ -626,9 +626,32 @@ void SdlRenderer::Compose(Scene& scene) {
     ClipToView(false);
     DimOutsideView();
   }
+  if (overlay && overlay != &scene) ComposeOver(*overlay);
   batchTexture_ = nullptr;
   batchAdditive_ = false;
   text_.EndFrame();
+}
+
+// The overlay's widgets, in their own order, over the whole window.
+void SdlRenderer::ComposeOver(Scene& over) {
+  items_.clear();
+  for (const TextLabel* l : over.Labels())
+    if (Visible(*l) && !l->text.empty() && l->color.a > 0) {
+      const Widget* w = Widget::Of(l->Object());
+      items_.push_back({w ? w->layer : 0, l->order, l->Object().Serial(), kLabel, l});
+    }
+  for (const Image* img : over.Images())
+    if (Visible(*img) && img->color.a > 0) {
+      const Widget* w = Widget::Of(img->Object());
+      items_.push_back({w ? w->layer : 0, img->order, img->Object().Serial(), kImage, img});
+    }
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.serial < b.serial;
+  });
+  for (const Item& item : items_) DrawItem(item);
+  Flush();
 }
 
 void SdlRenderer::Draw(Scene& scene) {

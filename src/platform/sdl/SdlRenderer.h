@@ -81,6 +81,7 @@ class SdlRenderer : public Renderer {
   };
 
   void Compose(Scene& scene);
+  void ComposeOver(Scene& over);
   void Begin();
   void CollectEffects(Scene& scene);
   void DrawItem(const Item& item);
