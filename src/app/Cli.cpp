@@ -612,6 +612,7 @@ int Run(int argc, char** argv) {
       (i < run->replay->roundFrom ? run->roundStartSeconds : run->roundSeconds) += run->replay->frames[i];
     if (front && front->GetRenderer()) {
       run->bar = std::make_unique<ReplayBar>(*barScene);
+      run->bar->SetSpeed(opt.replaySpeed);
       front->GetRenderer()->overlay = barScene.get();
     }
     run->paceStart = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
