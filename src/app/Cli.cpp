@@ -13,6 +13,8 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <SDL_ttf.h>
@@ -141,6 +143,18 @@ struct GameRun {
   std::string roundKind;  // empty: no round is being played
   size_t roundFrom = 0;
   float roundScore = 0;
+#ifndef __EMSCRIPTEN__
+  std::thread keeper;  // writing the last kept round
+#endif
+  std::string keepFailed;  // what went wrong there, told once the writing is over
+  GameRun() = default;
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+  ~GameRun() {
+#ifndef __EMSCRIPTEN__
+    if (keeper.joinable()) keeper.join();
+#endif
+  }
 };
 
 // What a scene's round is called in the kept recordings' names; empty for a scene that is no round.
@@ -154,19 +168,44 @@ std::string RoundKindOf(const std::string& scene) {
   return "endless";
 }
 
-// The round that ended with the frames recorded so far: kept as the last round, and as the best
-// endless round of its difficulty when it scored more than the one kept.
+// Writes a kept round's files: the last round, and the best endless round of its difficulty when
+// it scored more than the one kept. Returns what went wrong, one line each.
+std::string WriteKeptRound(const Recording& round, const std::string& folder) {
+  std::string why, failed;
+  const std::string last = folder + "/last-round.rep";
+  if (!replay::Save(last, round, why)) failed += "the last round could not be kept in \"" + last + "\": " + why + "\n";
+  if (round.roundKind.rfind("endless", 0) != 0) return failed;
+  const std::string best = folder + "/best-" + round.roundKind + ".rep";
+  Recording kept;
+  if (replay::Load(best, kept, why) && kept.roundScore >= round.roundScore) return failed;
+  if (!replay::Save(best, round, why)) failed += "the best round could not be kept in \"" + best + "\": " + why + "\n";
+  return failed;
+}
+
+// The last round's writing finished: what went wrong goes to the log.
+void JoinKeeper(GameRun& run) {
+#ifndef __EMSCRIPTEN__
+  if (run.keeper.joinable()) run.keeper.join();
+#endif
+  std::string failed = std::exchange(run.keepFailed, "");
+  for (size_t at = 0, nl; (nl = failed.find('\n', at)) != std::string::npos; at = nl + 1)
+    Engine::Log(failed.substr(at, nl - at));
+}
+
+// The round that ended with the frames recorded so far is kept. The files are packed and written
+// (with their flushes) on a thread of their own where there are threads: the frame that ends a
+// round does not wait for the disk.
 void KeepRound(GameRun& run) {
   if (run.roundKind.empty() || run.keepFolder.empty() || run.recorder->Frames() == 0) return;
-  const Recording round = run.recorder->Round(run.roundFrom, run.recorder->Frames(), run.roundKind, run.roundScore);
-  std::string why;
-  const std::string last = run.keepFolder + "/last-round.rep";
-  if (!replay::Save(last, round, why)) Engine::Log("the last round could not be kept in \"" + last + "\": " + why);
-  if (run.roundKind.rfind("endless", 0) != 0) return;
-  const std::string best = run.keepFolder + "/best-" + run.roundKind + ".rep";
-  Recording kept;
-  if (replay::Load(best, kept, why) && kept.roundScore >= run.roundScore) return;
-  if (!replay::Save(best, round, why)) Engine::Log("the best round could not be kept in \"" + best + "\": " + why);
+  JoinKeeper(run);
+  Recording round = run.recorder->Round(run.roundFrom, run.recorder->Frames(), run.roundKind, run.roundScore);
+#ifdef __EMSCRIPTEN__
+  run.keepFailed = WriteKeptRound(round, run.keepFolder);
+#else
+  run.keeper = std::thread([&failed = run.keepFailed, folder = run.keepFolder, round = std::move(round)] {
+    failed = WriteKeptRound(round, folder);
+  });
+#endif
 }
 
 // After each recorded frame: a scene loaded at its end ends the round being played and may start one.
@@ -297,7 +336,10 @@ bool StepFrame(GameRun& run) {
 int FinishRun(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
-  if (run.recorder) KeepRound(run);
+  if (run.recorder) {
+    KeepRound(run);
+    JoinKeeper(run);
+  }
   PlayerPrefs::Flush();
   PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
@@ -612,6 +654,7 @@ int Run(int argc, char** argv) {
       (i < run->replay->roundFrom ? run->roundStartSeconds : run->roundSeconds) += run->replay->frames[i];
     if (front && front->GetRenderer()) {
       run->bar = std::make_unique<ReplayBar>(*barScene);
+      run->bar->SetSpeed(opt.replaySpeed);
       front->GetRenderer()->overlay = barScene.get();
     }
     run->paceStart = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -25,20 +25,24 @@ namespace {
 constexpr char kMagic[] = "arena-replay";
 constexpr int kFormat = 1;
 
-// The shortest text that reads back as exactly this double.
+// The shortest text that reads back as exactly this double (17 digits always do).
 std::string Exact(double v) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 
-// A float as the script reads it (through a double): the float's shortest text when that reads
-// back to the same float, else the double's, which always does.
+// The shortest text that reads back as this float the way the script reads it (through a double);
+// the double's own text always does.
 std::string ExactFloat(float v) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  std::string s(buf, res.ptr);
-  if (static_cast<float>(std::strtod(s.c_str(), nullptr)) == v) return s;
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (static_cast<float>(std::strtod(buf, nullptr)) == v) return buf;
+  }
   return Exact(static_cast<double>(v));
 }
 

@@ -24,6 +24,11 @@ class ReplayBar {
   Action Take(const InputState& real);
   bool Paused() const { return paused_; }
   int Speed() const { return speed_; }
+  // 1, 2 or 4; anything else is left alone.
+  void SetSpeed(int speed) {
+    for (int s : kSpeeds)
+      if (s == speed) speed_ = speed;
+  }
   // Shows the state and the clock (seconds into the round, of its whole length) and places the bar.
   void Show(double seconds, double total);
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "state/FRUpgradesScriptStatics.h"
 #include "state/HTUpgradesStatics.h"
@@ -11,7 +12,8 @@
 
 namespace cursors {
 
-inline constexpr int kCount = 0 ARENA_SHIPS(ARENA_SHIP_ONE, _);
+inline constexpr int kNumbers[] = {ARENA_SHIPS(ARENA_SHIP_NUMBER, _)};
+inline constexpr int kCount = static_cast<int>(std::size(kNumbers));
 
 // The shop's flags by the numbers the store saves: a cursor bought (2) or not (0); a cursor in use
 // (2), chosen once before (1) or never (0).

@@ -32,7 +32,6 @@
 
 // One element per ship, for a list: `{ARENA_SHIPS(ARENA_SHIP_NUMBER, _)}` is {1, 2, ...}.
 #define ARENA_SHIP_NUMBER(A, n, kind, price, tone, art) n,
-#define ARENA_SHIP_ONE(A, n, kind, price, tone, art) +1
 
 // In a ship behaviour's class: the skins Skin1, Skin2, ... (PictureId, include <array> and
 // platform/Assets.h), one per ship, and Skins(), their addresses in ship order.
@@ -40,6 +39,4 @@
 #define ARENA_SHIP_SKIN_ADDRESS(A, n, kind, price, tone, art) &Skin##n,
 #define ARENA_SHIP_SKINS                                                \
   ARENA_SHIPS(ARENA_SHIP_SKIN_FIELD, _)                                 \
-  std::array<PictureId*, 0 ARENA_SHIPS(ARENA_SHIP_ONE, _)> Skins() {    \
-    return {ARENA_SHIPS(ARENA_SHIP_SKIN_ADDRESS, _)};                   \
-  }
+  auto Skins() { return std::to_array<PictureId*>({ARENA_SHIPS(ARENA_SHIP_SKIN_ADDRESS, _)}); }

@@ -82,6 +82,7 @@ TEST(Options, RefusesBadFlagsAndValues) {
       {{"--replay", "r.rep", "--autoplay"}, "--autoplay cannot go with it"},
       {{"--replay", "r.rep", "--prefs", "p.txt"}, "--prefs cannot go with it"},
       {{"--replay", ""}, "needs a file name"},
+      {{"--replay-speed", "3"}, "1, 2 or 4, not \"3\""},
       {{"--scene", "--headless"}, "--scene needs a value"},
       {{"--dump-state", "--screenshot", "s.png"}, "--dump-state needs a value"},
       {{"--seconds", "--frames", "3"}, "--seconds needs a value"},

@@ -195,7 +195,8 @@ TEST_F(ReplayProgramTest, TenMinutesRecordSmall) {
 }
 
 // In a window (SDL's offscreen video driver, real time): the recording replays to the same dump
-// headless and in a window, and a replay opens no saved progress of the player's.
+// headless and in a window at four times the pace, and a replay opens no saved progress of the
+// player's.
 TEST_F(ReplayProgramTest, AWindowedRunReplaysTheSameHeadlessAndInAWindowAndSavesNothing) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -205,7 +206,8 @@ TEST_F(ReplayProgramTest, AWindowedRunReplaysTheSameHeadlessAndInAWindowAndSaves
   const auto rec = Arena("--scene Level01 --autoplay --seconds 4 --prefs " + Path("w.prefs") + " --record " +
                          Path("w.rep") + " --dump-state " + Path("w.json"));
   const auto headless = Arena("--headless --replay " + Path("w.rep") + " --dump-state " + Path("w-headless.json"));
-  const auto window = Arena("--replay " + Path("w.rep") + " --dump-state " + Path("w-window.json"));
+  const auto window =
+      Arena("--replay " + Path("w.rep") + " --replay-speed 4 --dump-state " + Path("w-window.json"));
   ::unsetenv("SDL_VIDEODRIVER");
   ::unsetenv("SDL_AUDIODRIVER");
   ::unsetenv("XDG_DATA_HOME");
