@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "../support/Program.h"
 #include "app/InputScript.h"
@@ -198,8 +199,7 @@ TEST_F(ReplayProgramTest, TenMinutesRecordSmall) {
 // headless and in a window at four times the pace, and a replay opens no saved progress of the
 // player's.
 TEST_F(ReplayProgramTest, AWindowedRunReplaysTheSameHeadlessAndInAWindowAndSavesNothing) {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto offscreen = std::make_unique<program::OffscreenWindow>();
   const std::string home = Path("home");
   std::filesystem::create_directory(home);
   ::setenv("XDG_DATA_HOME", home.c_str(), 1);
@@ -208,8 +208,7 @@ TEST_F(ReplayProgramTest, AWindowedRunReplaysTheSameHeadlessAndInAWindowAndSaves
   const auto headless = Arena("--headless --replay " + Path("w.rep") + " --dump-state " + Path("w-headless.json"));
   const auto window =
       Arena("--replay " + Path("w.rep") + " --replay-speed 4 --dump-state " + Path("w-window.json"));
-  ::unsetenv("SDL_VIDEODRIVER");
-  ::unsetenv("SDL_AUDIODRIVER");
+  offscreen.reset();
   ::unsetenv("XDG_DATA_HOME");
   ASSERT_EQ(rec.status, 0) << rec.err;
   EXPECT_EQ(headless.status, 0) << headless.err;

@@ -15,20 +15,15 @@ namespace {
 class MusicProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     // A returning player: no first-start question covers the menu.
     PrefsStore store;
     store.Open(Path("prefs.txt"));
     store.SetInt("firstInstallSave", 1);
     store.Flush();
   }
-  void TearDown() override {
-    ::unsetenv("SDL_VIDEODRIVER");
-    ::unsetenv("SDL_AUDIODRIVER");
-  }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
+  program::OffscreenWindow window_;
   program::TempDir dir_;
 };
 
