@@ -8,6 +8,22 @@
 var ARENA_PREFS_DIR = "/libsdl/ArenaWorks/Arena";
 var ARENA_MIRROR = "arena-saved:";
 
+// True when `text` is a whole preferences file: its header's entry count and checksum (CRC-32 of
+// the body) match, as the game checks them. A damaged mirror must not replace a good file.
+function arenaWholePrefsFile(text) {
+  if (typeof text !== "string") return false;
+  var nl = text.indexOf("\n");
+  var header = nl < 0 ? [] : text.substring(0, nl).split(" ");
+  if (header.length !== 4 || header[0] !== "arena-prefs" || !/^[0-9a-f]{8}$/.test(header[3])) return false;
+  var body = new TextEncoder().encode(text.substring(nl + 1));
+  var crc = 0xFFFFFFFF;
+  for (var i = 0; i < body.length; i++) {
+    crc ^= body[i];
+    for (var k = 0; k < 8; k++) crc = (crc & 1) ? (0xEDB88320 ^ (crc >>> 1)) : (crc >>> 1);
+  }
+  return ((crc ^ 0xFFFFFFFF) >>> 0) === parseInt(header[3], 16);
+}
+
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   FS.mkdir("/libsdl");
@@ -21,14 +37,33 @@ Module["preRun"].push(function () {
         if (key.indexOf(ARENA_MIRROR) !== 0) continue;
         var name = key.substring(ARENA_MIRROR.length);
         if (!/^[A-Za-z0-9._-]+$/.test(name)) continue;
+        var text = localStorage.getItem(key);
+        if (!arenaWholePrefsFile(text)) {
+          console.warn("arena: the saved progress mirror " + name + " is damaged; kept what browser storage holds");
+          continue;
+        }
         FS.mkdirTree(ARENA_PREFS_DIR);
-        FS.writeFile(ARENA_PREFS_DIR + "/" + name, localStorage.getItem(key));
+        FS.writeFile(ARENA_PREFS_DIR + "/" + name, text);
       }
     } catch (e) {
       console.warn("arena: the saved progress mirror could not be read:", e);
     }
     removeRunDependency("arena-saved-progress");
   });
+  // One tab saves: the first to open holds this lock for as long as it lives; a tab opened while
+  // it is held plays with what was saved and saves nothing (the game says so), as a second copy
+  // of the game on a desktop does.
+  if (navigator.locks && navigator.locks.request) {
+    addRunDependency("arena-one-tab");
+    navigator.locks.request("arena-saved-progress", { ifAvailable: true }, function (lock) {
+      if (!lock) Module["arenaSavingElsewhere"] = true;
+      removeRunDependency("arena-one-tab");
+      if (lock) return new Promise(function () {});  // released when the page goes
+    }).catch(function (e) {
+      console.warn("arena: the one-tab lock could not be asked for:", e);
+      removeRunDependency("arena-one-tab");
+    });
+  }
 });
 
 (function () {

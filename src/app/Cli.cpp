@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <SDL_ttf.h>
@@ -22,9 +25,11 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
 #include "content/Content.h"
+#include "content/ReplayBar.h"
 #include "content/art/Art.h"
 #include "menus/MusicScript.h"
 #include "platform/Adverts.h"
@@ -37,12 +42,17 @@
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Routines.h"
+#include "platform/PrefsFile.h"
 #include "platform/Time.h"
+#include "state/ScoresScriptStatics.h"
+#include "state/StartSceneCanvasStatics.h"
+#include "platform/Version.h"
 #include "state/FeelSettings.h"
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
@@ -119,25 +129,200 @@ struct GameRun {
   Autoplay autoplay;
   std::unique_ptr<PlaySampler> sampler;
   double fixedFrame = 1.0 / 60;
+  std::unique_ptr<Recorder> recorder;  // every run that is not a replay keeps its recording
+  std::unique_ptr<Recording> replay;   // a replay: its frames, played one by one
+  size_t replayFrame = 0;
+  double replayScreen[4] = {};         // the recorded window, put back after the real one's events
+  double paceStart = 0, paceSeconds = 0;  // a replay in a window keeps to the recorded pace
+  Renderer* shownRenderer = nullptr;      // a replay draws nothing on its way to the round it keeps
+  std::unique_ptr<ReplayBar> bar;         // over a replay in a window (or its screenshot)
+  double roundStartSeconds = 0, roundSeconds = 0;  // where the kept round starts, and how long it is
+  // The round being played, kept beside the saved progress when it ends.
+  std::string keepFolder;
+  uint64_t seenLoads = 0;
+  std::string roundKind;  // empty: no round is being played
+  size_t roundFrom = 0;
+  float roundScore = 0;
+#ifndef __EMSCRIPTEN__
+  std::thread keeper;  // writing the last kept round
+#endif
+  std::string keepFailed;  // what went wrong there, told once the writing is over
+  GameRun() = default;
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+  ~GameRun() {
+#ifndef __EMSCRIPTEN__
+    if (keeper.joinable()) keeper.join();
+#endif
+  }
 };
+
+// What a scene's round is called in the kept recordings' names; empty for a scene that is no round.
+std::string RoundKindOf(const std::string& scene) {
+  if (scene == "Level01") return "career";
+  if (scene != "EndlessMode") return "";
+  if (StartSceneCanvasStatics::extreme) return "endless-extreme";
+  if (StartSceneCanvasStatics::hard) return "endless-hard";
+  if (StartSceneCanvasStatics::medium) return "endless-medium";
+  if (StartSceneCanvasStatics::easy) return "endless-easy";
+  return "endless";
+}
+
+// Writes a kept round's files: the last round, and the best endless round of its difficulty when
+// it scored more than the one kept. Returns what went wrong, one line each.
+std::string WriteKeptRound(const Recording& round, const std::string& folder) {
+  std::string why, failed;
+  const std::string last = folder + "/last-round.rep";
+  if (!replay::Save(last, round, why)) failed += "the last round could not be kept in \"" + last + "\": " + why + "\n";
+  if (round.roundKind.rfind("endless", 0) != 0) return failed;
+  const std::string best = folder + "/best-" + round.roundKind + ".rep";
+  Recording kept;
+  if (replay::Load(best, kept, why) && kept.roundScore >= round.roundScore) return failed;
+  if (!replay::Save(best, round, why)) failed += "the best round could not be kept in \"" + best + "\": " + why + "\n";
+  return failed;
+}
+
+// The last round's writing finished: what went wrong goes to the log.
+void JoinKeeper(GameRun& run) {
+#ifndef __EMSCRIPTEN__
+  if (run.keeper.joinable()) run.keeper.join();
+#endif
+  std::string failed = std::exchange(run.keepFailed, "");
+  for (size_t at = 0, nl; (nl = failed.find('\n', at)) != std::string::npos; at = nl + 1)
+    Engine::Log(failed.substr(at, nl - at));
+}
+
+// The round that ended with the frames recorded so far is kept. The files are packed and written
+// (with their flushes) on a thread of their own where there are threads: the frame that ends a
+// round does not wait for the disk.
+void KeepRound(GameRun& run) {
+  if (run.roundKind.empty() || run.keepFolder.empty() || run.recorder->Frames() == 0) return;
+  JoinKeeper(run);
+  Recording round = run.recorder->Round(run.roundFrom, run.recorder->Frames(), run.roundKind, run.roundScore);
+#ifdef __EMSCRIPTEN__
+  run.keepFailed = WriteKeptRound(round, run.keepFolder);
+#else
+  run.keeper = std::thread([&failed = run.keepFailed, folder = run.keepFolder, round = std::move(round)] {
+    failed = WriteKeptRound(round, folder);
+  });
+#endif
+}
+
+// After each recorded frame: a scene loaded at its end ends the round being played and may start one.
+void FollowRounds(GameRun& run) {
+  Engine& engine = run.engine;
+  if (!run.roundKind.empty()) run.roundScore = std::max(run.roundScore, ScoresScriptStatics::scoreFloat);
+  if (engine.SceneLoads() == run.seenLoads) return;
+  run.seenLoads = engine.SceneLoads();
+  KeepRound(run);
+  run.roundKind = RoundKindOf(engine.GetScene().Name());
+  run.roundFrom = run.recorder->Frames();
+  run.roundScore = 0;
+}
+
+// A window's frame time to whole microseconds (at least one): what a recording writes is then
+// short, and replays the frame with the very same time.
+double WholeMicroseconds(double seconds) {
+  return static_cast<double>(std::max<long long>(1, std::llround(seconds * 1e6))) / 1e6;
+}
+
+// Seconds on a steady clock since the first call: the preferences' real-time schedule.
+double RealSeconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One shown frame of a replay: the window's own events go to the bar (closing the window or
+// Escape leaves), then one recorded frame, or two or four at a higher speed, none while paused.
+// The frames before the round the recording keeps run unseen, as fast as they can.
+bool StepReplay(GameRun& run) {
+  Engine& engine = run.engine;
+  const Recording& rec = *run.replay;
+  const bool shown = run.front && !run.opt.headless;
+  auto now = [] { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); };
+  size_t steps = 1;
+  if (shown) {
+    const InputState kept = Input::State();
+    const bool open = run.front->PollEvents();
+    const InputState real = Input::State();
+    Input::State() = kept;
+    if (!open || run.quitSignals->Received()) return false;
+    if (run.bar) {
+      const int speed = run.bar->Speed();
+      const bool paused = run.bar->Paused();
+      if (run.bar->Take(real) == ReplayBar::Action::Leave) return false;
+      if (speed != run.bar->Speed() || paused != run.bar->Paused()) {
+        run.paceStart = now();
+        run.paceSeconds = 0;
+      }
+      if (run.bar->Paused() && run.replayFrame > rec.roundFrom) {
+        run.bar->Show(Time::unscaledTime - run.roundStartSeconds, run.roundSeconds);
+        if (run.shownRenderer) run.shownRenderer->Draw(engine.GetScene());
+        SDL_Delay(16);
+        return true;
+      }
+      steps = static_cast<size_t>(run.bar->Speed());
+    }
+    if (run.replayFrame < rec.roundFrom) steps = std::min<size_t>(rec.roundFrom - run.replayFrame, 4000);
+  }
+  for (size_t i = 0; i < steps; ++i) {
+    if (run.replayFrame >= rec.frames.size()) return false;
+    const double dt = rec.frames[run.replayFrame++];
+    Screen::width = static_cast<int>(run.replayScreen[0]);
+    Screen::height = static_cast<int>(run.replayScreen[1]);
+    Screen::dpi = static_cast<float>(run.replayScreen[2]);
+    Screen::touch = run.replayScreen[3] != 0;
+    Input::State().BeginFrame();
+    run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
+    run.replayScreen[0] = Screen::width;
+    run.replayScreen[1] = Screen::height;
+    const bool seen = run.replayFrame > rec.roundFrom && i + 1 == steps;
+    engine.renderer = seen ? run.shownRenderer : nullptr;
+    if (seen && run.bar) run.bar->Show(Time::unscaledTime + dt - run.roundStartSeconds, run.roundSeconds);
+    engine.Frame(dt);
+    Sounds::MakeNextPiece();
+    PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
+    if (Input::FocusLost()) PlayerPrefs::Flush();
+    if (run.replayFrame > rec.roundFrom) run.paceSeconds += dt / static_cast<double>(steps);
+    if (engine.QuitRequested()) return false;
+    if (run.opt.frames && Time::frameCount >= *run.opt.frames) return false;
+    if (run.opt.seconds && Time::unscaledTime + 1e-9 >= *run.opt.seconds) return false;
+  }
+  if (shown && run.replayFrame > rec.roundFrom) {
+    // At the pace it was played (or two or four times it): wait for the real clock.
+    if (run.replayFrame == rec.roundFrom + steps || run.paceStart == 0) {
+      run.paceStart = now();
+      run.paceSeconds = 0;
+    }
+    const double ahead = run.paceSeconds - (now() - run.paceStart);
+    if (ahead > 0.002) SDL_Delay(static_cast<Uint32>(std::min(0.2, ahead) * 1000));
+  }
+  return run.replayFrame < rec.frames.size() || steps == 0;
+}
 
 // One frame of the loop; false once the run is over.
 bool StepFrame(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
   double dt = run.fixedFrame;
-  if (run.front && !opt.headless) dt = std::min(0.1, std::max(0.0, run.front->FrameSeconds()));
-  Input::State().BeginFrame();
-  if (run.front && !run.front->PollEvents()) engine.RequestQuit();
-  if (run.quitSignals->Received()) engine.RequestQuit();
-  run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
-  if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
+  if (run.replay) return StepReplay(run);
+  {
+    if (run.front && !opt.headless) dt = WholeMicroseconds(std::min(0.1, std::max(0.0, run.front->FrameSeconds())));
+    Input::State().BeginFrame();
+    if (run.recorder) run.recorder->BeginInput(Input::State());
+    if (run.front && !run.front->PollEvents()) engine.RequestQuit();
+    if (run.quitSignals->Received()) engine.RequestQuit();
+    run.script.ApplyDue(Time::unscaledTime + dt, Input::State());
+    if (opt.autoplay) run.autoplay.Drive(engine.GetScene(), Input::State());
+    if (run.recorder) run.recorder->EndInput(Time::unscaledTime + dt, dt, Input::State());
+  }
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
+  if (run.recorder) FollowRounds(run);
   if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
-  PlayerPrefs::Tick(Time::unscaledTime);
+  PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
   // Going to the background may be the last moment the program runs (a phone may end it there).
   const bool background = run.front && run.front->TakeBackgroundEvent();
   if (background || Input::FocusLost()) PlayerPrefs::Flush();
@@ -151,14 +336,23 @@ bool StepFrame(GameRun& run) {
 int FinishRun(GameRun& run) {
   Engine& engine = run.engine;
   const Options& opt = run.opt;
+  if (run.recorder) {
+    KeepRound(run);
+    JoinKeeper(run);
+  }
   PlayerPrefs::Flush();
   PlayerPrefs::SetBeforeCommit(nullptr);  // the writers go with the run
   int status = 0;
   std::string why;
+  if (!opt.record.empty() && run.recorder && !replay::Save(opt.record, run.recorder->Get(), why)) {
+    std::fprintf(stderr, "arena: cannot write the recording \"%s\": %s\n", opt.record.c_str(), why.c_str());
+    status = 1;
+  }
   if (!opt.dumpState.empty() && !WriteOutputFile(opt.dumpState, DumpStateJson(engine.GetScene()), why)) {
     std::fprintf(stderr, "arena: cannot write the state dump \"%s\": %s\n", opt.dumpState.c_str(), why.c_str());
     status = 1;
   }
+  if (run.bar) run.bar->Show(Time::unscaledTime - run.roundStartSeconds, run.roundSeconds);
   if (run.sampler && !run.sampler->Close(why)) {
     std::fprintf(stderr, "arena: cannot write the samples \"%s\": %s\n", opt.sample.c_str(), why.c_str());
     status = 1;
@@ -171,6 +365,7 @@ int FinishRun(GameRun& run) {
       status = 1;
     }
   }
+  engine.onClickRoutine = nullptr;
   engine.renderer = nullptr;
   Audio::SetDevice(nullptr);
   if (int sig = run.quitSignals->Received(); sig != 0 && status == 0) status = 128 + sig;
@@ -322,6 +517,10 @@ int Run(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
+  if (opt.version) {
+    std::printf("arena %s\n", kArenaVersion);
+    return 0;
+  }
 
   InputScript script;
   if (!opt.input.empty()) {
@@ -333,6 +532,30 @@ int Run(int argc, char** argv) {
     }
   }
 
+  std::unique_ptr<Recording> replayed;
+  if (!opt.replay.empty()) {
+    replayed = std::make_unique<Recording>();
+    std::string why;
+    if (!replay::Load(opt.replay, *replayed, why)) {
+      std::fprintf(stderr, "arena: the recording \"%s\" cannot be played: %s\n", opt.replay.c_str(), why.c_str());
+      return 2;
+    }
+    script.SetWindow(replayed->width, replayed->height);
+    std::vector<std::string> errors;
+    if (!script.Parse(replayed->input, errors)) {
+      std::fprintf(stderr, "arena: the recording \"%s\" cannot be played: it is damaged (%s)\n", opt.replay.c_str(),
+                   errors.empty() ? "its input" : errors.front().c_str());
+      return 2;
+    }
+    opt.scene = replayed->scene;
+    opt.width = replayed->width;
+    opt.height = replayed->height;
+    opt.seed = replayed->seed;
+    opt.advertId = replayed->advertId;
+    opt.advertTestMode = replayed->advertTestMode;
+    opt.advertsReady = replayed->advertsReady;
+  }
+
 #ifdef __EMSCRIPTEN__
   // The window is the page: open it at the page's size (the canvas then follows the page).
   opt.width = std::max(320, EM_ASM_INT(return window.innerWidth));
@@ -342,6 +565,8 @@ int Run(int argc, char** argv) {
   Screen::height = opt.height;
   // The scene is checked before the preferences are opened: a refused start touches no file.
   CheckRoutineTables();
+  // A replay's bar has a scene of its own, made before the engine's, which is then the current one.
+  std::unique_ptr<Scene> barScene = replayed ? std::make_unique<Scene>() : nullptr;
   auto run = std::make_unique<GameRun>();
   Engine& engine = run->engine;
   RegisterContent(engine);
@@ -385,16 +610,60 @@ int Run(int argc, char** argv) {
   AdvertSettings::gameId = opt.advertId.empty() ? AdvertSettings::kDefaultGameId : opt.advertId;
   AdvertSettings::testMode = opt.advertTestMode;
   AdvertSettings::ready = opt.advertsReady;
-  Random::Seed(opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+  const uint64_t seed = opt.seed.value_or(opt.headless ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+  Random::Seed(seed);
   RegisterGameStatics();
-  PlayerPrefs::Open(opt.prefs.empty() ? UserPrefsPath() : opt.prefs);
+  if (replayed) {
+    PlayerPrefs::OpenDetached(replayed->prefs, replayed->savingBlocked);
+  } else {
+    const std::string prefsPath = opt.prefs.empty() ? UserPrefsPath() : opt.prefs;
+    PlayerPrefs::Open(prefsPath);
+    run->keepFolder = prefs_file::DirOf(prefsPath) + "/replays";
+    Recording header;
+    header.version = kArenaVersion;
+    header.seed = seed;
+    header.scene = opt.scene;
+    header.advertId = opt.advertId;
+    header.advertTestMode = opt.advertTestMode;
+    header.advertsReady = opt.advertsReady;
+    header.savingBlocked = PlayerPrefs::SavingBlocked();
+    header.prefs = PlayerPrefs::Values();
+    run->recorder = std::make_unique<Recorder>(std::move(header));
+    engine.onClickRoutine = [rec = run->recorder.get()](const std::string& r) { rec->Click(r); };
+  }
   feel_settings::ApplyVolumes();
   if (opt.vibrator && opt.headless) Haptics::SetDevice(Haptics::CountingDevice());
   PlayerPrefs::SetBeforeCommit(&save_sweep::Run);
+  if (const std::string& why = PrefsStore::Global().BlockedReason(); !why.empty())
+    PlayerPrefs::SetNotice("Progress is not saved here: " + why);
   run->quitSignals = std::make_unique<QuitSignals>();
   if (!opt.scene.empty() && engine.loadSavedProgress) engine.loadSavedProgress();
   if (front && !opt.headless) engine.renderer = front->GetRenderer();
+  if (replayed) {
+    Screen::width = replayed->width;
+    Screen::height = replayed->height;
+    Screen::dpi = replayed->dpi;
+    Screen::touch = replayed->touch;
+    run->replayScreen[0] = replayed->width;
+    run->replayScreen[1] = replayed->height;
+    run->replayScreen[2] = replayed->dpi;
+    run->replayScreen[3] = replayed->touch;
+    run->replay = std::move(replayed);
+    run->shownRenderer = engine.renderer;
+    for (size_t i = 0; i < run->replay->frames.size(); ++i)
+      (i < run->replay->roundFrom ? run->roundStartSeconds : run->roundSeconds) += run->replay->frames[i];
+    if (front && front->GetRenderer()) {
+      run->bar = std::make_unique<ReplayBar>(*barScene);
+      run->bar->SetSpeed(opt.replaySpeed);
+      front->GetRenderer()->overlay = barScene.get();
+    }
+    run->paceStart = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
+  } else if (run->recorder) {
+    run->recorder->SetScreen(Screen::width, Screen::height, Screen::dpi, Screen::touch);
+  }
   engine.LoadNow(first);
+  run->seenLoads = engine.SceneLoads();
+  run->roundKind = run->recorder ? RoundKindOf(first) : "";
 
   if (!opt.sample.empty()) {
     run->sampler = std::make_unique<PlaySampler>();

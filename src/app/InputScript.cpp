@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -134,6 +135,58 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     e.kind = ScriptEvent::Kind::Focus;
     if (w[2] != "lost" && w[2] != "gained") return "the focus is \"lost\" or \"gained\", not \"" + w[2] + "\"";
     e.down = w[2] == "gained";
+  } else if (verb == "buttons" || verb == "window") {
+    const bool buttons = verb == "buttons";
+    if (!(err = want(buttons ? 6 : 4, buttons ? "<time> buttons <held> <pressed> <released> <on a button>"
+                                             : "<time> window <focus lost> <focus gained>")).empty())
+      return err;
+    e.kind = buttons ? ScriptEvent::Kind::Buttons : ScriptEvent::Kind::Window;
+    for (size_t i = 2; i < w.size(); ++i) {
+      if (w[i] != "0" && w[i] != "1") return "\"" + w[i] + "\" is not 0 or 1";
+      e.flags[i - 2] = w[i] == "1";
+    }
+  } else if (verb == "keys") {
+    if (!(err = want(4, "<time> keys <held> <pressed>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Keys;
+    for (int i = 0; i < 2; ++i)
+      if (!ParseInt(w[2 + i], e.flags[i]) || e.flags[i] < 0 || e.flags[i] >= (1 << static_cast<int>(Key::Count)))
+        return "\"" + w[2 + i] + "\" is not a mask of the " + std::to_string(static_cast<int>(Key::Count)) + " keys";
+  } else if (verb == "axes") {
+    if (!(err = want(6, "<time> axes <horizontal> <vertical> <h set> <v set>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Axes;
+    for (int i = 0; i < 2; ++i) {
+      double v;
+      if (!ParseNumber(w[2 + i], v) || v < -1 || v > 1) return "the axis value \"" + w[2 + i] + "\" is not a number in [-1, 1]";
+      e.values[i] = static_cast<float>(v);
+      if (w[4 + i] != "0" && w[4 + i] != "1") return "\"" + w[4 + i] + "\" is not 0 or 1";
+      e.flags[i] = w[4 + i] == "1";
+    }
+  } else if (verb == "fingers") {
+    int n = -1;
+    if (w.size() < 3 || !ParseInt(w[2], n) || n < 0 || n > 64 || w.size() != 3 + 6 * size_t(n))
+      return "expected \"<time> fingers <n>\" and then six values for each of the n fingers (at most 64)";
+    e.kind = ScriptEvent::Kind::Fingers;
+    for (int f = 0; f < n; ++f) {
+      const size_t at = 3 + 6 * size_t(f);
+      Touch t;
+      if (!ParseInt(w[at], t.fingerId) || t.fingerId < 0) return "the finger \"" + w[at] + "\" is not a whole number >= 0";
+      auto it = PhaseNames().find(w[at + 1]);
+      if (it == PhaseNames().end()) return "unknown touch phase \"" + w[at + 1] + "\"";
+      t.phase = it->second;
+      if (!(err = pixel(at + 2, t.position.x, reach.x)).empty() || !(err = pixel(at + 3, t.position.y, reach.y)).empty())
+        return err;
+      for (size_t i : {at + 4, at + 5})
+        if (w[i] != "0" && w[i] != "1") return "\"" + w[i] + "\" is not 0 or 1";
+      t.onButton = w[at + 4] == "1";
+      t.drivesPointer = w[at + 5] == "1";
+      e.fingers.push_back(t);
+    }
+  } else if (verb == "screen") {
+    if (!(err = want(4, "<time> screen <width> <height>")).empty()) return err;
+    e.kind = ScriptEvent::Kind::Screen;
+    for (int i = 0; i < 2; ++i)
+      if (!ParseInt(w[2 + i], e.flags[i]) || e.flags[i] < 64 || e.flags[i] > 16384)
+        return "the size \"" + w[2 + i] + "\" is not a whole number of pixels from 64 to 16384";
   } else {
     return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, pad, axis, click, focus)";
   }
@@ -266,6 +319,35 @@ void InputScript::ApplyDue(double now, InputState& s) {
         break;
       case ScriptEvent::Kind::Click:
         if (Engine::Exists()) Engine::Get().ClickRoutine(e.routine);
+        break;
+      case ScriptEvent::Kind::Buttons:
+        s.pointerHeld = e.flags[0];
+        s.pointerPressed = e.flags[1];
+        s.pointerReleased = e.flags[2];
+        s.pointerOnButton = e.flags[3];
+        break;
+      case ScriptEvent::Kind::Keys:
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+          s.keyHeld[k] = (e.flags[0] >> k) & 1;
+          s.keyPressed[k] = (e.flags[1] >> k) & 1;
+        }
+        break;
+      case ScriptEvent::Kind::Axes:
+        for (int a = 0; a < 2; ++a) {
+          s.axisOverride[a] = e.values[a];
+          s.axisOverridden[a] = e.flags[a];
+        }
+        break;
+      case ScriptEvent::Kind::Fingers:
+        s.touches = e.fingers;
+        break;
+      case ScriptEvent::Kind::Window:
+        s.focusLost = e.flags[0];
+        s.focusGained = e.flags[1];
+        break;
+      case ScriptEvent::Kind::Screen:
+        Screen::width = e.flags[0];
+        Screen::height = e.flags[1];
         break;
       // As a window reports it: a lost focus also lets go of the pointer and every finger.
       case ScriptEvent::Kind::Focus:

@@ -6,6 +6,14 @@
 //   <t> axis <Horizontal|Vertical> <value in -1..1>
 //   <t> click <Routine | Owner.Routine>
 //   <t> focus <lost|gained>     (the window losing or getting back the focus)
+// A recorded round writes what changed in each frame exactly, with these (each sets its part of
+// the input as it stands, nothing else):
+//   <t> buttons <held> <pressed> <released> <on a button>      (0 or 1 each: the pointer's button)
+//   <t> keys <held> <pressed>           (bit masks of the keys above, in that order, as numbers)
+//   <t> axes <horizontal> <vertical> <h set> <v set>     (a stick's deflections, and whether set)
+//   <t> fingers <n> then n times <finger> <phase> <x> <y> <on a button> <drives the pointer>
+//   <t> window <focus lost> <focus gained>                       (0 or 1 each)
+//   <t> screen <width> <height>         (the window's size in pixels from then on)
 // '#' starts a comment. Pixel positions have their origin at the bottom left.
 #pragma once
 #include <string>
@@ -14,7 +22,7 @@
 #include "platform/Input.h"
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus } kind;
+  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus, Buttons, Keys, Axes, Fingers, Window, Screen } kind;
   double time = 0;
   int line = 0;
   Vec2 position{};
@@ -25,6 +33,9 @@ struct ScriptEvent {
   int axis = 0;
   float value = 0;
   std::string routine;
+  int flags[4] = {};          // buttons, keys, axes' set flags, window, screen size
+  float values[2] = {};       // axes
+  std::vector<Touch> fingers;
 };
 
 class InputScript {

@@ -19,6 +19,9 @@ const char* UsageText() {
          "  --input FILE        scripted input, one event a line\n"
          "  --dump-state FILE   at exit write the game state as JSON\n"
          "  --screenshot FILE   at exit write a PNG of the last frame\n"
+         "  --record FILE       at exit write a recording of the run, which --replay plays\n"
+         "  --replay FILE       play a recorded run again, exactly as it went (nothing is saved)\n"
+         "  --replay-speed N    a replay in a window starts at 1, 2 or 4 times the recorded pace\n"
          "  --sample FILE       write play figures (enemies, money, level) every second\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
@@ -28,6 +31,7 @@ const char* UsageText() {
          "  --no-adverts        the advert service has no advert ready (the no-advert path)\n"
          "  --vibrator          headless runs: stand in for a phone that can vibrate (the pulses\n"
          "                      are counted in the state dump)\n"
+         "  --version           print the game's version\n"
          "  --help              this text\n";
 }
 
@@ -87,6 +91,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--vibrator") {
       o.vibrator = true;
     } else if (a == "--no-adverts") {
@@ -132,6 +138,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.dumpState)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!path(o.screenshot)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!path(o.record)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!path(o.replay)) return std::nullopt;
+    } else if (a == "--replay-speed") {
+      if (!value(v)) return std::nullopt;
+      if (v != "1" && v != "2" && v != "4") return error = "--replay-speed takes 1, 2 or 4, not \"" + v + "\"", std::nullopt;
+      o.replaySpeed = v[0] - '0';
     } else if (a == "--sample") {
       if (!path(o.sample)) return std::nullopt;
     } else if (a == "--size") {
@@ -147,6 +161,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  // A replay brings its own input, progress and start: nothing on the command line may add to them.
+  if (!o.replay.empty()) {
+    const struct {
+      bool given;
+      const char* flag;
+    } clashes[] = {{!o.input.empty(), "--input"},   {o.autoplay, "--autoplay"}, {!o.prefs.empty(), "--prefs"},
+                   {!o.scene.empty(), "--scene"},   {o.seed.has_value(), "--seed"}, {!o.record.empty(), "--record"}};
+    for (const auto& c : clashes)
+      if (c.given)
+        return error = std::string("--replay plays the recorded run as it was; ") + c.flag + " cannot go with it",
+               std::nullopt;
   }
   return o;
 }

@@ -16,11 +16,15 @@ struct Options {
   std::string input;
   std::string dumpState;
   std::string screenshot;
+  std::string record;  // write the run's recording there at exit
+  std::string replay;  // play this recording instead of taking input
+  int replaySpeed = 1;  // 1, 2 or 4 times the recorded pace, to start with
   std::string sample;  // a line of play figures every second (PlaySampler)
   bool autoplay = false;
   int width = 1280;
   int height = 720;
   bool help = false;
+  bool version = false;
   bool vibrator = false;  // headless: a device that can vibrate and counts the pulses
   // The advert service's settings.
   std::string advertId;  // empty: the built-in identifier

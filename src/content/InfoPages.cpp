@@ -10,6 +10,8 @@
 #include "content/Ui.h"
 #include "menus/InfoPanelTransition.h"
 #include "menus/StartSceneCanvas.h"
+#include "menus/SticksCaption.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -40,7 +42,12 @@ void ControlsPage(Scene& scene, SceneObject* page) {
   Picture(scene, page, "InfoPointerPicture", "scheme_pointer", {-kX, 180}, {330, 220});
   Caption(scene, page, "InfoPointer", -kX, 30, "Pointer", {"the ship flies to the pointer", "hold down to move and fire"});
   Picture(scene, page, "InfoSticksPicture", "scheme_sticks", {kX, 180}, {330, 220});
-  Caption(scene, page, "InfoSticks", kX, 30, "Sticks", {"left thumb moves the ship", "right thumb aims and fires"});
+  const std::string move = SticksCaption::MoveLine(false), aim = SticksCaption::AimLine(false);
+  Caption(scene, page, "InfoSticks", kX, 30, "Sticks", {move.c_str(), aim.c_str()});
+  auto* hand = page->AddComponent<SticksCaption>();
+  hand->moveLine = page->FindChild("InfoSticksLine1")->GetComponent<TextLabel>();
+  hand->aimLine = page->FindChild("InfoSticksLine2")->GetComponent<TextLabel>();
+  hand->picture = page->FindChild("InfoSticksPicture");
   Caption(scene, page, "InfoKeyboard", 0, -120, "Keyboard (endless rounds)",
           {"Space switches to it: arrows or WASD move,", "the pointer aims, its button fires"}, style::kAccent);
   Line(scene, page, "InfoControlsHint", {0, -280}, "Choose pointer or sticks in Options", style::kCaptionPx,
@@ -184,6 +191,8 @@ SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneC
          style::kTextSoft, TextAlign::Right);
   }
   Line(scene, about, "MyInfoThanks", {0, -270}, "Thank you for playing!", style::kCaptionPx + 4, style::kAccent);
+  Line(scene, about, "MyInfoVersion", {0, -320}, std::string("Version ") + kArenaVersion, style::kCaptionPx,
+       style::kTextSoft);
   menu::BackButton(scene, about, "MyInfoBackButton", Bound(start, &StartSceneCanvas::BackButton));
   return about;
 }

@@ -10,6 +10,7 @@
 #include "play/Clamp.h"
 #include "play/HealthFlash.h"
 #include "play/ShipBase.h"
+#include "state/Cursors.h"
 #include "play/ShipLook.h"
 #include "round/RoundMoments.h"
 #include "state/HealthScriptStatics.h"
@@ -65,11 +66,9 @@ void AddShipGlow(Scene& scene, SceneObject* shipPicture, SpriteRenderer* skin) {
   auto* look = o->AddComponent<ShipGlow>();
   look->skin = skin;
   look->glow = glow;
-  const uint32_t tones[10] = {0xcfe0ff, 0x3ef2ff, 0x8dff4a, 0xff9a2e, 0xff3fb8,
-                              0x4f86ff, 0xff3350, 0x22e6c4, 0xa66bff, 0xffd34d};
-  for (int n = 0; n < 10; ++n) {
+  for (int n = 0; n < cursors::kCount; ++n) {
     look->skins[n] = Pictures::Find("cursor" + std::to_string(n + 1));
-    const uint32_t t = tones[n];
+    const uint32_t t = cursors::kShips[n].tone;
     look->tones[n] = Color::Bytes(static_cast<float>(t >> 16), static_cast<float>((t >> 8) & 0xff),
                                   static_cast<float>(t & 0xff), 120);
   }

@@ -1,6 +1,5 @@
 #include "content/ShopPages.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "content/MenuWidgets.h"
@@ -31,14 +30,6 @@ constexpr float kPageNumberY = -350;
 constexpr float kPagesArrowX = 553;  // next on the right, back on the left
 
 
-// The routine of a numbered family ("BuyCursor3", "Cur7HT"), found in its owner's table.
-template <class T>
-Binding Numbered(T* self, const std::string& routine) {
-  for (const Routine<T>& r : T::kRoutines.All())
-    if (routine == r.name) return Bound(self, r.member);
-  throw std::logic_error(std::string(T::kRoutines.Owner()) + " lists no routine \"" + routine + "\"");
-}
-
 TextLabel* CaptionOf(SceneObject* button) {
   for (SceneObject* c : button->Children())
     if (auto* t = c->GetComponent<TextLabel>()) return t;
@@ -63,7 +54,7 @@ void UpgradeSlot(Scene& scene, SceneObject* page, T* track, const TrackLook& loo
   const int i = n - 1;
   const std::string base = "Cur" + std::to_string(n) + look.key;
   SceneObject* button = ui::MakeButton(scene, page, base + "Button", {look.x, kSlotButtonY}, kSlotButtonPx,
-                                       "button_red", "", Numbered(track, base));
+                                       "button_red", "", Bound(track, &T::UpgradeStep, n));
   track->upgradeButtons[i] = button->template GetComponent<Button>();
   track->upgradeButtonsGO[i] = button;
 
@@ -136,7 +127,7 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
                style::kCaptionPx, style::kTextSoft);
 
     SceneObject* use = ui::MakeButton(scene, page, "UseCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
-                                      "button_plain", "Use", Numbered(shop, "UseCursor" + num));
+                                      "button_plain", "Use", Bound(shop, &ShopScript::Use, n));
     shop->ButtonsUseArray[n - 1] = use->GetComponent<Button>();
     shop->ButtonsUseGOArray[n - 1] = use;
     shop->TextUseArray[n - 1] = CaptionOf(use);
@@ -144,7 +135,7 @@ SceneObject* BuildShop(Scene& scene, SceneObject* shopPanel) {
       use->SetActive(false);
       const std::string price = "Buy  " + FormatAmount(ShopScript::PriceOf(n)).value_or("");
       SceneObject* buy = ui::MakeButton(scene, page, "BuyCursor" + num + "Button", kOwnButtonAt, kOwnButtonPx,
-                                        "button_red", price, Numbered(shop, "BuyCursor" + num));
+                                        "button_red", price, Bound(shop, &ShopScript::Buy, n));
       shop->ButtonsBuyArray[n - 2] = buy->GetComponent<Button>();
       shop->BuyButtonsGOArray[n - 2] = buy;
       // Where the upgrade slots will be, what buying opens; it goes with the buy button.

@@ -16,10 +16,9 @@ inline SpriteRenderer* AddSprite(SceneObject& o, const char* picture, Vec2 size,
   return s;
 }
 
-// Skin1 to Skin10 of a ship behaviour: the pictures of cursors 1 to 10.
+// Skin1, Skin2, ... of a ship behaviour: the pictures "cursor1", "cursor2", ... of the ships.
 template <class Ship>
 void SetCursorSkins(Ship& ship) {
-  PictureId* skins[] = {&ship.Skin1, &ship.Skin2, &ship.Skin3, &ship.Skin4, &ship.Skin5,
-                        &ship.Skin6, &ship.Skin7, &ship.Skin8, &ship.Skin9, &ship.Skin10};
-  for (int n = 0; n < 10; ++n) *skins[n] = Pictures::Find("cursor" + std::to_string(n + 1));
+  const auto skins = ship.Skins();
+  for (size_t i = 0; i < skins.size(); ++i) *skins[i] = Pictures::Find("cursor" + std::to_string(i + 1));
 }

@@ -6,6 +6,7 @@
 #include "content/Sprites.h"
 #include "menus/StartScenePlayerAnimation.h"
 #include "platform/Physics.h"
+#include "state/Cursors.h"
 
 namespace {
 constexpr Vec2 kShipSize{1.2f, 1.2f};
@@ -27,7 +28,7 @@ SceneObject* BuildTitleShip(Scene& scene) {
   // that choosing another ship in the shop finds its picture ready instead of preparing it then,
   // which can stall a frame for seconds on a busy graphics driver.
   SceneObject* warm = scene.CreateObject("SkinWarmUp");
-  for (int n = 1; n <= 10; ++n)
+  for (int n = 1; n <= cursors::kCount; ++n)
     AddSprite(*scene.CreateObject("SkinWarmUp" + std::to_string(n), warm), ("cursor" + std::to_string(n)).c_str(),
               kShipSize, -1000, {1, 1, 1, 1.f / 255});
   return ship;

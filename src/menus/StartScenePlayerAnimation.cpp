@@ -25,9 +25,9 @@ Sequence StartScenePlayerAnimation::Timer() {
 }
 
 void StartScenePlayerAnimation::Update() {
-  const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
+  const auto skins = Skins();
   for (int n = 1; n <= cursors::kCount; ++n)
-    if (cursors::InUse(n) && playerSkin) playerSkin->picture = skins[n - 1];
+    if (cursors::InUse(n) && playerSkin) playerSkin->picture = *skins[n - 1];
 
   if (timer >= kRetargetSeconds) {
     NewTarget();

@@ -2,10 +2,13 @@
 // point drawn anew every 2 s, slowing as it nears it, and turns toward it a share of the way each
 // frame.
 #pragma once
+#include <array>
+
 #include "platform/Assets.h"
 #include "platform/Behaviour.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
+#include "state/ShipList.h"
 
 class StartScenePlayerAnimation : public Behaviour {
  public:
@@ -16,8 +19,7 @@ class StartScenePlayerAnimation : public Behaviour {
   static constexpr float kTurn = 0.3f;      // share of the remaining angle per frame
 
   SpriteRenderer* playerSkin = nullptr;
-  PictureId Skin1 = 0, Skin2 = 0, Skin3 = 0, Skin4 = 0, Skin5 = 0, Skin6 = 0, Skin7 = 0, Skin8 = 0, Skin9 = 0,
-            Skin10 = 0;
+  ARENA_SHIP_SKINS  // Skin1, Skin2, ...
   SceneObject* randomTransform = nullptr;
   Rigidbody* rb = nullptr;
   float timer = 0;

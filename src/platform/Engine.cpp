@@ -51,6 +51,7 @@ bool Engine::LoadNow(const std::string& name) {
   }
   pressedButton_ = nullptr;
   KeyFocus::Reset();
+  ++sceneLoads_;
   scene_->Clear(name);
   accumulator_ = 0;
   blend_.Clear();
@@ -132,6 +133,7 @@ std::vector<Button*> Engine::FindButtons(const std::string& routine) const {
 // A scripted click is a tap at the button's centre: it reaches the button only where nothing
 // above it (a panel that catches the pointer, another button) takes the tap.
 bool Engine::ClickRoutine(const std::string& routine) {
+  if (onClickRoutine) onClickRoutine(routine);
   auto found = FindButtons(routine);
   if (found.empty()) {
     LogRefusedClick(routine, "no button for it is showing");

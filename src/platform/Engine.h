@@ -20,6 +20,8 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void Draw(Scene& scene) = 0;
   virtual bool Screenshot(const std::string& path) = 0;
+  // Drawn over every scene, after it (the bar over a replay); never part of the scene drawn.
+  Scene* overlay = nullptr;
 };
 
 struct InputState;
@@ -47,6 +49,8 @@ class Engine {
   // A frame does it itself for the focus changes of its input.
   void ApplicationPause(bool paused) { scene_->RunApplicationPause(paused); }
   bool QuitRequested() const { return quitRequested_; }
+  // How many scenes were loaded so far (a round started again loads its scene again).
+  uint64_t SceneLoads() const { return sceneLoads_; }
 
   // One whole frame of `unscaledSeconds`.
   void Frame(double unscaledSeconds);
@@ -63,6 +67,8 @@ class Engine {
   // Presses a bound button as a person would; false when it cannot be clicked, with a log line the
   // first time that routine is refused for that reason.
   bool ClickRoutine(const std::string& routine);
+  // Told of every ClickRoutine call before it is tried (a recording keeps them); null for none.
+  std::function<void(const std::string&)> onClickRoutine;
   Button* FindButton(const std::string& routine) const;
   // Every showing button bound to `routine` ("Routine" or "Owner.Routine").
   std::vector<Button*> FindButtons(const std::string& routine) const;
@@ -87,6 +93,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::map<std::string, SceneBuilder> builders_;
   std::string pendingLoad_;
+  uint64_t sceneLoads_ = 0;
   bool quitRequested_ = false;
   double accumulator_ = 0;
   int stepsLastFrame_ = 0;

@@ -17,7 +17,19 @@ void PlayerPrefs::SetInt(const char* key, int v) { S().SetInt(key, v); }
 void PlayerPrefs::SetFloat(const char* key, float v) { S().SetFloat(key, v); }
 bool PlayerPrefs::HasKey(const char* key) { return S().HasKey(key); }
 void PlayerPrefs::Open(const std::string& path) { S().Open(path); }
-void PlayerPrefs::Tick(double unscaledNow) { S().Tick(unscaledNow); }
+void PlayerPrefs::OpenDetached(const std::vector<std::pair<std::string, std::pair<uint32_t, bool>>>& values,
+                               bool blocked) {
+  prefs_file::Entries entries;
+  for (const auto& [k, v] : values) entries.emplace_back(k, prefs_file::Value{v.first, v.second});
+  S().OpenDetached(std::move(entries), blocked);
+}
+std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> PlayerPrefs::Values() {
+  std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> out;
+  for (auto& [k, v] : S().Values()) out.emplace_back(k, std::pair{v.bits, v.isFloat});
+  return out;
+}
+bool PlayerPrefs::SavingBlocked() { return S().SavingBlocked(); }
+void PlayerPrefs::Tick(double unscaledNow, double realNow) { S().Tick(unscaledNow, realNow); }
 void PlayerPrefs::CommitSoon() { S().CommitSoon(); }
 void PlayerPrefs::Flush() { S().Flush(); }
 void PlayerPrefs::SetBeforeCommit(void (*f)()) { S().SetBeforeCommit(f ? std::function<void()>(f) : nullptr); }

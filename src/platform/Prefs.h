@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
+#include <cstdint>
 
 class PlayerPrefs {
  public:
@@ -27,8 +29,17 @@ class PlayerPrefs {
   // is reported through the engine log (see PrefsStore::Open). Without a call, the store lives in
   // memory only. The values in memory are replaced by the file's.
   static void Open(const std::string& path);
-  // Called once a frame with unscaled time: commits when something changed, about once a second.
-  static void Tick(double unscaledNow);
+  // A store that saves nothing, holding these values (see PrefsStore::OpenDetached).
+  static void OpenDetached(const std::vector<std::pair<std::string, std::pair<uint32_t, bool>>>& values, bool blocked);
+  // Every value now by key: the bit pattern and whether it is a float. And whether this session
+  // saves nothing.
+  static std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> Values();
+  static bool SavingBlocked();
+  // Called once a frame with unscaled time and real time (seconds on a steady clock): commits when
+  // something changed, about once a second of game time and never twice in a quarter second of
+  // real time.
+  static void Tick(double unscaledNow, double realNow);
+  static void Tick(double unscaledNow) { Tick(unscaledNow, unscaledNow); }
   // The next Tick commits without waiting out the interval (a purchase, a choice the player made).
   static void CommitSoon();
   // Commits now and waits for the write (quit, going to the background).

@@ -249,6 +249,7 @@ void PrefsStore::Submit() {
   snapshot.reserve(written_.size());
   for (const auto* slot : written_) snapshot.emplace_back(slot->first, slot->second.v);
   submitted_ = changes_;
+  if (detached_) return;
   lastSeq_ = writer_->Submit(path_, tempTag_, std::move(snapshot), loaded_);
 }
 
@@ -256,17 +257,22 @@ void PrefsStore::DeliverMessages() {
   for (auto& line : writer_->TakeMessages()) Engine::Log(line);
 }
 
-void PrefsStore::Tick(double now) {
+void PrefsStore::Tick(double now, double realNow) {
   if (writer_->HasMessages()) DeliverMessages();
   const bool soon = std::exchange(soon_, false);
   if (path_.empty() || blocked_ || !Dirty()) return;
-  if (!soon && committedOnce_ && now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval) return;
+  if (!soon && committedOnce_) {
+    const bool gameTooSoon = now >= lastCommitAt_ && now - lastCommitAt_ < kCommitInterval;
+    const bool realTooSoon = realNow >= lastCommitReal_ && realNow - lastCommitReal_ < kMinRealInterval;
+    if (gameTooSoon || realTooSoon) return;
+  }
   if (!EnsureLock(true)) {
     soon_ = soon;  // still wanted at the next chance
     return;
   }
   committedOnce_ = true;
   lastCommitAt_ = now;
+  lastCommitReal_ = realNow;
   RunBeforeCommit();
   Submit();
 }
@@ -302,11 +308,31 @@ void PrefsStore::Reset() {
   committedOnce_ = false;
   soon_ = false;
   blocked_ = false;
+  detached_ = false;
+  blockedReason_.clear();
   path_.clear();
   prefs_file::ReleaseLock(lock_);
 }
 
+void PrefsStore::OpenDetached(prefs_file::Entries entries, bool blocked) {
+  if (!path_.empty()) Flush();
+  Reset();
+  detached_ = true;
+  blocked_ = blocked;
+  path_ = "(detached)";
+  Use(entries);
+}
+
+prefs_file::Entries PrefsStore::Values() const {
+  prefs_file::Entries out;
+  out.reserve(values_.size());
+  for (const auto& [k, slot] : values_) out.emplace_back(k, slot.v);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
 bool PrefsStore::EnsureLock(bool createFolder) {
+  if (detached_) return true;
   using prefs_file::LockStatus;
   bool lost = false;
   if (lock_.status == LockStatus::Held) {
@@ -333,11 +359,13 @@ bool PrefsStore::EnsureLock(bool createFolder) {
       return true;
     case LockStatus::Busy:
       blocked_ = true;
+      blockedReason_ = "another running copy of the game is using it";
       Engine::Log("prefs: " + (lost ? removed + ", and another running copy of the game has taken it; saving nothing more this session"
                                     : Quoted(path_) + " is in use by another running copy of the game" + stop));
       return false;
     case LockStatus::Foreign:
       blocked_ = true;
+      blockedReason_ = "something else is using its lock";
       Engine::Log("prefs: " + (lost ? removed + " and " : std::string()) + lock_.detail + ": " + Quoted(path_) +
                   " may be in use by something else" + stop);
       return false;
@@ -377,6 +405,16 @@ void PrefsStore::Open(const std::string& path) {
       refusal = "its backup " + Quoted(bakPath) + " is " + bakKind;
   }
 
+#ifdef __EMSCRIPTEN__
+  // Another tab of the game holds the page's lock (web/pre.js): it is the one that saves.
+  if (EM_ASM_INT(return Module["arenaSavingElsewhere"] ? 1 : 0)) {
+    blocked_ = true;
+    blockedReason_ = "the game is open in another tab, which saves it";
+    if (auto r = prefs_file::Load(path_); r.status == LoadStatus::Ok) Use(r.entries);
+    Engine::Log("prefs: the game is open in another tab; playing with what it saved last and saving nothing here");
+    return;
+  }
+#endif
   // Not a file, or another copy of the game holds it: read what can be read, touch nothing.
   if (!refusal.empty() || !EnsureLock(false)) {
     blocked_ = true;

@@ -16,6 +16,9 @@
 class PrefsStore {
  public:
   static constexpr double kCommitInterval = 1.0;  // seconds between commits while values change
+  // Real seconds at least between two regular commits, however fast game time runs (a headless
+  // run races through it).
+  static constexpr double kMinRealInterval = 0.25;
 
   PrefsStore();
   // Commits what changed and stops the writer.
@@ -41,7 +44,18 @@ class PrefsStore {
   // where it can be, left alone, and this store saves nothing. Each of these cases puts one line in
   // the engine log.
   void Open(const std::string& path);
-  void Tick(double unscaledNow);
+  // Takes these values as a file's, and from then on commits on the same schedule as a store with
+  // a file (the before-commit writes run at the same moments) but writes nothing anywhere: a replay
+  // plays the recorded round exactly and leaves the saved progress as it is. `blocked` stands for
+  // a recorded store that saved nothing.
+  void OpenDetached(prefs_file::Entries entries, bool blocked);
+  // Every value now, sorted by key.
+  prefs_file::Entries Values() const;
+  // Commits what changed once the interval has passed, in game time and in real time (`realNow`,
+  // seconds on a steady clock); a commit asked for (CommitSoon) goes at once. Without a real
+  // time, game time stands for it.
+  void Tick(double unscaledNow, double realNow);
+  void Tick(double unscaledNow) { Tick(unscaledNow, unscaledNow); }
   // The next Tick commits what changed without waiting out the interval: for progress the player
   // has just paid for.
   void CommitSoon() { soon_ = true; }
@@ -60,6 +74,9 @@ class PrefsStore {
   // True when nothing is saved this session: the file could not be moved aside after damage, is
   // not a regular file, or another store holds its lock.
   bool SavingBlocked() const { return blocked_; }
+  // For the player, when saving is blocked because something else uses the file: why, in a few
+  // words ("another running copy of the game is using it"); empty otherwise.
+  const std::string& BlockedReason() const { return blockedReason_; }
 
  private:
   class Writer;
@@ -99,7 +116,10 @@ class PrefsStore {
   bool committedOnce_ = false;
   bool soon_ = false;
   double lastCommitAt_ = 0;
+  double lastCommitReal_ = 0;
   bool blocked_ = false;
+  bool detached_ = false;
+  std::string blockedReason_;
   std::string path_;
   std::string tempTag_;  // keeps this store's temporary file names apart from any other writer's
   prefs_file::Lock lock_;

@@ -11,6 +11,13 @@
 //
 // A scene then binds a button to the member, `Bound(round, &MainSceneCanvas::PauseButton)`, and the
 // owner and routine names that `click` lines, button lookups and the log use come from the table.
+//
+// A family of routines that differ only in a number (one per ship, say) is one member taking the
+// number, listed once per number under its own name:
+//
+//   ARENA_ROUTINE_WITH(ShopScript, "BuyCursor7", Buy, 7),
+//
+// and bound with the number, `Bound(shop, &ShopScript::Buy, 7)`.
 // A table that lists a name or a member twice, or two tables of one owner, fail the start-up check
 // (CheckRoutineTables); a button bound to a member its table does not list fails as its scene is
 // built. Both throw std::logic_error with a message that names the owner and the routine.
@@ -19,6 +26,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // What a button's click reaches: the owner and routine names, and the call.
@@ -28,15 +36,23 @@ struct Binding {
   std::function<void()> call;
 };
 
-// One table entry: the routine's name and its member.
+// One table entry: the routine's name and its member, or its member taking a number and the number.
 template <class T>
 struct Routine {
   const char* name;
-  void (T::*member)();
+  void (T::*member)() = nullptr;
+  void (T::*numbered)(int) = nullptr;
+  int number = 0;
+
+  bool SameCall(const Routine& o) const {
+    return member ? member == o.member : numbered == o.numbered && number == o.number;
+  }
 };
 
 // The entry for `Type::member`, named by the member itself.
 #define ARENA_ROUTINE(Type, member) ::Routine<Type>{#member, &Type::member}
+// The entry named `name` that calls `Type::member(number)`.
+#define ARENA_ROUTINE_WITH(Type, name, member, number) ::Routine<Type>{name, nullptr, &Type::member, number}
 
 namespace routine_tables {
 // Every table records its owner and names here as it is made (before main runs, for the game's
@@ -63,7 +79,7 @@ class RoutineTable {
       for (size_t j = 0; j < i; ++j) {
         if (std::string(routines_[j].name) == routines_[i].name)
           problems.push_back(std::string(owner) + " lists the routine \"" + routines_[i].name + "\" twice");
-        else if (routines_[j].member == routines_[i].member)
+        else if (routines_[j].SameCall(routines_[i]))
           problems.push_back(std::string(owner) + " lists one member under two names, \"" + routines_[j].name +
                              "\" and \"" + routines_[i].name + "\"");
       }
@@ -78,16 +94,23 @@ class RoutineTable {
   const char* Owner() const { return owner_; }
   const std::vector<Routine<T>>& All() const { return routines_; }
 
-  // The routine's name; throws when the table does not list the member.
-  const char* NameOf(void (T::*member)()) const {
+  // The routine's entry; throws when the table does not list the member (with that number).
+  const Routine<T>& EntryOf(void (T::*member)()) const { return Find(Routine<T>{"", member}); }
+  const Routine<T>& EntryOf(void (T::*member)(int), int number) const {
+    return Find(Routine<T>{"", nullptr, member, number});
+  }
+  const char* NameOf(void (T::*member)()) const { return EntryOf(member).name; }
+  const char* NameOf(void (T::*member)(int), int number) const { return EntryOf(member, number).name; }
+
+ private:
+  const Routine<T>& Find(const Routine<T>& wanted) const {
     if (!problem_.empty()) throw std::logic_error("routine table: " + problem_);
     for (const auto& r : routines_)
-      if (r.member == member) return r.name;
+      if (r.SameCall(wanted)) return r;
     throw std::logic_error(std::string("a button is bound to a routine of ") + owner_ +
                            " that its routine table does not list; add it to " + owner_ + "::kRoutines");
   }
 
- private:
   const char* owner_;
   std::vector<Routine<T>> routines_;
   std::string problem_;
@@ -103,6 +126,18 @@ std::string RoutineName(void (T::*member)()) {
 template <class T>
 Binding Bound(T* self, void (T::*member)()) {
   return {T::kRoutines.Owner(), T::kRoutines.NameOf(member), [self, member] { (self->*member)(); }};
+}
+
+template <class T>
+std::string RoutineName(void (T::*member)(int), int number) {
+  return T::kRoutines.NameOf(member, number);
+}
+
+// A binding that calls `member(number)` on `self`.
+// (The member may be a base class's: the binding's owner is `T`, the behaviour bound.)
+template <class T>
+Binding Bound(T* self, std::type_identity_t<void (T::*)(int)> member, int number) {
+  return {T::kRoutines.Owner(), T::kRoutines.NameOf(member, number), [self, member, number] { (self->*member)(number); }};
 }
 
 // A binding that calls `member` on the behaviour `*holder` points to at the click (nothing while it

@@ -76,10 +76,10 @@ void ShipBase::Update() {
 }
 
 void ShipBase::PlayerSkin() {
-  const PictureId skins[cursors::kCount] = {Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9, Skin10};
+  const auto skins = Skins();
   for (int n = 1; n <= cursors::kCount; ++n) {
     if (!cursors::InUse(n)) continue;
-    playerSkin->picture = skins[n - 1];
+    playerSkin->picture = *skins[n - 1];
     fireRate = FireRateFor(cursors::FR(n), fireRate);
   }
 }

@@ -3,6 +3,7 @@
 // hand when that setting is on), and the shot. Each
 // ship says when its round is over and what else a physics step does.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Template.h"
+#include "state/ShipList.h"
 
 struct Touch;
 
@@ -29,8 +31,7 @@ class ShipBase : public Behaviour {
   static constexpr float kPitchLow = 0.9f, kPitchHigh = 1.2f;  // the shot sound's random pitch
 
   SpriteRenderer* playerSkin = nullptr;
-  PictureId Skin1 = 0, Skin2 = 0, Skin3 = 0, Skin4 = 0, Skin5 = 0, Skin6 = 0, Skin7 = 0, Skin8 = 0, Skin9 = 0,
-            Skin10 = 0;
+  ARENA_SHIP_SKINS  // Skin1, Skin2, ...
   Template bulletTemplate;
   SceneObject* firePos = nullptr;
   float nextShotTime = 0;

@@ -7,13 +7,14 @@
 #include "platform/Assets.h"
 #include "platform/Behaviour.h"
 #include "platform/Render.h"
+#include "state/Cursors.h"
 
 class ShipGlow : public Behaviour {
  public:
   SpriteRenderer* skin = nullptr;  // the ship's picture, whose skin picks the tone
   SpriteRenderer* glow = nullptr;
-  std::array<PictureId, 10> skins{};
-  std::array<Color, 10> tones{};
+  std::array<PictureId, cursors::kCount> skins{};  // the ships' pictures and glow tones
+  std::array<Color, cursors::kCount> tones{};
   void LateUpdate() override;
 };
 

@@ -9,7 +9,7 @@ const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
 
 void ShopMovement::Update() {
   if (panelsObject) panelsObject->SetLocalPosition({panelsXAxis, 0, 0});
-  if (currentPanel == 10) {
+  if (currentPanel == cursors::kCount) {
     if (nextButtonGO) nextButtonGO->SetActive(false);
   } else if (currentPanel == 1) {
     if (backButtonGO) backButtonGO->SetActive(false);
@@ -42,7 +42,7 @@ Sequence ShopMovement::Slide(SceneObject* incoming) {
 
 Sequence ShopMovement::Next() {
   const int page = static_cast<int>(currentPanel);
-  if (page >= 1 && page <= 9) {
+  if (page >= 1 && page < cursors::kCount) {
     PositivepanelsXAxis -= kPageWidth;
     co_await Slide(Cursores[page]);
   }
@@ -52,7 +52,7 @@ Sequence ShopMovement::Next() {
 
 Sequence ShopMovement::Back() {
   const int page = static_cast<int>(currentPanel);
-  if (page >= 2 && page <= 10) {
+  if (page >= 2 && page <= cursors::kCount) {
     PositivepanelsXAxis += kPageWidth;
     co_await Slide(Cursores[page - 2]);
   }

@@ -1,4 +1,4 @@
-// The shop's pages: ten pages side by side under one row, one on screen at a time. Next and back
+// The shop's pages: a page per ship side by side under one row, one on screen at a time. Next and back
 // slide the row by one page over 0.3 s and pull the picture of the incoming cursor toward the
 // centre; the buttons are hidden at the ends of the row and cannot be pressed during a slide.
 #pragma once

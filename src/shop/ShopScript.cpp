@@ -5,27 +5,15 @@
 #include "platform/SceneObject.h"
 #include "state/MoneyScriptStatics.h"
 
+#define SHOP_BUY_ROUTINE(A, n, kind, price, tone, art) \
+  ARENA_SHIP_IF_SOLD(kind, ARENA_ROUTINE_WITH(ShopScript, "BuyCursor" #n, Buy, n), )
+#define SHOP_USE_ROUTINE(A, n, kind, price, tone, art) ARENA_ROUTINE_WITH(ShopScript, "UseCursor" #n, Use, n),
 const RoutineTable<ShopScript> ShopScript::kRoutines{"ShopScript", {
-    ARENA_ROUTINE(ShopScript, BuyCursor2),
-    ARENA_ROUTINE(ShopScript, BuyCursor3),
-    ARENA_ROUTINE(ShopScript, BuyCursor4),
-    ARENA_ROUTINE(ShopScript, BuyCursor5),
-    ARENA_ROUTINE(ShopScript, BuyCursor6),
-    ARENA_ROUTINE(ShopScript, BuyCursor7),
-    ARENA_ROUTINE(ShopScript, BuyCursor8),
-    ARENA_ROUTINE(ShopScript, BuyCursor9),
-    ARENA_ROUTINE(ShopScript, BuyCursor10),
-    ARENA_ROUTINE(ShopScript, UseCursor1),
-    ARENA_ROUTINE(ShopScript, UseCursor2),
-    ARENA_ROUTINE(ShopScript, UseCursor3),
-    ARENA_ROUTINE(ShopScript, UseCursor4),
-    ARENA_ROUTINE(ShopScript, UseCursor5),
-    ARENA_ROUTINE(ShopScript, UseCursor6),
-    ARENA_ROUTINE(ShopScript, UseCursor7),
-    ARENA_ROUTINE(ShopScript, UseCursor8),
-    ARENA_ROUTINE(ShopScript, UseCursor9),
-    ARENA_ROUTINE(ShopScript, UseCursor10),
+    ARENA_SHIPS(SHOP_BUY_ROUTINE, _)
+    ARENA_SHIPS(SHOP_USE_ROUTINE, _)
 }};
+#undef SHOP_BUY_ROUTINE
+#undef SHOP_USE_ROUTINE
 
 namespace {
 using Money = MoneyScriptStatics;

@@ -45,8 +45,7 @@ class UpgradeTrack : public Behaviour {
     ButtonsImage();
   }
 
- protected:
-  // One step on cursor n's track. Refuses a slot at the top or a step the money does not cover:
+  // One step on cursor n's track (the routines "Cur1FR" ... of the track's table). Refuses a slot at the top or a step the money does not cover:
   // two presses that reach here in one frame (before the refresh disables the button) must not
   // spend twice.
   void UpgradeStep(int n) {

@@ -1,27 +1,14 @@
 #include "shop/UpgradeTracks.h"
 
+#define FR_UPGRADE_ROUTINE(A, n, kind, price, tone, art) \
+  ARENA_ROUTINE_WITH(FRUpgradesScript, "Cur" #n "FR", UpgradeStep, n),
+#define HT_UPGRADE_ROUTINE(A, n, kind, price, tone, art) \
+  ARENA_ROUTINE_WITH(HTUpgrades, "Cur" #n "HT", UpgradeStep, n),
+
 const RoutineTable<FRUpgradesScript> FRUpgradesScript::kRoutines{"FRUpgradesScript", {
-    ARENA_ROUTINE(FRUpgradesScript, Cur1FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur2FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur3FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur4FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur5FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur6FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur7FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur8FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur9FR),
-    ARENA_ROUTINE(FRUpgradesScript, Cur10FR),
+    ARENA_SHIPS(FR_UPGRADE_ROUTINE, _)
 }};
 
 const RoutineTable<HTUpgrades> HTUpgrades::kRoutines{"HTUpgrades", {
-    ARENA_ROUTINE(HTUpgrades, Cur1HT),
-    ARENA_ROUTINE(HTUpgrades, Cur2HT),
-    ARENA_ROUTINE(HTUpgrades, Cur3HT),
-    ARENA_ROUTINE(HTUpgrades, Cur4HT),
-    ARENA_ROUTINE(HTUpgrades, Cur5HT),
-    ARENA_ROUTINE(HTUpgrades, Cur6HT),
-    ARENA_ROUTINE(HTUpgrades, Cur7HT),
-    ARENA_ROUTINE(HTUpgrades, Cur8HT),
-    ARENA_ROUTINE(HTUpgrades, Cur9HT),
-    ARENA_ROUTINE(HTUpgrades, Cur10HT),
+    ARENA_SHIPS(HT_UPGRADE_ROUTINE, _)
 }};

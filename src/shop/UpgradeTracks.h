@@ -26,16 +26,7 @@ class FRUpgradesScript : public UpgradeTrack<FRUpgradesScriptStatics, FireRateTr
   std::array<ObjectHandle, cursors::kCount>& FRUpgradesButtonsGO = upgradeButtonsGO;
   std::array<Handle<TextLabel>, cursors::kCount>& FRUpgradesPriceTexts = upgradePriceTexts;
 
-  void Cur1FR() { UpgradeStep(1); }
-  void Cur2FR() { UpgradeStep(2); }
-  void Cur3FR() { UpgradeStep(3); }
-  void Cur4FR() { UpgradeStep(4); }
-  void Cur5FR() { UpgradeStep(5); }
-  void Cur6FR() { UpgradeStep(6); }
-  void Cur7FR() { UpgradeStep(7); }
-  void Cur8FR() { UpgradeStep(8); }
-  void Cur9FR() { UpgradeStep(9); }
-  void Cur10FR() { UpgradeStep(10); }
+  // The routines "Cur1FR", "Cur2FR", ...: UpgradeStep, one row per ship in kRoutines.
 };
 
 class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
@@ -46,14 +37,5 @@ class HTUpgrades : public UpgradeTrack<HTUpgradesStatics, HealthTrack> {
   std::array<ObjectHandle, cursors::kCount>& HTUpgradesButtonsGO = upgradeButtonsGO;
   std::array<Handle<TextLabel>, cursors::kCount>& HTUpgradesPriceTexts = upgradePriceTexts;
 
-  void Cur1HT() { UpgradeStep(1); }
-  void Cur2HT() { UpgradeStep(2); }
-  void Cur3HT() { UpgradeStep(3); }
-  void Cur4HT() { UpgradeStep(4); }
-  void Cur5HT() { UpgradeStep(5); }
-  void Cur6HT() { UpgradeStep(6); }
-  void Cur7HT() { UpgradeStep(7); }
-  void Cur8HT() { UpgradeStep(8); }
-  void Cur9HT() { UpgradeStep(9); }
-  void Cur10HT() { UpgradeStep(10); }
+  // The routines "Cur1HT", "Cur2HT", ...: UpgradeStep, one row per ship in kRoutines.
 };

@@ -1,28 +1,17 @@
-// Health upgrade level (1 to 5) of each cursor and the price of its next step (-1 at the top).
+// Health upgrade level (1 to 5) of each cursor and the price of its next step (-1 at the top),
+// one pair of rows per ship of state/ShipList.h: cur1HT .. cur10HT, then cur1HTPrice .. cur10HTPrice.
 #pragma once
+#include "state/ShipList.h"
 #include "state/StaticsTable.h"
 
-#define HT_UPGRADES_STATICS(X)                                                          \
-  X(HTUpgrades, float, cur1HT,       1.0f, SAVED_AS(kHealth, "cur1HTSave", 1))          \
-  X(HTUpgrades, float, cur2HT,       1.0f, SAVED_AS(kHealth, "cur2HTSave", 1))          \
-  X(HTUpgrades, float, cur3HT,       1.0f, SAVED_AS(kHealth, "cur3HTSave", 1))          \
-  X(HTUpgrades, float, cur4HT,       1.0f, SAVED_AS(kHealth, "cur4HTSave", 1))          \
-  X(HTUpgrades, float, cur5HT,       1.0f, SAVED_AS(kHealth, "cur5HTSave", 1))          \
-  X(HTUpgrades, float, cur6HT,       1.0f, SAVED_AS(kHealth, "cur6HTSave", 1))          \
-  X(HTUpgrades, float, cur7HT,       1.0f, SAVED_AS(kHealth, "cur7HTSave", 1))          \
-  X(HTUpgrades, float, cur8HT,       1.0f, SAVED_AS(kHealth, "cur8HTSave", 1))          \
-  X(HTUpgrades, float, cur9HT,       1.0f, SAVED_AS(kHealth, "cur9HTSave", 1))          \
-  X(HTUpgrades, float, cur10HT,      1.0f, SAVED_AS(kHealth, "cur10HTSave", 1))         \
-  X(HTUpgrades, int,   cur1HTPrice,  250,  SAVED_AS(kHealth, "cur1HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur2HTPrice,  250,  SAVED_AS(kHealth, "cur2HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur3HTPrice,  250,  SAVED_AS(kHealth, "cur3HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur4HTPrice,  250,  SAVED_AS(kHealth, "cur4HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur5HTPrice,  250,  SAVED_AS(kHealth, "cur5HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur6HTPrice,  250,  SAVED_AS(kHealth, "cur6HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur7HTPrice,  250,  SAVED_AS(kHealth, "cur7HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur8HTPrice,  250,  SAVED_AS(kHealth, "cur8HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur9HTPrice,  250,  SAVED_AS(kHealth, "cur9HTPriceSave", 250))   \
-  X(HTUpgrades, int,   cur10HTPrice, 250,  SAVED_AS(kHealth, "cur10HTPriceSave", 250))
+#define HT_UPGRADES_LEVEL_ROW(X, n, kind, price, tone, art) \
+  X(HTUpgrades, float, cur##n##HT, 1.0f, SAVED_AS(kHealth, "cur" #n "HTSave", 1))
+#define HT_UPGRADES_PRICE_ROW(X, n, kind, price, tone, art) \
+  X(HTUpgrades, int, cur##n##HTPrice, 250, SAVED_AS(kHealth, "cur" #n "HTPriceSave", 250))
+
+#define HT_UPGRADES_STATICS(X)            \
+  ARENA_SHIPS(HT_UPGRADES_LEVEL_ROW, X)   \
+  ARENA_SHIPS(HT_UPGRADES_PRICE_ROW, X)
 
 struct HTUpgradesStatics {
   HT_UPGRADES_STATICS(ARENA_STATIC_MEMBER)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@
 #include "state/LevelsScriptStatics.h"
 #include "state/MoneyScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
+#include "state/SavedKeys.h"
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
@@ -60,19 +62,27 @@ bool OneOf(int v, std::initializer_list<int> sound) {
   return false;
 }
 
-std::string Key(const char* pattern, int n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
+// The key that mirrors a variable, from the saved-keys table (a cursor's keys are made there from
+// its number, and nowhere else).
+template <class T>
+const char* KeyOf(const T& var) {
+  for (const SavedKey& k : saved_keys::All())
+    if (static_cast<const void*>(k.intVar) == &var || static_cast<const void*>(k.floatVar) == &var) return k.key;
+  throw std::logic_error("saved bounds: a variable without a saved key");
 }
 
-// One upgrade track of cursor n: a whole level 1 to 5, and the price of that level's next step
+template <class T, class U>
+void MendSaved(T& var, U sound) {
+  Mend(KeyOf(var), var, sound);
+}
+
+// One upgrade track of a cursor: a whole level 1 to 5, and the price of that level's next step
 // (250 a step; -1 once at 5, or the 1,250 the last step leaves for one frame).
-void MendTrack(int n, float& level, int& price, const char* levelKey, const char* priceKey) {
-  Mend(Key(levelKey, n).c_str(), level, WholeWithin(level, 1, 5, 1));
+void MendTrack(float& level, int& price) {
+  MendSaved(level, WholeWithin(level, 1, 5, 1));
   const int step = int(level);
   const bool sound = step < 5 ? price == 250 * step : OneOf(price, {-1, 1250});
-  if (!sound) Mend(Key(priceKey, n).c_str(), price, step < 5 ? 250 * step : -1);
+  if (!sound) MendSaved(price, step < 5 ? 250 * step : -1);
 }
 
 }  // namespace
@@ -100,28 +110,28 @@ void Apply() {
   auto& installed = OptionsScriptStatics::firstInstall;
   if (!OneOf(installed, {0, 1})) Mend("firstInstallSave", installed, 0);
 
-  for (int n = 2; n <= cursors::kCount; ++n)
-    if (int& bought = *cursors::BuyInt(n); !OneOf(bought, {0, 2})) Mend(Key("Cur%dBuyIntSave", n).c_str(), bought, 0);
+  for (int n = 1; n <= cursors::kCount; ++n)
+    if (int* bought = cursors::BuyInt(n); bought && !OneOf(*bought, {0, 2})) MendSaved(*bought, 0);
   for (int n = 1; n <= cursors::kCount; ++n) {
     int& use = cursors::UseInt(n);
-    if (!OneOf(use, {0, 1, 2})) Mend(Key("Cur%dUseIntSave", n).c_str(), use, 0);
+    if (!OneOf(use, {0, 1, 2})) MendSaved(use, 0);
   }
   // One cursor in use, and one the player owns; else cursor 1, which is always owned.
   int inUse = 0, usable = 0;
   for (int n = 1; n <= cursors::kCount; ++n) {
     if (cursors::UseInt(n) != 2) continue;
     ++inUse;
-    if (n == 1 || *cursors::BuyInt(n) == 2) ++usable;
+    if (cursors::Owned(n)) ++usable;
   }
   if (inUse != 1 || usable != 1) {
     for (int n = 2; n <= cursors::kCount; ++n)
-      if (cursors::UseInt(n) == 2) Mend(Key("Cur%dUseIntSave", n).c_str(), cursors::UseInt(n), 1);
-    Mend("Cur1UseIntSave", cursors::UseInt(1), 2);
+      if (cursors::UseInt(n) == 2) MendSaved(cursors::UseInt(n), 1);
+    MendSaved(cursors::UseInt(1), 2);
   }
 
   for (int n = 1; n <= cursors::kCount; ++n) {
-    MendTrack(n, cursors::FR(n), cursors::FRPrice(n), "cur%dFRSave", "cur%dFRPriceSave");
-    MendTrack(n, cursors::HT(n), cursors::HTPrice(n), "cur%dHTSave", "cur%dHTPriceSave");
+    MendTrack(cursors::FR(n), cursors::FRPrice(n));
+    MendTrack(cursors::HT(n), cursors::HTPrice(n));
   }
 }
 

@@ -78,6 +78,11 @@ TEST(Options, RefusesBadFlagsAndValues) {
       // A flag never takes the next flag as its value.
       {{"--prefs", "--autoplay"}, "--prefs needs a value (\"--autoplay\" is an option)"},
       {{"--input", "--headless"}, "--input needs a value"},
+      {{"--replay", "r.rep", "--input", "in.txt"}, "--input cannot go with it"},
+      {{"--replay", "r.rep", "--autoplay"}, "--autoplay cannot go with it"},
+      {{"--replay", "r.rep", "--prefs", "p.txt"}, "--prefs cannot go with it"},
+      {{"--replay", ""}, "needs a file name"},
+      {{"--replay-speed", "3"}, "1, 2 or 4, not \"3\""},
       {{"--scene", "--headless"}, "--scene needs a value"},
       {{"--dump-state", "--screenshot", "s.png"}, "--dump-state needs a value"},
       {{"--seconds", "--frames", "3"}, "--seconds needs a value"},

@@ -10,6 +10,7 @@
 
 #include "../support/Program.h"
 #include "app/PrefsPlace.h"
+#include "platform/PrefsStore.h"
 
 namespace {
 
@@ -98,4 +99,20 @@ TEST(PrefsPlaceProgram, AHomeThatIsAFileIsNamedInTheLogAndOnTheMenu) {
   const std::string fine = run((dir / "home").string());
   EXPECT_EQ(program::Field(fine, "texts", "SaveNotice"), "<no texts.SaveNotice>");
   EXPECT_TRUE(std::filesystem::exists(dir / "home/.local/share/ArenaWorks/Arena/prefs.txt"));
+}
+
+TEST(PrefsPlaceProgram, ASecondCopyOfTheGameSaysOnTheMenuThatItSavesNothing) {
+  program::TempDir dir;
+  const std::string prefs = (dir / "prefs.txt").string();
+  PrefsStore first;  // the copy that is running already
+  first.Open(prefs);
+  first.SetInt("firstInstallSave", 1);
+  first.Flush();
+  const program::RunResult r = program::Run("--headless --scene \"Start Scene\" --frames 2 --prefs " + prefs +
+                                                " --dump-state " + (dir / "menu.json").string(),
+                                            dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(program::Field(program::ReadAll(dir / "menu.json"), "texts", "SaveNotice"),
+            "\"Progress is not saved here: another running copy of the game is using it\"");
+  EXPECT_NE(r.err.find("in use by another running copy"), std::string::npos) << r.err;
 }

@@ -17,10 +17,14 @@ struct Panel {
   void OpenButton() { ++opened; }
   void CloseButton() { ++closed; }
   void Unlisted() {}
+  int page = 0;
+  void Page(int n) { page = n; }
 };
 const RoutineTable<Panel> Panel::kRoutines{"Panel", {
     ARENA_ROUTINE(Panel, OpenButton),
     ARENA_ROUTINE(Panel, CloseButton),
+    ARENA_ROUTINE_WITH(Panel, "Page1", Page, 1),
+    ARENA_ROUTINE_WITH(Panel, "Page2", Page, 2),
 }};
 
 TEST(Routines, ABindingTakesItsNamesFromTheTableAndCallsTheMember) {
@@ -32,6 +36,17 @@ TEST(Routines, ABindingTakesItsNamesFromTheTableAndCallsTheMember) {
   EXPECT_EQ(panel.closed, 1);
   EXPECT_EQ(panel.opened, 0);
   EXPECT_EQ(RoutineName(&Panel::OpenButton), "OpenButton");
+}
+
+TEST(Routines, ANumberedBindingCarriesItsNumberAndItsOwnName) {
+  Panel panel;
+  Binding b = Bound(&panel, &Panel::Page, 2);
+  EXPECT_EQ(b.owner, "Panel");
+  EXPECT_EQ(b.routine, "Page2");
+  b.call();
+  EXPECT_EQ(panel.page, 2);
+  EXPECT_EQ(RoutineName(&Panel::Page, 1), "Page1");
+  EXPECT_THROW(Bound(&panel, &Panel::Page, 3), std::logic_error) << "a number the table does not list";
 }
 
 TEST(Routines, ABindingThroughAHolderReachesWhateverItHoldsAtTheClick) {
@@ -59,6 +74,7 @@ struct Twice {
   static const RoutineTable<Twice> kRoutines;
   void A() {}
   void B() {}
+  void N(int) {}
 };
 const RoutineTable<Twice> Twice::kRoutines{"Twice", {ARENA_ROUTINE(Twice, A)}};
 
@@ -83,6 +99,14 @@ TEST(Routines, ATableThatNamesARoutineTwiceFailsTheStartupCheck) {
              "Twice2", std::initializer_list<Routine<Twice>>{ARENA_ROUTINE(Twice, A), {"Other", &Twice::A}});
        },
        "Twice2 lists one member under two names, \"A\" and \"Other\"", true},
+      {"one member and number under two names",
+       [] {
+         return std::make_unique<RoutineTable<Twice>>(
+             "Twice2", std::initializer_list<Routine<Twice>>{ARENA_ROUTINE_WITH(Twice, "N1", N, 1),
+                                                             ARENA_ROUTINE_WITH(Twice, "N2", N, 2),
+                                                             ARENA_ROUTINE_WITH(Twice, "Other", N, 1)});
+       },
+       "Twice2 lists one member under two names, \"N1\" and \"Other\"", true},
       {"a second table of an owner",
        [] {
          return std::make_unique<RoutineTable<Twice>>("Twice",

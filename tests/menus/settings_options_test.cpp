@@ -180,3 +180,22 @@ TEST_F(SettingsOptionsTest, ThePanelOpensOnTheControlsPageEveryTime) {
 }
 
 }  // namespace
+
+TEST_F(SettingsOptionsTest, HowToPlayTellsTheSticksForTheHandInUse) {
+  PlayerPrefs::SetInt("firstInstallSave", 1);
+  Enter("Start Scene");
+  ASSERT_TRUE(Click("InfoButton"));
+  Step();
+  EXPECT_EQ(Text("InfoSticksLine1"), "left thumb moves the ship");
+  EXPECT_EQ(Text("InfoSticksLine2"), "right thumb aims and fires");
+  EXPECT_GT(Any("InfoSticksPicture")->LocalScale().x, 0);
+  feel_settings::SetOn(feel_settings::kLeftHanded, true);
+  Step();
+  EXPECT_EQ(Text("InfoSticksLine1"), "right thumb moves the ship");
+  EXPECT_EQ(Text("InfoSticksLine2"), "left thumb aims and fires");
+  EXPECT_LT(Any("InfoSticksPicture")->LocalScale().x, 0) << "the picture is mirrored for a left hand";
+  feel_settings::SetOn(feel_settings::kLeftHanded, false);
+  Step();
+  EXPECT_EQ(Text("InfoSticksLine1"), "left thumb moves the ship");
+  EXPECT_GT(Any("InfoSticksPicture")->LocalScale().x, 0);
+}

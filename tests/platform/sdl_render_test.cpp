@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -447,6 +448,53 @@ TEST_F(SdlRenderTest, TextIsDrawnAndItsTexturesAreReusedThenLetGo) {
   o->SetActive(false);
   for (int64_t i = 0; i < TextCache::kKeepFrames + 31; ++i) renderer->Draw(scene());
   EXPECT_EQ(renderer->Text().Size(), 0u);
+}
+
+// With unchanged frames left out (the browser build), a frame like the one on the screen is not
+// drawn, and each change of what shows draws exactly one; the screen keeps the last drawn frame.
+TEST_F(SdlRenderTest, AFrameLikeTheLastIsLeftOutAndEveryChangeIsDrawn) {
+  Open(320, 180);
+  renderer->SetSkipUnchanged(true);
+  SpriteRenderer* sprite = Sprite({0, 0}, {2, 2}, {1, 0, 0, 1});
+  SceneObject* o = scene().CreateObject("Label");
+  auto* label = o->AddComponent<TextLabel>();
+  label->text = "HH";
+  label->size = 1;
+  o->SetPosition({0, -2, 0});
+  Image* bar = AddImage({3, 2}, {2, 1}, {0, 0, 1, 1});
+  bar->fill = FillMethod::Horizontal;
+  bar->fillAmount = 1;
+  for (int i = 0; i < 3; ++i) Draw();
+  EXPECT_EQ(renderer->FramesDrawn(), 1);
+  EXPECT_EQ(renderer->FramesSkipped(), 2);
+  EXPECT_TRUE(Near(At({0, 0}), {255, 0, 0}));
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move", [&] { sprite->Object().SetPosition({0.5f, 0, 0}); }},
+      {"a colour", [&] { sprite->color = {0, 1, 0, 1}; }},
+      {"a text", [&] { label->text = "HI"; }},
+      {"a fill", [&] { bar->fillAmount = 0.5f; }},
+      {"a turn", [&] { sprite->Object().SetRotation(30); }},
+      {"a hidden object", [&] { o->SetActive(false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const int drawn = renderer->FramesDrawn();
+    change();
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer->FramesDrawn(), drawn + 1) << what;
+  }
+  EXPECT_TRUE(Near(At({0.5f, 0}), {0, 255, 0})) << "the screen shows the last change";
+  renderer->RedrawNext();  // the window shown again: its picture may be gone
+  int drawnBefore = renderer->FramesDrawn();
+  Draw();
+  EXPECT_EQ(renderer->FramesDrawn(), drawnBefore + 1);
+
+  renderer->SetSkipUnchanged(false);  // the desktop's window: every frame is drawn
+  drawnBefore = renderer->FramesDrawn();
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer->FramesDrawn(), drawnBefore + 2);
 }
 
 // Under a scale that holds still (a canvas shrunk for a narrow window) a label is rendered at the

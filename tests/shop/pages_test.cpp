@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shop_fixture.h"
+#include "state/Cursors.h"
 
 namespace {
 class PagesTest : public ShopFixture {
@@ -28,14 +29,15 @@ TEST_F(PagesTest, TheBackButtonIsHiddenOnTheFirstPageAndTheNextButtonOnTheLast) 
   GoTo(2);
   EXPECT_TRUE(Shown("ShopBackPageButton"));
   EXPECT_TRUE(Shown("ShopNextButton"));
-  GoTo(10);
+  const int last = cursors::kCount;
+  GoTo(last);
   EXPECT_FALSE(Shown("ShopNextButton"));
   EXPECT_TRUE(Shown("ShopBackPageButton"));
   EXPECT_FALSE(Click("NextButton"));
-  EXPECT_EQ(Pages()->currentPanel, 10);
-  // Every page came to the centre of the view in turn: page 10's ship is there now.
-  EXPECT_NEAR(Any("ShopCursor10")->Position().x, 0, 0.5f);
-  EXPECT_NEAR(Any("ShopPage10")->Position().x, 0, 0.5f);
+  EXPECT_EQ(Pages()->currentPanel, last);
+  // Every page came to the centre of the view in turn: the last page's ship is there now.
+  EXPECT_NEAR(Any("ShopCursor" + std::to_string(last))->Position().x, 0, 0.5f);
+  EXPECT_NEAR(Any("ShopPage" + std::to_string(last))->Position().x, 0, 0.5f);
 }
 
 TEST_F(PagesTest, NextOnPageThreeSlidesOnePageAndPullsTheIncomingShipToTheCentre) {

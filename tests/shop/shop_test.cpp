@@ -7,8 +7,10 @@
 #include "platform/Format.h"
 #include "play/PlayerScript.h"
 #include "shop/ShopScript.h"
+#include "shop/UpgradeTracks.h"
 #include "shop_fixture.h"
 #include "state/HealthScriptStatics.h"
+#include "state/SavedKeys.h"
 
 namespace {
 
@@ -52,6 +54,40 @@ TEST_F(ShopTest, AFreshInstallShowsCursorOneInUseAndNineRedBuyButtons) {
     EXPECT_TRUE(Red(slot + "Button"));
     EXPECT_FALSE(Shown(slot + "Max"));
     for (int n = 2; n <= 10; ++n) EXPECT_FALSE(Shown("Cur" + N(n) + track + "Button")) << n;
+  }
+}
+
+// Every ship is made from its one row: its page, its routines by name and its saved keys, each
+// reaching that ship's own statics.
+TEST_F(ShopTest, EveryShipHasItsPageRoutinesAndKeysMadeFromItsNumber) {
+  OpenShop(0);
+  for (int n = 1; n <= cursors::kCount; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Text("ShopPageNumber" + N(n)), N(n) + " / " + N(cursors::kCount));
+    EXPECT_EQ(RoutineName(&ShopScript::Use, n), "UseCursor" + N(n));
+    EXPECT_STREQ(FRUpgradesScript::kRoutines.NameOf(&FRUpgradesScript::UpgradeStep, n), ("Cur" + N(n) + "FR").c_str());
+    EXPECT_STREQ(HTUpgrades::kRoutines.NameOf(&HTUpgrades::UpgradeStep, n), ("Cur" + N(n) + "HT").c_str());
+    struct Key {
+      std::string key;
+      const void* var;
+    };
+    for (const Key& k : {Key{"Cur" + N(n) + "UseIntSave", &cursors::UseInt(n)}, Key{"cur" + N(n) + "FRSave", &cursors::FR(n)},
+                         Key{"cur" + N(n) + "FRPriceSave", &cursors::FRPrice(n)},
+                         Key{"cur" + N(n) + "HTSave", &cursors::HT(n)},
+                         Key{"cur" + N(n) + "HTPriceSave", &cursors::HTPrice(n)}}) {
+      const SavedKey* saved = saved_keys::Find(k.key.c_str());
+      ASSERT_NE(saved, nullptr) << k.key;
+      EXPECT_EQ(saved->IsInt() ? static_cast<const void*>(saved->intVar) : saved->floatVar, k.var) << k.key;
+    }
+    const SavedKey* buy = saved_keys::Find(("Cur" + N(n) + "BuyIntSave").c_str());
+    if (n == 1) {
+      EXPECT_EQ(buy, nullptr) << "the first ship is owned from the start";
+      EXPECT_FALSE(Shown("BuyCursor1Button"));
+      continue;
+    }
+    EXPECT_EQ(RoutineName(&ShopScript::Buy, n), "BuyCursor" + N(n));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->intVar, cursors::BuyInt(n));
   }
 }
 
@@ -141,7 +177,7 @@ TEST_F(ShopTest, ASecondBuyInTheSameFrameIsRefused) {
   }
   // Money short of the price: the routine itself refuses, even reached past the red button.
   OpenShop(999, {{"Cur2BuyIntSave", 0}});
-  On<ShopScript>("ShopManager")->BuyCursor2();
+  On<ShopScript>("ShopManager")->Buy(2);
   EXPECT_EQ(Money(), 999);
   EXPECT_EQ(ShopScriptStatics::cur2BuyInt, 0);
 }

@@ -210,3 +210,53 @@ test("in a desktop browser the keyboard alone chooses the controls, opens and cl
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test("a paused round and the turn prompt are not drawn again while nothing changes, and still show", async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {   // counts the page's WebGL draw calls
+    window.arenaDraws = 0;
+    for (const proto of [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean).map((c) => c.prototype))
+      for (const name of ["drawArrays", "drawElements"]) {
+        const real = proto[name];
+        proto[name] = function (...args) { window.arenaDraws++; return real.apply(this, args); };
+      }
+  });
+  const page = await openPage(context);
+  const drawsOver = async (n) => {
+    const before = await page.evaluate(() => window.arenaDraws);
+    await waitFrames(page, n);
+    return (await page.evaluate(() => window.arenaDraws)) - before;
+  };
+  const looksDrawn = async (what) => {
+    const shot = decodePng(await page.screenshot());
+    const colours = new Set();
+    for (let i = 0; i < shot.px.length; i += shot.channels * 7)
+      colours.add((shot.px[i] >> 3) << 10 | (shot.px[i + 1] >> 3) << 5 | (shot.px[i + 2] >> 3));
+    assert.ok(colours.size > 30, `${what} still shows (${colours.size} colours)`);
+  };
+  await tap(page, "FirstControllsFunction");
+  await tap(page, "StartButton");
+  await waitFor(page, "the career round", (x) => x.scene === "Level01");
+  assert.ok(await drawsOver(20) > 0, "a round in play is drawn");
+
+  await page.evaluate(() => Module._ArenaWebHidden());
+  await waitFor(page, "the pause panel", (x) => x.active.PausePanel === true);
+  await waitFrames(page, 60);   // the panel comes in
+  assert.equal(await drawsOver(60), 0, "the paused round is not drawn again");
+  await looksDrawn("the paused round");
+
+  await page.setViewportSize({ width: 390, height: 844 });
+  await waitFor(page, "the turn prompt", (x) => x.active.TurnDevicePanel === true);
+  await waitFrames(page, 60);
+  assert.equal(await drawsOver(60), 0, "the turn prompt is not drawn again");
+  await looksDrawn("the turn prompt");
+
+  const before = await page.evaluate(() => window.arenaDraws);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor(page, "the pause panel again", (x) => x.active.TurnDevicePanel === false);
+  await waitFrames(page, 10);
+  assert.ok(await page.evaluate(() => window.arenaDraws) > before, "the page's new shape is drawn");
+  await looksDrawn("the paused round after the turn");
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

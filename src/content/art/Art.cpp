@@ -9,6 +9,7 @@
 
 #include "content/art/Raster.h"
 #include "platform/Assets.h"
+#include "state/ShipList.h"
 
 using namespace raster;
 
@@ -938,18 +939,11 @@ struct Entry {
   PixelImage (*make)();
 };
 
+#define SHIP_PICTURE_ENTRY(A, n, kind, price, tone, art) {"cursor" #n, art},
+
 const std::vector<Entry>& Entries() {
   static const std::vector<Entry> entries = {
-      {"cursor1", Cursor1},
-      {"cursor2", Cursor2},
-      {"cursor3", Cursor3},
-      {"cursor4", Cursor4},
-      {"cursor5", Cursor5},
-      {"cursor6", Cursor6},
-      {"cursor7", Cursor7},
-      {"cursor8", Cursor8},
-      {"cursor9", Cursor9},
-      {"cursor10", Cursor10},
+      ARENA_SHIPS(SHIP_PICTURE_ENTRY, _)  // "cursor1", "cursor2", ...
       {"enemy_running", EnemyRunning},
       {"enemy_shooting", EnemyShooting},
       {"enemy_shooting_glow", EnemyShootingGlow},

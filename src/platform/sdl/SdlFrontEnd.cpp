@@ -85,6 +85,10 @@ class SdlFrontEnd : public FrontEnd {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_CONTROLLERDEVICEADDED) OpenPad(e.cdevice.which);
       if (e.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(e.cdevice.which);
+      // The window shown again, uncovered or resized, or the drawing device reset: whatever the
+      // screen held may be gone, so the next frame is drawn even if it is like the last.
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+        drawer_->RedrawNext();
       input_.Handle(e, Input::State(), req);
     }
     if (req.toggleFullscreen) {
@@ -150,6 +154,10 @@ class SdlFrontEnd : public FrontEnd {
     SyncSizes();
     if (HasTouchScreen()) Screen::touch = true;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, true);
+#ifdef __EMSCRIPTEN__
+    // A canvas keeps its last picture until it is drawn again: a frame like the last is left out.
+    drawer_->SetSkipUnchanged(true);
+#endif
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
     Haptics::SetDevice(std::make_unique<SdlHaptics>(pads_));
     if (o.audio) {

@@ -111,6 +111,7 @@ SdlRenderer::Region SdlRenderer::Pack(const std::vector<uint32_t>& pixels, int w
     SDL_Texture* t = make(w, h);
     if (!t) return {};
     SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    ++packed_;
     ownTextures_.push_back(t);
     return {t, 0, 0, 1, 1};
   }
@@ -133,6 +134,7 @@ SdlRenderer::Region SdlRenderer::Pack(const std::vector<uint32_t>& pixels, int w
   }
   SDL_Rect at{page->x, page->y, pw, ph};
   SDL_UpdateTexture(page->texture, &at, padded.data(), pw * 4);
+  ++packed_;
   const float n = static_cast<float>(pageSize_);
   Region r{page->texture, (at.x + kPad) / n, (at.y + kPad) / n, (at.x + kPad + w) / n, (at.y + kPad + h) / n};
   page->x += pw;
@@ -209,14 +211,71 @@ void SdlRenderer::SetBatchTexture(const Region& r, bool additive) {
 
 void SdlRenderer::Flush() {
   if (!indices_.empty()) {
-    // Textures are shared by both kinds of sprite: the additive ones borrow theirs for the batch.
-    if (batchAdditive_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    if (batchAdditive_) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+    Command c{Command::kGeometry};
+    c.texture = batchTexture_;
+    c.additive = batchAdditive_;
+    c.firstVertex = static_cast<int>(frameVertices_.size());
+    c.vertexCount = static_cast<int>(vertices_.size());
+    c.firstIndex = static_cast<int>(frameIndices_.size());
+    c.indexCount = static_cast<int>(indices_.size());
+    frameVertices_.insert(frameVertices_.end(), vertices_.begin(), vertices_.end());
+    frameIndices_.insert(frameIndices_.end(), indices_.begin(), indices_.end());
+    commands_.push_back(c);
   }
   vertices_.clear();
   indices_.clear();
+}
+
+uint64_t SdlRenderer::FrameHash() const {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the bytes
+  auto mix = [&h](const void* data, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  int w = 0, hgt = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &hgt);
+  const int sizes[] = {w, hgt, packed_, text_.Built()};
+  mix(sizes, sizeof sizes);
+  for (const Command& c : commands_) {
+    const int kind = c.kind, additive = c.additive;
+    mix(&kind, sizeof kind);
+    mix(&c.texture, sizeof c.texture);
+    mix(&additive, sizeof additive);
+    mix(&c.rect, sizeof c.rect);
+    mix(&c.color, sizeof c.color);
+  }
+  mix(frameVertices_.data(), frameVertices_.size() * sizeof(SDL_Vertex));
+  mix(frameIndices_.data(), frameIndices_.size() * sizeof(int));
+  return h;
+}
+
+void SdlRenderer::Replay() {
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::kClear:
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(renderer_);
+        break;
+      case Command::kGeometry:
+        // Textures are shared by both kinds of sprite: the additive ones borrow theirs for the batch.
+        if (c.additive) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_ADD);
+        SDL_RenderGeometry(renderer_, c.texture, frameVertices_.data() + c.firstVertex, c.vertexCount,
+                           frameIndices_.data() + c.firstIndex, c.indexCount);
+        if (c.additive) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        break;
+      case Command::kClip:
+        SDL_RenderSetClipRect(renderer_, &c.rect);
+        break;
+      case Command::kNoClip:
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        break;
+      case Command::kFill:
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRect(renderer_, &c.rect);
+        break;
+    }
+  }
 }
 
 // The part of the quad from x0 to x1 (fractions across, from the left). Large quads go in tiles:
@@ -301,8 +360,12 @@ void SdlRenderer::Pie(const Placement& p, float amount, SDL_Color c) {
 void SdlRenderer::Begin() {
   height_ = static_cast<float>(Screen::height);
   ppu_ = Camera::PixelsPerUnit();
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(renderer_);
+  commands_.clear();
+  frameVertices_.clear();
+  frameIndices_.clear();
+  Command clear{Command::kClear};
+  clear.color = kBackground;
+  commands_.push_back(clear);
 }
 
 void SdlRenderer::CollectEffects(Scene& scene) {
@@ -485,12 +548,9 @@ SDL_Rect SdlRenderer::ViewPixels() const {
 }
 
 void SdlRenderer::ClipToView(bool on) {
-  if (!on) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const SDL_Rect view = ViewPixels();
-  SDL_RenderSetClipRect(renderer_, &view);
+  Command c{on ? Command::kClip : Command::kNoClip};
+  if (on) c.rect = ViewPixels();
+  commands_.push_back(c);
 }
 
 void SdlRenderer::DimOutsideView() {
@@ -500,10 +560,13 @@ void SdlRenderer::DimOutsideView() {
   if (v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h) return;
   const SDL_Rect strips[] = {{0, 0, w, v.y}, {0, v.y + v.h, w, h - v.y - v.h}, {0, v.y, v.x, v.h},
                              {v.x + v.w, v.y, w - v.x - v.w, v.h}};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kOutsideViewAlpha);
   for (const SDL_Rect& r : strips)
-    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    if (r.w > 0 && r.h > 0) {
+      Command c{Command::kFill};
+      c.rect = r;
+      c.color = {kBackground.r, kBackground.g, kBackground.b, kOutsideViewAlpha};
+      commands_.push_back(c);
+    }
 }
 
 void SdlRenderer::Compose(Scene& scene) {
@@ -563,14 +626,45 @@ void SdlRenderer::Compose(Scene& scene) {
     ClipToView(false);
     DimOutsideView();
   }
+  if (overlay && overlay != &scene) ComposeOver(*overlay);
   batchTexture_ = nullptr;
   batchAdditive_ = false;
   text_.EndFrame();
 }
 
+// The overlay's widgets, in their own order, over the whole window.
+void SdlRenderer::ComposeOver(Scene& over) {
+  items_.clear();
+  for (const TextLabel* l : over.Labels())
+    if (Visible(*l) && !l->text.empty() && l->color.a > 0) {
+      const Widget* w = Widget::Of(l->Object());
+      items_.push_back({w ? w->layer : 0, l->order, l->Object().Serial(), kLabel, l});
+    }
+  for (const Image* img : over.Images())
+    if (Visible(*img) && img->color.a > 0) {
+      const Widget* w = Widget::Of(img->Object());
+      items_.push_back({w ? w->layer : 0, img->order, img->Object().Serial(), kImage, img});
+    }
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.serial < b.serial;
+  });
+  for (const Item& item : items_) DrawItem(item);
+  Flush();
+}
+
 void SdlRenderer::Draw(Scene& scene) {
   lastScene_ = &scene;
   Compose(scene);
+  const uint64_t hash = skipUnchanged_ ? FrameHash() : 0;
+  if (skipUnchanged_ && shown_ && hash == shownHash_) {
+    ++framesSkipped_;
+    return;
+  }
+  Replay();
+  shown_ = true;
+  shownHash_ = hash;
   if (toWindow_)
     SDL_RenderPresent(renderer_);
   else
@@ -592,6 +686,7 @@ bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels, int& width, int& heig
     }
     if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) return false;
     Compose(*lastScene_);
+    Replay();
     width = frameW_;
     height = frameH_;
   } else {

@@ -36,6 +36,13 @@ class SdlRenderer : public Renderer {
   TextCache& Text() { return text_; }
   size_t LiveParticles() const { return particles_.size(); }
   int FramesDrawn() const { return framesDrawn_; }
+  // With `on`, a frame that would put exactly the last one's pixels on the screen again (a paused
+  // round, the turn prompt, an idle menu) is not drawn: the screen keeps showing it. The browser
+  // build turns it on; a window that the system may need redrawn keeps drawing every frame.
+  void SetSkipUnchanged(bool on) { skipUnchanged_ = on; }
+  int FramesSkipped() const { return framesSkipped_; }
+  // The next frame is drawn in any case (the screen may have lost its picture).
+  void RedrawNext() { shown_ = false; }
 
  private:
   SDL_Rect ViewPixels() const;
@@ -74,6 +81,7 @@ class SdlRenderer : public Renderer {
   };
 
   void Compose(Scene& scene);
+  void ComposeOver(Scene& over);
   void Begin();
   void CollectEffects(Scene& scene);
   void DrawItem(const Item& item);
@@ -90,6 +98,17 @@ class SdlRenderer : public Renderer {
   void Quad(const Placement& p, float x0, float x1, SDL_Color c);
   void Pie(const Placement& p, float amount, SDL_Color c);
   void Flush();
+  // What Compose puts on the screen, recorded so an unchanged frame can be told and left alone.
+  struct Command {
+    enum Kind { kClear, kGeometry, kClip, kNoClip, kFill } kind;
+    SDL_Texture* texture = nullptr;
+    bool additive = false;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    SDL_Rect rect{};
+    SDL_Color color{};
+  };
+  uint64_t FrameHash() const;
+  void Replay();
 
   SDL_Renderer* renderer_;
   bool toWindow_;
@@ -131,4 +150,12 @@ class SdlRenderer : public Renderer {
   std::unordered_map<const ParticleEffect*, EffectSeen> effectsSeen_;  // this frame's, built then swapped in
   std::mt19937 particleRandom_{20240917u};
   int framesDrawn_ = 0;
+  std::vector<Command> commands_;
+  std::vector<SDL_Vertex> frameVertices_;
+  std::vector<int> frameIndices_;
+  int packed_ = 0;  // pictures put on textures so far: a new one can change what a region shows
+  bool skipUnchanged_ = false;
+  bool shown_ = false;  // a presented frame is on the screen
+  uint64_t shownHash_ = 0;
+  int framesSkipped_ = 0;
 };

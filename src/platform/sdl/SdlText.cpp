@@ -102,7 +102,8 @@ void TextCache::EvictOldest() {
   auto oldest = entries_.begin();
   for (auto it = entries_.begin(); it != entries_.end(); ++it)
     if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-  if (oldest != entries_.end()) {
+  // Never one drawn this frame: the frame's drawing still refers to it.
+  if (oldest != entries_.end() && oldest->second.lastUsed != frame_) {
     SDL_DestroyTexture(oldest->second.texture);
     entries_.erase(oldest);
   }
