@@ -1,7 +1,6 @@
 #include "enemies/EffectLook.h"
 
 #include "platform/SceneObject.h"
-#include "platform/Time.h"
 #include "state/FeelSettings.h"
 
 void EffectLook::Start() {
@@ -12,16 +11,25 @@ void EffectLook::Start() {
     baseColor_ = sprite_->color;
   }
   base_ = Object().LocalPosition();
-  born_ = Time::time;
+  look_ = Play();
 }
 
-void EffectLook::Update() {
-  float age = static_cast<float>(Time::time - born_);
+// Stepped in the update pass, so that a routine later in the pass sees this frame's look, and an
+// effect hidden for a while takes up its look where its age has got to.
+void EffectLook::Update() { look_.RunIfDue(); }
+
+Sequence EffectLook::Play() {
+  co_await Tween(life, [this](float t) { LookAt(t * life); });
+  // Faded out for good: it stays at its last look until its owner frees it.
+  LookAt(life);
+}
+
+void EffectLook::LookAt(float age) {
   float s = 1 + grow * age;
   if (popIn > 0) s *= 0.6f + 0.4f * mathf::Clamp01(age / popIn);
   if (grow != 0 || popIn > 0) Object().SetLocalScale({s, s, 1});
   if (rise != 0) {
-    float left = 1 - mathf::Clamp01(age / life);
+    const float left = 1 - mathf::Clamp01(age / life);
     Object().SetLocalPosition(base_ + Vec3{0, rise * (1 - left * left), 0});
   }
   if (sprite_ && age > fadeAfter) {

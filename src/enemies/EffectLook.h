@@ -19,8 +19,10 @@ class EffectLook : public Behaviour {
   void Update() override;
 
  private:
+  Sequence Play();
+  Sequence look_;
+  void LookAt(float age);  // the look `age` seconds into its life
   SpriteRenderer* sprite_ = nullptr;
   Color baseColor_ = Color::White();
   Vec3 base_{};
-  double born_ = 0;
 };

@@ -3,6 +3,7 @@
 // companyPanelWasTrue).
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "state/CompanyNameScriptStatics.h"
 
@@ -12,8 +13,8 @@ class CompanyNameScript : public Behaviour {
   static constexpr float kHoldSeconds = 2;
   static constexpr float kBlackFadeSeconds = 0.7f;
 
-  SpriteRenderer* bluePicture = nullptr;   // the studio's card, fully visible at first
-  SpriteRenderer* blackPicture = nullptr;  // the black cover, transparent at first
+  Handle<SpriteRenderer> bluePicture;   // the studio's card, fully visible at first
+  Handle<SpriteRenderer> blackPicture;  // the black cover, transparent at first
 
   void Start() override;
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Render.h"
 
 class EndlessBest : public Behaviour {
  public:
-  TextLabel* line = nullptr;
+  Handle<TextLabel> line;
   std::string hint;  // shown while there is no score yet
 
   void Update() override;

@@ -3,6 +3,7 @@
 // hides it and puts it back. Presses close together run overlapping animations.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Routines.h"
@@ -16,8 +17,8 @@ class FirstLoadingShooter : public Behaviour {
   static constexpr Vec3 kRestPosition{-0.04f, 0.303f, 0};  // and where it is put back
   static constexpr float kRestScale = 1.004425f;
 
-  SceneObject* reloadingPicture = nullptr;
-  SpriteRenderer* reloadingPictureSprite = nullptr;
+  ObjectHandle reloadingPicture;
+  Handle<SpriteRenderer> reloadingPictureSprite;
 
   void Update() override;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Routines.h"
@@ -39,7 +40,7 @@ class InfoPanelTransition : public Behaviour {
   Sequence Slide(bool fromRecorded);
   std::array<SceneObject*, 4> Pages() const { return {infoPanel1, infoPanel2, infoPanel3, infoPanel4}; }
 
-  SceneObject* buttonsSound = nullptr;
+  ObjectHandle buttonsSound;
   Vec3 infoPanel1Pos{}, infoPanel2Pos{}, infoPanel3Pos{}, infoPanel4Pos{};
   Vec3 infoPanel1WantedPos{}, infoPanel2WantedPos{}, infoPanel3WantedPos{}, infoPanel4WantedPos{};
 };

@@ -6,6 +6,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
 #include "state/ShipList.h"
@@ -20,7 +21,7 @@ class StartScenePlayerAnimation : public Behaviour {
 
   SpriteRenderer* playerSkin = nullptr;
   ARENA_SHIP_SKINS  // Skin1, Skin2, ...
-  SceneObject* randomTransform = nullptr;
+  ObjectHandle randomTransform;
   Rigidbody* rb = nullptr;
   float timer = 0;
 

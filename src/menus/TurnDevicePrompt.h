@@ -3,10 +3,11 @@
 // pauses (MainSceneCanvas), and stays paused once the device is turned back.
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/Handle.h"
 
 class TurnDevicePrompt : public Behaviour {
  public:
-  SceneObject* prompt = nullptr;  // set in the scene: the prompt's panel, hidden at start
+  ObjectHandle prompt;  // set in the scene: the prompt's panel, hidden at start
 
   static bool Wanted();
   void Update() override;

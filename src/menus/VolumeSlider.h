@@ -23,7 +23,7 @@ class VolumeSlider : public Behaviour {
   Handle<TextLabel> caption; // "Music 70 %"
   std::string name;          // "Music"
   float trackWidth = 0;      // world units at the bar's own scale: the span the knob travels
-  AudioSource* sample = nullptr;  // played at each change of a drag (the effects' click), or none
+  Handle<AudioSource> sample;  // played at each change of a drag (the effects' click), or none
 
   int Value() const;
   // One tenth up or down (kept within 0 to 10).

@@ -56,6 +56,11 @@ class Sequence {
       parent.promise().awaited = {};
     }
   }
+  // For a behaviour that keeps a sequence of its own and steps it in its own pass (so that what it
+  // sets lands where its pass runs in the frame, not in the timer pass): goes on if it is due.
+  void RunIfDue() {
+    if (Due()) Resume();
+  }
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};

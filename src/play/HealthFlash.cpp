@@ -1,6 +1,5 @@
 #include "play/HealthFlash.h"
 
-#include "platform/Time.h"
 #include "state/HealthScriptStatics.h"
 
 void HealthFlash::LateUpdate() {
@@ -10,15 +9,16 @@ void HealthFlash::LateUpdate() {
     last_ = now;
   }
   if (now != last_) {
-    tint_ = now < last_ ? Color{1, 0.25f, 0.25f, 1} : Color{0.35f, 1, 0.45f, 1};
-    since_ = Time::time;
-    flashing_ = true;
+    // A new change starts the flash again from its own tint (a fresh flash is not due again this frame).
+    flash_ = Flash(now < last_ ? Color{1, 0.25f, 0.25f, 1} : Color{0.35f, 1, 0.45f, 1});
     last_ = now;
   }
-  if (!flashing_) return;
-  const float t = mathf::Clamp01(static_cast<float>(Time::time - since_) / kLength);
-  const Color white = Color::White();
-  skin->color = {tint_.r + (white.r - tint_.r) * t, tint_.g + (white.g - tint_.g) * t,
-                 tint_.b + (white.b - tint_.b) * t, skin->color.a};
-  if (t >= 1) flashing_ = false;
+  flash_.RunIfDue();
+}
+
+Sequence HealthFlash::Flash(Color tint) {
+  // The skin's alpha is not the flash's: a fade of the ship keeps its own.
+  auto paint = [this](Color c) { skin->color = {c.r, c.g, c.b, skin->color.a}; };
+  co_await Tween(tint, Color::White(), kLength, paint);
+  paint(Color::White());
 }

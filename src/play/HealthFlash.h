@@ -13,9 +13,8 @@ class HealthFlash : public Behaviour {
   void LateUpdate() override;
 
  private:
+  Sequence Flash(Color tint);
+  Sequence flash_;
   bool seen_ = false;
   float last_ = 0;
-  Color tint_ = Color::White();
-  double since_ = 0;
-  bool flashing_ = false;
 };
