@@ -1,10 +1,10 @@
 #include "state/SavedBounds.h"
 
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -35,8 +35,12 @@ void Report(const char* key, const std::string& held, const std::string& used) {
 }
 
 void Mend(const char* key, float& var, float sound) {
-  // Compared bit for bit, so a NaN is mended and -0 is kept as it was.
-  if (std::bit_cast<uint32_t>(var) == std::bit_cast<uint32_t>(sound)) return;
+  // Compared bit for bit, so a NaN is mended and -0 is kept as it was (the web toolchain's
+  // library has no std::bit_cast).
+  std::uint32_t held = 0, wanted = 0;
+  std::memcpy(&held, &var, sizeof held);
+  std::memcpy(&wanted, &sound, sizeof wanted);
+  if (held == wanted) return;
   Report(key, Shown(var), Shown(sound));
   var = sound;
   PlayerPrefs::SetFloat(key, sound);

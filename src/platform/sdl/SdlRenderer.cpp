@@ -239,7 +239,7 @@ uint64_t SdlRenderer::FrameHash() const {
   for (const Command& c : commands_) {
     const int kind = c.kind, additive = c.additive;
     mix(&kind, sizeof kind);
-    mix(&c.texture, sizeof c.texture);
+    mix(&c.texture, sizeof c.texture);  // NOLINT(bugprone-sizeof-expression): the texture's address is hashed
     mix(&additive, sizeof additive);
     mix(&c.rect, sizeof c.rect);
     mix(&c.color, sizeof c.color);
