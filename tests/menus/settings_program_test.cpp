@@ -18,18 +18,8 @@ using program::Field;
 using program::Number;
 using program::ReadAll;
 
-class SettingsProgramTest : public ::testing::Test {
+class SettingsProgramTest : public program::HeadlessRuns {
  protected:
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
-  // Runs the game headless on the shared preferences file; returns the dump.
-  std::string Run(const std::string& name, const std::string& args) {
-    const program::RunResult r = program::Run(
-        "--headless --seed 1 --prefs " + Path("prefs.txt") + " --dump-state " + Path(name + ".json") + " " + args,
-        dir_, name + ".err");
-    EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
-    return ReadAll(Path(name + ".json"));
-  }
   // A store from earlier runs with these int keys, written as the game writes its file.
   void Store(std::initializer_list<std::pair<const char*, int>> keys) {
     prefs_file::Entries entries;
@@ -43,7 +33,6 @@ class SettingsProgramTest : public ::testing::Test {
     return p.size() > 1 ? std::atof(p.c_str() + 1) : NAN;
   }
 
-  program::TempDir dir_;
 };
 
 TEST_F(SettingsProgramTest, SettingsChosenInTheOptionsAreKeptAcrossARestartAndReachTheMixer) {

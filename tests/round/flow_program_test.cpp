@@ -18,21 +18,7 @@ using program::Number;
 using program::ReadAll;
 using program::Top;
 
-class ProgramRestartTest : public ::testing::Test {
- protected:
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
-  // Runs the game headless on the shared preferences file; returns the dump.
-  std::string Run(const std::string& name, const std::string& args) {
-    const program::RunResult r = program::Run(
-        "--headless --seed 1 --prefs " + Path("prefs.txt") + " --dump-state " + Path(name + ".json") + " " + args,
-        dir_, name + ".err");
-    EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
-    return ReadAll(Path(name + ".json"));
-  }
-
-  program::TempDir dir_;
-};
+class ProgramRestartTest : public program::HeadlessRuns {};
 
 }  // namespace
 

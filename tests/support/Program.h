@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace program {
 
 inline std::string ReadAll(const std::filesystem::path& p) {
@@ -102,5 +104,24 @@ inline std::string Top(const std::string& json, const std::string& key) {
   size_t from = at + key.size() + 4;
   return json.substr(from, json.find_first_of(",}", from) - from);
 }
+
+// A test that runs the game headless, several times over one saved progress ("prefs.txt" in a
+// folder of its own), and reads each run's state dump.
+class HeadlessRuns : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  // Runs the game headless on the shared preferences file; returns the dump.
+  std::string Run(const std::string& name, const std::string& args) {
+    const RunResult r =
+        program::Run("--headless --seed 1 --prefs " + Path("prefs.txt") + " --dump-state " + Path(name + ".json") +
+                         " " + args,
+                     dir_, name + ".err");
+    EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
+    return ReadAll(Path(name + ".json"));
+  }
+
+  TempDir dir_;
+};
 
 }  // namespace program
