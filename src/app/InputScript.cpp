@@ -1,9 +1,5 @@
 #include "app/InputScript.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -11,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/ReadFile.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 
@@ -237,35 +234,14 @@ bool InputScript::Load(const std::string& path, std::vector<std::string>& errors
     errors.push_back("it " + why);
     return false;
   };
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return refuse("is not a regular file");
+  std::string text, error;
+  switch (ReadRegularFile(path, kMaxBytes, text, error)) {
+    case ReadResult::kRead: return Parse(text, errors);
+    case ReadResult::kCannotRead: return refuse("cannot be read: " + error);
+    case ReadResult::kNotRegular: return refuse("is not a regular file");
+    case ReadResult::kTooLarge: return refuse("is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
   }
-  if (size_t(st.st_size) > kMaxBytes) {
-    ::close(fd);
-    return refuse("is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
-  }
-  std::string text;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return refuse(std::string("cannot be read: ") + std::strerror(errno));
-    }
-    if (n == 0) break;
-    text.append(buf, size_t(n));
-    if (text.size() > kMaxBytes) {  // it grew while being read
-      ::close(fd);
-      return refuse("is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
-    }
-  }
-  ::close(fd);
-  return Parse(text, errors);
+  return false;
 }
 
 void InputScript::ApplyDue(double now, InputState& s) {

@@ -1,7 +1,5 @@
 #include "app/Replay.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +15,7 @@
 #include <zlib.h>
 #endif
 
+#include "app/ReadFile.h"
 #include "platform/Camera.h"
 #include "platform/PrefsFile.h"
 #include "platform/Version.h"
@@ -321,37 +320,16 @@ bool Read(const std::string& bytes, Recording& out, std::string& why) {
 }
 
 bool Load(const std::string& path, Recording& out, std::string& why) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    why = std::string("it cannot be read: ") + std::strerror(errno);
-    return false;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    why = "it is not a regular file";
-    return false;
-  }
-  std::string bytes;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      why = std::string("it cannot be read: ") + std::strerror(errno);
-      return false;
-    }
-    if (n == 0) break;
-    bytes.append(buf, size_t(n));
-    if (bytes.size() > kMaxFileBytes) {
-      ::close(fd);
+  std::string bytes, error;
+  switch (ReadRegularFile(path, kMaxFileBytes, bytes, error)) {
+    case ReadResult::kRead: return Read(bytes, out, why);
+    case ReadResult::kCannotRead: why = "it cannot be read: " + error; return false;
+    case ReadResult::kNotRegular: why = "it is not a regular file"; return false;
+    case ReadResult::kTooLarge:
       why = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, more than any round records";
       return false;
-    }
   }
-  ::close(fd);
-  return Read(bytes, out, why);
+  return false;
 }
 
 bool Save(const std::string& path, const Recording& r, std::string& why) {
