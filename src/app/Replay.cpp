@@ -393,18 +393,7 @@ void Recorder::EndInput(double due, double frameSeconds, const InputState& s) {
 
 Recording Recorder::Round(size_t from, size_t to, const std::string& kind, float score) const {
   Recording r;
-  r.version = rec_.version;
-  r.seed = rec_.seed;
-  r.scene = rec_.scene;
-  r.width = rec_.width;
-  r.height = rec_.height;
-  r.dpi = rec_.dpi;
-  r.touch = rec_.touch;
-  r.advertId = rec_.advertId;
-  r.advertTestMode = rec_.advertTestMode;
-  r.advertsReady = rec_.advertsReady;
-  r.savingBlocked = rec_.savingBlocked;
-  r.prefs = rec_.prefs;
+  static_cast<RunStart&>(r) = rec_;  // the round starts from what the whole run started from
   to = std::min(to, rec_.frames.size());
   r.roundFrom = std::min(from, to > 0 ? to - 1 : 0);
   r.roundKind = kind;

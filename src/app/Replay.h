@@ -23,7 +23,8 @@
 
 #include "platform/Input.h"
 
-struct Recording {
+// What a run started from: the build, the seed, the window and the settings, the saved progress.
+struct RunStart {
   std::string version;
   uint64_t seed = 0;
   std::string scene;  // empty: the first scene of a normal start
@@ -34,6 +35,9 @@ struct Recording {
   bool advertTestMode = true, advertsReady = true;
   bool savingBlocked = false;
   std::vector<std::pair<std::string, std::pair<uint32_t, bool>>> prefs;  // key, bits, is a float
+};
+
+struct Recording : RunStart {
   size_t roundFrom = 0;        // the first frame of the round kept
   std::string roundKind = "run";  // "run", "career" or "endless-<difficulty>"
   float roundScore = 0;
