@@ -111,10 +111,14 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
         Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
     if (endless)
       PanelButton(scene, lostPanel, "EndlessRestartButton", {kEndApart, kEndRow}, "Restart", "button_green",
-                  Bound(round, &MainSceneCanvas::EndlessRestartButton));
+                  Bound(round, &MainSceneCanvas::EndlessRestartButton))
+          ->GetComponent<Button>()
+          ->focusFirst = true;
     else
       PanelButton(scene, lostPanel, "CareerRestartButton", {kEndApart, kEndRow}, "Restart", "button_green",
-                  Bound(round, &MainSceneCanvas::CareerRestartButton));
+                  Bound(round, &MainSceneCanvas::CareerRestartButton))
+          ->GetComponent<Button>()
+          ->focusFirst = true;
     PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kEndApart, kEndRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::LostPanelHomeButton));
     WatchRow(scene, lostPanel, "Lost", kEndRow);

@@ -177,7 +177,7 @@ void BuildStartScene(Scene& scene) {
     constexpr int kCount = 4;
     constexpr Vec2 kSizePx{(kRightPx - kLeftPx - (kCount - 1) * style::kGapPx) / kCount, style::kMinTargetPx};
     const std::string hint = "Watch your best endless round";
-    TextLabel* notice = Line(scene, stats, "StatsWatchNotice", {kLeftPx, kRowY + kSizePx.y / 2 + 28}, hint,
+    TextLabel* notice = Line(scene, stats, "StatsWatchNotice", {kLeftPx, kRowY + kSizePx.y / 2 + 20}, hint,
                              style::kCaptionPx, style::kTextSoft, TextAlign::Left);
     const struct {
       const char* name;
