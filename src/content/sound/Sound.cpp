@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "content/sound/Synth.h"
+#include "gen/Synth.h"
 
 using synth::Voice;
 using synth::Wave;

@@ -1,4 +1,4 @@
-#include "content/art/Raster.h"
+#include "gen/Raster.h"
 
 #include <algorithm>
 #include <cmath>
