@@ -4,9 +4,11 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 
+// clang-format off
 const RoutineTable<MusicScript> MusicScript::kRoutines{"MusicScript", {
     ARENA_ROUTINE(MusicScript, MusicButton),
 }};
+// clang-format on
 
 void MusicScript::Awake() {
   if (!MusicScriptStatics::instance) {
