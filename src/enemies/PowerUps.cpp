@@ -6,11 +6,13 @@
 #include "platform/Time.h"
 #include "state/GameTags.h"
 
+// clang-format off
 const RoutineTable<PowerUps> PowerUps::kRoutines{"PowerUps", {
     ARENA_ROUTINE(PowerUps, ShieldButton),
     ARENA_ROUTINE(PowerUps, RocketsPowerUpButton),
     ARENA_ROUTINE(PowerUps, FreezingButton),
 }};
+// clang-format on
 
 namespace {
 constexpr float kShieldFull = 10, kRocketsFull = 15, kFreezingFull = 20;

@@ -5,9 +5,11 @@
 #include "platform/Scene.h"
 #include "state/GameTags.h"
 
+// clang-format off
 const RoutineTable<MusicScript> MusicScript::kRoutines{"MusicScript", {
     ARENA_ROUTINE(MusicScript, MusicButton),
 }};
+// clang-format on
 
 void MusicScript::Awake() {
   if (!MusicScriptStatics::instance) {

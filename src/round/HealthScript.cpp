@@ -9,9 +9,11 @@
 #include "state/PlayerScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
 
+// clang-format off
 const RoutineTable<HealthScript> HealthScript::kRoutines{"HealthScript", {
     ARENA_ROUTINE(HealthScript, AfterAdPanelButton),
 }};
+// clang-format on
 
 float StartingHealthFor(float level, float current) {
   if (level >= 1 && level < 2) return 20;

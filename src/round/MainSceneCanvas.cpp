@@ -16,6 +16,7 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
+// clang-format off
 const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas", {
     ARENA_ROUTINE(MainSceneCanvas, PauseButton),
     ARENA_ROUTINE(MainSceneCanvas, PausePanelContinueButton),
@@ -27,6 +28,7 @@ const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas"
     ARENA_ROUTINE(MainSceneCanvas, WonPanelHomeButton),
     ARENA_ROUTINE(MainSceneCanvas, ExitButton),
 }};
+// clang-format on
 
 namespace {
 using Levels = LevelsScriptStatics;
