@@ -4,6 +4,7 @@
 #include "state/ShipList.h"
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define FR_UPGRADES_SCRIPT_LEVEL_ROW(X, n, kind, price, tone, art) \
   X(FRUpgradesScript, float, cur##n##FR, 1.0f, SAVED_AS(kFireRate, "cur" #n "FRSave", 1))
 #define FR_UPGRADES_SCRIPT_PRICE_ROW(X, n, kind, price, tone, art) \
@@ -12,6 +13,7 @@
 #define FR_UPGRADES_SCRIPT_STATICS(X)            \
   ARENA_SHIPS(FR_UPGRADES_SCRIPT_LEVEL_ROW, X)   \
   ARENA_SHIPS(FR_UPGRADES_SCRIPT_PRICE_ROW, X)
+// clang-format on
 
 struct FRUpgradesScriptStatics {
   FR_UPGRADES_SCRIPT_STATICS(ARENA_STATIC_MEMBER)

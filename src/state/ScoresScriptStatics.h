@@ -2,10 +2,12 @@
 #pragma once
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define SCORES_SCRIPT_STATICS(X)                                                       \
   X(ScoresScript, float, scoreFloat,       0.0f, NOT_SAVED)                            \
   X(ScoresScript, float, highScoreFloat,   0.0f, SAVED_AS(kOthers, "highScore", 0))    \
   X(ScoresScript, float, totalKillsNumber, 0.0f, SAVED_AS(kOthers, "KillsNumber", 0))
+// clang-format on
 
 struct ScoresScriptStatics {
   SCORES_SCRIPT_STATICS(ARENA_STATIC_MEMBER)
