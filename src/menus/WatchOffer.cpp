@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Watching.h"
 
+// clang-format off
 const RoutineTable<WatchOffer> WatchOffer::kRoutines{"WatchOffer", {
     ARENA_ROUTINE_WITH(WatchOffer, "WatchButton", Watch, kLast),
     ARENA_ROUTINE_WITH(WatchOffer, "WatchEasyButton", Watch, kEndlessEasy),
@@ -10,6 +11,7 @@ const RoutineTable<WatchOffer> WatchOffer::kRoutines{"WatchOffer", {
     ARENA_ROUTINE_WITH(WatchOffer, "WatchHardButton", Watch, kEndlessHard),
     ARENA_ROUTINE_WITH(WatchOffer, "WatchExtremeButton", Watch, kEndlessExtreme),
 }};
+// clang-format on
 
 std::string WatchOffer::OfferName(int r) {
   switch (r) {

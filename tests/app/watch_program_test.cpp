@@ -141,8 +141,9 @@ TEST_F(WatchProgramTest, AKeptRoundThatCannotBePlayedIsRefusedInOneLineAndNoneKe
       {"foreign", true, foreign, "Recorded by version 0.9.9 of the game: this version plays only its own"},
       {"cut", true, kept.substr(0, kept.size() / 2), "This round cannot be watched: it is damaged or cut short"},
   };
-  Write("watch.txt",
-        "0.5 click FirstControllsFunction\n1 click StatsPanelButton\n2 click WatchHardButton\n2.5 click WatchEasyButton\n");
+  Write(
+      "watch.txt",
+      "0.5 click FirstControllsFunction\n1 click StatsPanelButton\n2 click WatchHardButton\n2.5 click WatchEasyButton\n");
   for (const auto& c : cases) {
     const std::string folder = c.name;
     fs::copy(Path("save"), Path(folder), fs::copy_options::recursive);
