@@ -366,6 +366,36 @@ std::string SelfPath() {
   return n > 0 ? std::string(buf, static_cast<size_t>(n)) : programPath;
 }
 
+// Writes `bytes` to a new file of its own in the temporary folder (made for it alone, never one
+// that was there) and says where.
+bool WriteTemporaryCopy(const std::string& bytes, std::string& path, std::string& why) {
+  const char* dir = std::getenv("TMPDIR");
+  std::string name = std::string(dir && *dir ? dir : "/tmp") + "/arena-watch-XXXXXX.rep";
+  const int fd = ::mkstemps(name.data(), 4);
+  path = name;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(name.c_str());
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    why = std::strerror(errno);
+    ::unlink(name.c_str());
+    return false;
+  }
+  return true;
+}
+
 // Plays the recording at `path` as `arena --replay` does, in a program of its own in this one's
 // place (headless when this run is; with the state dump asked for by --dump-watched), and waits
 // for it: this program's game stands still meanwhile. Returns its exit status, or says why it did
@@ -411,20 +441,18 @@ bool PlayBeside(GameRun& run, const std::string& path, int& status, std::string&
 // program of its own that saves nothing, from a copy of the round that is not a kept file; this
 // run comes back to the frame it left. A round that cannot be played has the panel say why.
 void Watch(GameRun& run, const std::string& name) {
+#ifdef __EMSCRIPTEN__
+  (void)run, (void)name;  // a page offers no watching (see watching::kOffered)
+#else
   auto& offers = watching::Offers();
   if (watching::OfferOf(name) != watching::kReady) return;
-#ifdef __EMSCRIPTEN__
-  return;
-#else
   std::string path, why;
   bool copy = false;
   if (name == watching::kLastRound) {
     if (run.roundKind.empty() || !run.recorder || run.recorder->Frames() < 2) return;
     const Recording round =
         run.recorder->Round(run.roundFrom, run.recorder->Frames() - 1, run.roundKind, run.roundScore);
-    const char* tmp = std::getenv("TMPDIR");
-    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/arena-watch-" + std::to_string(::getpid()) + ".rep";
-    if (!replay::Save(path, round, why)) {
+    if (!WriteTemporaryCopy(replay::Write(round), path, why)) {
       Engine::Log("watching: the round could not be written to \"" + path + "\": " + why);
       offers[name] = RefusalLine({}, "it could not be written");
       return;
