@@ -2,9 +2,11 @@
 #pragma once
 #include "state/StaticsTable.h"
 
-#define OPTIONS_SCRIPT_STATICS(X)                                                       \
-  X(OptionsScript, int, AnalogControls, 0, SAVED_AS(kOthers, "AnalogControlsSave", 0))  \
-  X(OptionsScript, int, firstInstall,   0, SAVED_AS(kOthers, "firstInstallSave", 0))
+// clang-format off
+#define OPTIONS_SCRIPT_STATICS(X)                                                                               \
+  X(OptionsScript, int, AnalogControls, 0, SAVED_AS(kOthers, "AnalogControlsSave", 0, SavedBy::kSavingScript))  \
+  X(OptionsScript, int, firstInstall,   0, SAVED_AS(kOthers, "firstInstallSave", 0, SavedBy::kSavingScript))
+// clang-format on
 
 // The control schemes by the numbers AnalogControls holds and the store saves.
 enum class ControlScheme : int { kPointer = 0, kSticks = 1, kKeyboard = 3 };
