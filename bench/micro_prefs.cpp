@@ -49,6 +49,7 @@ BENCHMARK(BM_Prefs70WritesChanged);
 void BM_Prefs70LiteralWritesGlobal(benchmark::State& state) {
   PlayerPrefs::ResetForTests();
   for (auto _ : state) {
+    // clang-format off
 #define W10(p)                                                                  \
   PlayerPrefs::SetFloat(p "MoneyAmountSave", 10.f);                             \
   PlayerPrefs::SetInt(p "PlayedGames", 3);                                      \
@@ -63,6 +64,7 @@ void BM_Prefs70LiteralWritesGlobal(benchmark::State& state) {
     W10("a") W10("b") W10("c") W10("d") W10("e") W10("f") W10("g")
 #undef W10
     benchmark::ClobberMemory();
+    // clang-format on
   }
   PlayerPrefs::ResetForTests();
 }

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/Raster.h"
+#include "gen/Raster.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ SceneObject* AdvertButton(Scene& scene, SceneObject* panel, const std::string& n
   const float row = MakeAdvertRow(panel);
   SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, kAdvertButtonPx, "button_plain_wide", caption,
                                   std::move(binding));
-  if (SceneObject* label = b->FindChild(name + " Text")) label->GetComponent<TextLabel>()->color = style::kMoney;
+  b->FindChild(name + " Text")->GetComponent<TextLabel>()->color = style::kMoney;
   return b;
 }
 
@@ -73,16 +73,13 @@ void BuildRoundAdverts(Scene& scene, SceneObject* canvas) {
   ads->failedAdPopUp = FailedAdPopUpTemplate();
   SceneObject* afterAd = canvas->FindChild("AfterAdPanel");
   ads->afterAdPanelGO = afterAd;
-  SceneObject* keeper = scene.Find("HealthManager");
-  if (auto* health = keeper ? keeper->GetComponent<HealthScript>() : nullptr; health && afterAd)
-    FillAfterAdPanel(scene, afterAd, health);
+  FillAfterAdPanel(scene, afterAd, RequiredComponent<HealthScript>(scene.Find("HealthManager"), "HealthScript"));
 
-  if (SceneObject* lost = canvas->FindChild("LostPanel"))
-    AdvertButton(scene, lost, "LostAdButton", "Watch Advert & Continue", Bound(ads, &AdsManager::ShowRewardedVideo));
-  if (SceneObject* won = canvas->FindChild("WonPanel")) {
-    SceneObject* b =
-        AdvertButton(scene, won, "WonAdButton", "Advert: +100 & a Level", Bound(ads, &AdsManager::WonShowRewardedVideo));
-    ads->wonAdButton = b->GetComponent<Button>();
-    if (SceneObject* title = won->FindChild("PassedLevelText")) ads->passedLevelText = title->GetComponent<TextLabel>();
-  }
+  AdvertButton(scene, canvas->FindChild("LostPanel"), "LostAdButton", "Watch Advert & Continue",
+               Bound(ads, &AdsManager::ShowRewardedVideo));
+  SceneObject* won = canvas->FindChild("WonPanel");
+  SceneObject* b =
+      AdvertButton(scene, won, "WonAdButton", "Advert: +100 & a Level", Bound(ads, &AdsManager::WonShowRewardedVideo));
+  ads->wonAdButton = b->GetComponent<Button>();
+  ads->passedLevelText = won->FindChild("PassedLevelText")->GetComponent<TextLabel>();
 }

@@ -60,10 +60,9 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
 
   auto* round = canvas->AddComponent<MainSceneCanvas>();
   round->lostPanel = lostPanel;
-  if (SceneObject* black = scene.Find("BlackPhoto")) {
-    if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
-    round->blackPhoto = black->GetComponent<SpriteRenderer>();
-  }
+  SceneObject* black = scene.Find("BlackPhoto");
+  if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
+  round->blackPhoto = black->GetComponent<SpriteRenderer>();
 
   auto* levels = scene.CreateObject("LevelsManager")->AddComponent<LevelsScript>();
 

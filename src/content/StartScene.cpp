@@ -8,9 +8,9 @@
 #include "content/Backdrop.h"
 #include "content/InfoPages.h"
 #include "content/MenuWidgets.h"
-#include "content/Style.h"
 #include "content/Scenes.h"
 #include "content/ShopPages.h"
+#include "content/Style.h"
 #include "content/TitleShip.h"
 #include "content/Ui.h"
 #include "enemies/EffectLook.h"
@@ -23,9 +23,10 @@
 #include "menus/VolumeSlider.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
-#include "round/MoneyScript.h"
 #include "platform/Prefs.h"
+#include "round/MoneyScript.h"
 #include "state/FeelSettings.h"
+#include "state/GameTags.h"
 #include "state/SavingScript.h"
 
 namespace {
@@ -93,7 +94,7 @@ void BuildStartScene(Scene& scene) {
   // The music switch, top left, found by its tag.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
   SceneObject* musicButton = ui::Anchored(scene, canvas, "MusicButton", ui::kTopLeft, {kCorner, -kCorner});
-  musicButton->SetTag("MusicButton");
+  musicButton->SetTag(tags::MusicButton);
   ui::AddImage(musicButton, "icon_music_on", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   // The music object kept from an earlier scene answers, not the one this scene made for itself.
   ui::AddButton(musicButton, Bound(&MusicScriptStatics::instance, &MusicScript::MusicButton));

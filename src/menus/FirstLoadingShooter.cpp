@@ -3,9 +3,11 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 
+// clang-format off
 const RoutineTable<FirstLoadingShooter> FirstLoadingShooter::kRoutines{"FirstLoadingShooter", {
     ARENA_ROUTINE(FirstLoadingShooter, Doit),
 }};
+// clang-format on
 
 void FirstLoadingShooter::Update() {
   if (Input::GetMouseButtonDown(0)) StartSequence(Reload());

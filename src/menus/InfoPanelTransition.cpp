@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
+// clang-format off
 const RoutineTable<InfoPanelTransition> InfoPanelTransition::kRoutines{"InfoPanelTransition", {
     ARENA_ROUTINE(InfoPanelTransition, InfoPanel1NextButton),
     ARENA_ROUTINE(InfoPanelTransition, InfoPanel2BackButton),
@@ -13,6 +14,7 @@ const RoutineTable<InfoPanelTransition> InfoPanelTransition::kRoutines{"InfoPane
     ARENA_ROUTINE(InfoPanelTransition, InfoPanel3NextButton),
     ARENA_ROUTINE(InfoPanelTransition, InfoPanel4BackButton),
 }};
+// clang-format on
 
 void InfoPanelTransition::Start() {
   buttonsSound = FindObject("ButtonsSound");

@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "state/StartSceneCanvasStatics.h"
 
+// clang-format off
 const RoutineTable<OptionsScript> OptionsScript::kRoutines{"OptionsScript", {
     ARENA_ROUTINE(OptionsScript, FirstControllsFunction),
     ARENA_ROUTINE(OptionsScript, SecondControllsFunction),
@@ -21,6 +22,7 @@ const RoutineTable<OptionsScript> OptionsScript::kRoutines{"OptionsScript", {
     ARENA_ROUTINE(OptionsScript, SoundPageButton),
     ARENA_ROUTINE(OptionsScript, ControlsPageButton),
 }};
+// clang-format on
 
 void OptionsScript::Start() {
   buttonsSound = FindObject("ButtonsSound");

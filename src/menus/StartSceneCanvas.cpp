@@ -14,6 +14,7 @@
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 
+// clang-format off
 const RoutineTable<StartSceneCanvas> StartSceneCanvas::kRoutines{"StartSceneCanvas", {
     ARENA_ROUTINE(StartSceneCanvas, StartButton),
     ARENA_ROUTINE(StartSceneCanvas, EndlessModeButton),
@@ -29,6 +30,7 @@ const RoutineTable<StartSceneCanvas> StartSceneCanvas::kRoutines{"StartSceneCanv
     ARENA_ROUTINE(StartSceneCanvas, BackButton),
     ARENA_ROUTINE(StartSceneCanvas, ExitButton),
 }};
+// clang-format on
 
 namespace {
 void Show(SceneObject* panel, bool shown) {

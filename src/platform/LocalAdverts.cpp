@@ -8,9 +8,11 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
+// clang-format off
 const RoutineTable<AdvertCard> AdvertCard::kRoutines{"AdvertCard", {
     ARENA_ROUTINE(AdvertCard, CloseAdvert),
 }};
+// clang-format on
 
 void AdvertCard::Update() {
   LocalAdverts* ads = LocalAdverts::Current();

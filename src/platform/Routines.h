@@ -49,10 +49,12 @@ struct Routine {
   }
 };
 
+// clang-format off
 // The entry for `Type::member`, named by the member itself.
 #define ARENA_ROUTINE(Type, member) ::Routine<Type>{#member, &Type::member}
 // The entry named `name` that calls `Type::member(number)`.
 #define ARENA_ROUTINE_WITH(Type, name, member, number) ::Routine<Type>{name, nullptr, &Type::member, number}
+// clang-format on
 
 namespace routine_tables {
 // Every table records its owner and names here as it is made (before main runs, for the game's

@@ -9,10 +9,12 @@
 #include "state/MoneyScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
+// clang-format off
 const RoutineTable<AdsManager> AdsManager::kRoutines{"AdsManager", {
     ARENA_ROUTINE(AdsManager, ShowRewardedVideo),
     ARENA_ROUTINE(AdsManager, WonShowRewardedVideo),
 }};
+// clang-format on
 
 namespace {
 using Levels = LevelsScriptStatics;

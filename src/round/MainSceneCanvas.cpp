@@ -16,6 +16,7 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StatsPanelStatics.h"
 
+// clang-format off
 const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas", {
     ARENA_ROUTINE(MainSceneCanvas, PauseButton),
     ARENA_ROUTINE(MainSceneCanvas, PausePanelContinueButton),
@@ -27,6 +28,7 @@ const RoutineTable<MainSceneCanvas> MainSceneCanvas::kRoutines{"MainSceneCanvas"
     ARENA_ROUTINE(MainSceneCanvas, WonPanelHomeButton),
     ARENA_ROUTINE(MainSceneCanvas, ExitButton),
 }};
+// clang-format on
 
 namespace {
 using Levels = LevelsScriptStatics;
@@ -64,7 +66,6 @@ void MainSceneCanvas::PlayClick() {
   // Looked up at the first click: the click player stands in the round scene for as long as this
   // canvas does.
   if (!buttonsSound) buttonsSound = FindObject("ButtonsSound");
-  if (!buttonsSound) return;
   if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
 }
 

@@ -2,10 +2,12 @@
 
 #include "platform/PageSlide.h"
 
+// clang-format off
 const RoutineTable<ShopMovement> ShopMovement::kRoutines{"ShopMovement", {
     ARENA_ROUTINE(ShopMovement, NextButton),
     ARENA_ROUTINE(ShopMovement, BackButton),
 }};
+// clang-format on
 
 void ShopMovement::Update() {
   if (panelsObject) panelsObject->SetLocalPosition({panelsXAxis, 0, 0});

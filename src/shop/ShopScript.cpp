@@ -5,6 +5,7 @@
 #include "platform/SceneObject.h"
 #include "state/MoneyScriptStatics.h"
 
+// clang-format off
 #define SHOP_BUY_ROUTINE(A, n, kind, price, tone, art) \
   ARENA_SHIP_IF_SOLD(kind, ARENA_ROUTINE_WITH(ShopScript, "BuyCursor" #n, Buy, n), )
 #define SHOP_USE_ROUTINE(A, n, kind, price, tone, art) ARENA_ROUTINE_WITH(ShopScript, "UseCursor" #n, Use, n),
@@ -12,6 +13,7 @@ const RoutineTable<ShopScript> ShopScript::kRoutines{"ShopScript", {
     ARENA_SHIPS(SHOP_BUY_ROUTINE, _)
     ARENA_SHIPS(SHOP_USE_ROUTINE, _)
 }};
+// clang-format on
 #undef SHOP_BUY_ROUTINE
 #undef SHOP_USE_ROUTINE
 

@@ -1,5 +1,6 @@
 #include "shop/UpgradeTracks.h"
 
+// clang-format off
 #define FR_UPGRADE_ROUTINE(A, n, kind, price, tone, art) \
   ARENA_ROUTINE_WITH(FRUpgradesScript, "Cur" #n "FR", UpgradeStep, n),
 #define HT_UPGRADE_ROUTINE(A, n, kind, price, tone, art) \
@@ -12,3 +13,4 @@ const RoutineTable<FRUpgradesScript> FRUpgradesScript::kRoutines{"FRUpgradesScri
 const RoutineTable<HTUpgrades> HTUpgrades::kRoutines{"HTUpgrades", {
     ARENA_SHIPS(HT_UPGRADE_ROUTINE, _)
 }};
+// clang-format on

@@ -36,11 +36,13 @@ struct Ship {
 
 #define ARENA_CURSOR_BUY_OWNED(n) nullptr
 #define ARENA_CURSOR_BUY_FOR_SALE(n) &ShopScriptStatics::cur##n##BuyInt
+// clang-format off
 #define ARENA_CURSOR_RECORD(A, n, kind, price_, tone_, art)                                            \
   Ship{n, price_, tone_, ARENA_CURSOR_BUY_##kind(n),                                                 \
        &ShopScriptStatics::cur##n##UseInt, &FRUpgradesScriptStatics::cur##n##FR,                       \
        &FRUpgradesScriptStatics::cur##n##FRPrice, &HTUpgradesStatics::cur##n##HT,                      \
        &HTUpgradesStatics::cur##n##HTPrice},
+// clang-format on
 inline const std::array<Ship, kCount> kShips = {ARENA_SHIPS(ARENA_CURSOR_RECORD, _)};
 #undef ARENA_CURSOR_RECORD
 #undef ARENA_CURSOR_BUY_OWNED

@@ -4,8 +4,10 @@
 #include "state/ShipList.h"
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define FR_UPGRADES_SCRIPT_LEVEL_ROW(X, n, kind, price, tone, art) \
-  X(FRUpgradesScript, float, cur##n##FR, 1.0f, SAVED_AS(kFireRate, "cur" #n "FRSave", 1, SavedBy::kSavingScript))
+  X(FRUpgradesScript, float, cur##n##FR, 1.0f,                     \
+    SAVED_AS(kFireRate, "cur" #n "FRSave", 1, SavedBy::kSavingScript))
 #define FR_UPGRADES_SCRIPT_PRICE_ROW(X, n, kind, price, tone, art) \
   X(FRUpgradesScript, int, cur##n##FRPrice, 250,                   \
     SAVED_AS(kFireRate, "cur" #n "FRPriceSave", 250, SavedBy::kSavingScript))
@@ -13,6 +15,7 @@
 #define FR_UPGRADES_SCRIPT_STATICS(X)            \
   ARENA_SHIPS(FR_UPGRADES_SCRIPT_LEVEL_ROW, X)   \
   ARENA_SHIPS(FR_UPGRADES_SCRIPT_PRICE_ROW, X)
+// clang-format on
 
 struct FRUpgradesScriptStatics {
   FR_UPGRADES_SCRIPT_STATICS(ARENA_STATIC_MEMBER)

@@ -2,6 +2,7 @@
 #pragma once
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define GAME_MANAGER_EM_STATICS(X)                             \
   X(GameManagerEM, float, runningEnemyRate,  0.0f, NOT_SAVED)  \
   X(GameManagerEM, float, shootingEnemyRate, 0.0f, NOT_SAVED)  \
@@ -11,6 +12,7 @@
   X(GameManagerEM, float, shootingEnemyTime, 0.0f, NOT_SAVED)  \
   X(GameManagerEM, float, firingEnemyTime,   0.0f, NOT_SAVED)  \
   X(GameManagerEM, float, suisideEnemyTime,  0.0f, NOT_SAVED)
+// clang-format on
 
 struct GameManagerEMStatics {
   GAME_MANAGER_EM_STATICS(ARENA_STATIC_MEMBER)

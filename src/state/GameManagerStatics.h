@@ -2,6 +2,7 @@
 #pragma once
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define GAME_MANAGER_STATICS(X)                               \
   X(GameManager, float, runningEnemyRate,  1.8f,  NOT_SAVED)  \
   X(GameManager, float, shootingEnemyRate, 15.0f, NOT_SAVED)  \
@@ -11,6 +12,7 @@
   X(GameManager, float, shootingEnemyTime, 15.0f, NOT_SAVED)  \
   X(GameManager, float, firingEnemyTime,   30.0f, NOT_SAVED)  \
   X(GameManager, float, suisideEnemyTime,  45.0f, NOT_SAVED)
+// clang-format on
 
 struct GameManagerStatics {
   GAME_MANAGER_STATICS(ARENA_STATIC_MEMBER)

@@ -4,14 +4,18 @@
 #include "state/ShipList.h"
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define HT_UPGRADES_LEVEL_ROW(X, n, kind, price, tone, art) \
-  X(HTUpgrades, float, cur##n##HT, 1.0f, SAVED_AS(kHealth, "cur" #n "HTSave", 1, SavedBy::kSavingScript))
+  X(HTUpgrades, float, cur##n##HT, 1.0f,                    \
+    SAVED_AS(kHealth, "cur" #n "HTSave", 1, SavedBy::kSavingScript))
 #define HT_UPGRADES_PRICE_ROW(X, n, kind, price, tone, art) \
-  X(HTUpgrades, int, cur##n##HTPrice, 250, SAVED_AS(kHealth, "cur" #n "HTPriceSave", 250, SavedBy::kSavingScript))
+  X(HTUpgrades, int, cur##n##HTPrice, 250,                  \
+    SAVED_AS(kHealth, "cur" #n "HTPriceSave", 250, SavedBy::kSavingScript))
 
 #define HT_UPGRADES_STATICS(X)            \
   ARENA_SHIPS(HT_UPGRADES_LEVEL_ROW, X)   \
   ARENA_SHIPS(HT_UPGRADES_PRICE_ROW, X)
+// clang-format on
 
 struct HTUpgradesStatics {
   HT_UPGRADES_STATICS(ARENA_STATIC_MEMBER)

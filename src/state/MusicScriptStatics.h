@@ -5,7 +5,9 @@
 class MusicScript;
 
 // (The instance reference is not a value and is not in the table.)
+// clang-format off
 #define MUSIC_SCRIPT_STATICS(X) X(MusicScript, int, musicFloat, 1, NOT_SAVED)
+// clang-format on
 
 struct MusicScriptStatics {
   static inline MusicScript* instance = nullptr;

@@ -2,7 +2,9 @@
 #pragma once
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define PLAYER_SCRIPT_EM_STATICS(X) X(PlayerScriptEM, bool, playerKilled, false, NOT_SAVED)
+// clang-format on
 
 struct PlayerScriptEMStatics {
   PLAYER_SCRIPT_EM_STATICS(ARENA_STATIC_MEMBER)

@@ -8,6 +8,7 @@
 // through to M unchanged (a table's row macro, say).
 #pragma once
 
+// clang-format off
 #define ARENA_SHIPS(M, A)                             \
   M(A, 1,  OWNED,    0,       0xcfe0ff, Cursor1)      \
   M(A, 2,  FOR_SALE, 1000,    0x3ef2ff, Cursor2)      \
@@ -20,6 +21,7 @@
   M(A, 9,  FOR_SALE, 500000,  0xa66bff, Cursor9)      \
   M(A, 10, FOR_SALE, 1000000, 0xffd34d, Cursor10)      \
   /* a new ship: one row above this line */
+// clang-format on
 
 // The parts of a row that depend on whether the ship is sold: `ARENA_SHIP_IF_SOLD(kind, ...)` keeps
 // its tokens for a ship FOR_SALE only; the use flag a ship starts with (in use, or never chosen).

@@ -5,6 +5,7 @@
 #include "state/ShipList.h"
 #include "state/StaticsTable.h"
 
+// clang-format off
 #define SHOP_SCRIPT_BUY_ROW(X, n, kind, price, tone, art)        \
   ARENA_SHIP_IF_SOLD(kind, X(ShopScript, int, cur##n##BuyInt, 0, \
                              SAVED_AS(kBuying, "Cur" #n "BuyIntSave", 0, SavedBy::kSavingScript)))
@@ -15,6 +16,7 @@
 #define SHOP_SCRIPT_STATICS(X)          \
   ARENA_SHIPS(SHOP_SCRIPT_BUY_ROW, X)   \
   ARENA_SHIPS(SHOP_SCRIPT_USE_ROW, X)
+// clang-format on
 
 struct ShopScriptStatics {
   SHOP_SCRIPT_STATICS(ARENA_STATIC_MEMBER)

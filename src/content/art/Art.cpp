@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/art/Raster.h"
+#include "gen/Raster.h"
 #include "platform/Assets.h"
 #include "state/ShipList.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "content/sound/Synth.h"
+#include "gen/Synth.h"
 
 using synth::Voice;
 using synth::Wave;
@@ -253,11 +253,13 @@ class MusicJob : public SoundJob {
     struct LeadNote {
       int at, note, len;
     };
+    // clang-format off
     const LeadNote melody[] = {
         {0, 76, 8},   {8, 74, 4},   {12, 72, 4},  {16, 72, 8},  {24, 69, 8},  {32, 67, 8},  {40, 72, 8},
         {48, 74, 14}, {64, 76, 8},  {72, 79, 4},  {76, 76, 4},  {80, 77, 8},  {88, 76, 4},  {92, 72, 4},
         {96, 72, 8},  {104, 74, 4}, {108, 76, 4}, {112, 74, 12}, {124, 71, 4},
     };
+    // clang-format on
 
     for (int bar = 0; bar < kBars; ++bar) {
       const Chord& ch = chords[bar % 4];

@@ -1,4 +1,4 @@
-#include "content/sound/Synth.h"
+#include "gen/Synth.h"
 
 #include <algorithm>
 #include <cmath>

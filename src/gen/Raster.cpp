@@ -1,4 +1,4 @@
-#include "content/art/Raster.h"
+#include "gen/Raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +208,7 @@ Strokes SixStrokes() {
 }
 }  // namespace
 
+// clang-format off
 std::vector<std::vector<P>> GlyphStrokes(char c) {
   switch (c) {
     case '+': return {{{0.06f, 0.52f}, {0.56f, 0.52f}}, {{0.31f, 0.27f}, {0.31f, 0.77f}}};
@@ -261,6 +262,7 @@ std::vector<std::vector<P>> GlyphStrokes(char c) {
     default: return {};
   }
 }
+// clang-format on
 
 float GlyphAdvance(char c) { return c == ' ' ? 0.45f : 0.84f; }
 
