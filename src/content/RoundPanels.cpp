@@ -74,40 +74,36 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   SceneObject* kills = ui::Child(scene, slider, "KillCountText", {0, -52});
   kills->AddComponent<KillCounter>()->text = ui::AddText(kills, "0 / 0", 36, Color::Bytes(200, 235, 255));
 
-  if (lostPanel) {
-    Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
-    if (!endless) {
-      SceneObject* bar = ui::Child(scene, lostPanel, "LostLevelBar", {0, 130});
-      levels->lostLevelFillImage =
-          LevelBar(scene, bar, "LostLevelFillImage", "Lost", 420, &levels->lostCurrentLeveltext, &levels->lostNextLeveltext);
-      levels->lostLevelPercentageText = Line(scene, bar, "LostLevelPercentageText", {0, -50}, "0%", 40);
-    }
-    Line(scene, lostPanel, "LostEarnedMoneyCaption", {0, -60}, "Money earned", 34, Color::Bytes(200, 210, 230));
-    levels->lostEarnedMoneyText =
-        Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
-    if (endless)
-      PanelButton(scene, lostPanel, "EndlessRestartButton", {kApart, kEndRow}, "Restart", "button_green",
-                  Bound(round, &MainSceneCanvas::EndlessRestartButton));
-    else
-      PanelButton(scene, lostPanel, "CareerRestartButton", {kApart, kEndRow}, "Restart", "button_green",
-                  Bound(round, &MainSceneCanvas::CareerRestartButton));
-    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kApart, kEndRow}, "Home", "button_plain",
-                Bound(round, &MainSceneCanvas::LostPanelHomeButton));
+  Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
+  if (!endless) {
+    SceneObject* bar = ui::Child(scene, lostPanel, "LostLevelBar", {0, 130});
+    levels->lostLevelFillImage = LevelBar(scene, bar, "LostLevelFillImage", "Lost", 420, &levels->lostCurrentLeveltext,
+                                          &levels->lostNextLeveltext);
+    levels->lostLevelPercentageText = Line(scene, bar, "LostLevelPercentageText", {0, -50}, "0%", 40);
   }
+  Line(scene, lostPanel, "LostEarnedMoneyCaption", {0, -60}, "Money earned", 34, Color::Bytes(200, 210, 230));
+  levels->lostEarnedMoneyText =
+      Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
+  if (endless)
+    PanelButton(scene, lostPanel, "EndlessRestartButton", {kApart, kEndRow}, "Restart", "button_green",
+                Bound(round, &MainSceneCanvas::EndlessRestartButton));
+  else
+    PanelButton(scene, lostPanel, "CareerRestartButton", {kApart, kEndRow}, "Restart", "button_green",
+                Bound(round, &MainSceneCanvas::CareerRestartButton));
+  PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kApart, kEndRow}, "Home", "button_plain",
+              Bound(round, &MainSceneCanvas::LostPanelHomeButton));
 
-  if (wonPanel) {
-    levels->passedLevelText = Line(scene, wonPanel, "PassedLevelText", {0, 210}, "Level 1 Passed", 80,
-                                   Color::Bytes(92, 240, 138));
-    levels->wonEarnedMoneyText =
-        Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
-    levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
-    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
-                Bound(round, &MainSceneCanvas::WonPanelHomeButton));
-    PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
-                Bound(round, &MainSceneCanvas::NextLevelButton))
-        ->GetComponent<Button>()
-        ->focusFirst = true;
-  }
+  levels->passedLevelText =
+      Line(scene, wonPanel, "PassedLevelText", {0, 210}, "Level 1 Passed", 80, Color::Bytes(92, 240, 138));
+  levels->wonEarnedMoneyText =
+      Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
+  levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
+  PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
+              Bound(round, &MainSceneCanvas::WonPanelHomeButton));
+  PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
+              Bound(round, &MainSceneCanvas::NextLevelButton))
+      ->GetComponent<Button>()
+      ->focusFirst = true;
 
   // Pause, made after the end panels so that over the won panel it also covers their buttons.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
