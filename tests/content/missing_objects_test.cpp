@@ -28,17 +28,20 @@ void RoundWithout(Engine& engine, const char* name, const Template& tpl) {
 }
 
 const MissingCase kCases[] = {
-    {"a scene builder's object", [](Engine& e, Scene&) {
+    {"a scene builder's object",
+     [](Engine& e, Scene&) {
        e.RegisterScene("Broken", [](Scene& s) { s.Find("BlackPhoto"); });
        e.LoadNow("Broken");
      },
      "the scene \"Broken\" has no object named \"BlackPhoto\""},
-    {"a scene builder's child", [](Engine& e, Scene&) {
+    {"a scene builder's child",
+     [](Engine& e, Scene&) {
        e.RegisterScene("Broken", [](Scene& s) { s.CreateObject("Canvas")->FindChild("LostPanel/LostPanelScoreText"); });
        e.LoadNow("Broken");
      },
      "the object \"Canvas\" of the scene \"Broken\" has no child \"LostPanel/LostPanelScoreText\""},
-    {"a tag by a name never declared", [](Engine& e, Scene&) {
+    {"a tag by a name never declared",
+     [](Engine& e, Scene&) {
        e.RegisterScene("Broken", [](Scene& s) { s.CreateObject("shot")->SetTag("Bulet"); });
        e.LoadNow("Broken");
      },
@@ -58,8 +61,7 @@ const MissingCase kCases[] = {
      "the scene \"Level01\" has no object named \"DestroyEnemySound\""},
     {"the medkit's pop-ups", [](Engine& e, Scene&) { RoundWithout(e, "GameManager", MedkitTemplate()); },
      "the scene \"Level01\" has no object named \"GameManager\""},
-    {"an enemy shot's ship",
-     [](Engine& e, Scene&) { RoundWithout(e, "Player", ShootingEnemyBulletTemplate()); },
+    {"an enemy shot's ship", [](Engine& e, Scene&) { RoundWithout(e, "Player", ShootingEnemyBulletTemplate()); },
      "the scene \"Level01\" has no object named \"Player\""},
 };
 

@@ -28,7 +28,8 @@ TEST_F(EnemyRound, EnemiesChaseTheShipWithoutLookingItUpByNameEveryStep) {
   for (int i = 0; i < 30; ++i) StepPhysics();
 
   EXPECT_EQ(scene().NameLookups(), lookups);
-  for (size_t i = 0; i < enemies.size(); ++i) EXPECT_LT(DistanceBetween(enemies[i], ship()), before[i] - 0.5f) << rows[i].kind;
+  for (size_t i = 0; i < enemies.size(); ++i)
+    EXPECT_LT(DistanceBetween(enemies[i], ship()), before[i] - 0.5f) << rows[i].kind;
 }
 
 }  // namespace
