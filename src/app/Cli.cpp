@@ -473,6 +473,8 @@ void Watch(GameRun& run, const std::string& name) {
   if (!PlayBeside(run, path, status, why)) {
     Engine::Log("watching: the replay could not be started: " + why);
     offers[name] = RefusalLine({}, "the replay could not be started");
+  } else if (status == 2) {  // it refused the recording, and said why
+    offers[name] = RefusalLine({}, "it is damaged");
   } else if (status != 0) {
     Engine::Log("watching: the replay ended with status " + std::to_string(status));
   }

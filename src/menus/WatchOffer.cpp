@@ -24,7 +24,16 @@ std::string WatchOffer::OfferName(int r) {
 }
 
 void WatchOffer::Update() {
-  const bool kept = !watching::OfferOf(OfferName(round)).empty();
+  const std::string& offer = watching::OfferOf(OfferName(round));
+  // Asked for, the round could not be played after all (it would not start, say): the line says so.
+  if (asked_ && offer != watching::kReady) {
+    asked_ = false;
+    if (notice && !offer.empty()) {
+      notice->text = offer;
+      notice->color = refusedColor;
+    }
+  }
+  const bool kept = !offer.empty();
   if (auto* b = Object().GetComponent<Button>()) b->enabled = kept;
   const float alpha = kept ? 1.f : 0.35f;
   if (face) face->color.a = alpha;
@@ -34,7 +43,7 @@ void WatchOffer::Update() {
 void WatchOffer::Watch(int r) {
   const std::string& offer = watching::OfferOf(OfferName(r));
   if (offer.empty()) return;
-  if (!buttonsSound) buttonsSound = FindObject("ButtonsSound");
+  if (!buttonsSound) buttonsSound = TryFindObject("ButtonsSound");
   if (buttonsSound)
     if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
   const bool ready = offer == watching::kReady;
@@ -43,4 +52,5 @@ void WatchOffer::Watch(int r) {
     notice->color = ready ? hintColor : refusedColor;
   }
   if (ready) watching::Ask(OfferName(r));
+  asked_ = ready;
 }

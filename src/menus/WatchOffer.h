@@ -31,4 +31,5 @@ class WatchOffer : public Behaviour {
 
  private:
   ObjectHandle buttonsSound;
+  bool asked_ = false;  // this button asked to watch: a refusal that follows is shown
 };

@@ -50,7 +50,6 @@ inline void SetOn(const Setting& s, bool on) { Set(s, on ? 1 : 0); }
 
 inline bool DamageShake() { return On(kDamageShake); }
 inline void SetDamageShake(bool on) { SetOn(kDamageShake, on); }
-inline constexpr const char* kDamageShakeKey = kDamageShake.key;
 
 // The view shakes only while the shake switch is on and fewer flashes is off.
 bool ShakeWanted();

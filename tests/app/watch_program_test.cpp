@@ -4,12 +4,14 @@
 // nothing, and a kept round of another build, or a damaged one, is refused in one line on the panel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "../support/Program.h"
+#include "platform/PrefsFile.h"
 #include "platform/Version.h"
 
 namespace {
@@ -125,12 +127,22 @@ TEST_F(WatchProgramTest, TheBestEndlessRoundIsWatchedFromTheStatisticsAndNothing
 }
 
 // Pressed, a difficulty with no round kept does nothing at all, and a kept round of another build
-// or a damaged one is not played: the panel's line says why, and the file stays as it was.
+// or a damaged one (found so as the program starts, or only by the replay itself) is not played:
+// the panel's line says why, and the file stays as it was.
 TEST_F(WatchProgramTest, AKeptRoundThatCannotBePlayedIsRefusedInOneLineAndNoneKeptOffersNothing) {
   KeepAHardRound("save");
   const std::string kept = ReadAll(Path("save/replays/best-endless-hard.rep"));
   std::string foreign = kept;
   foreign.replace(foreign.find(kArenaVersion), std::string(kArenaVersion).size(), "0.9.9");
+  // Whole and of this build, but with an input line no replay takes: the replay refuses it.
+  const std::string prefs = prefs_file::Serialize({});
+  std::string body = "seed 1\nscene -\nscreen 1280 720 0 0\nadverts - 1 1\nsaving 0\nround 0 endless-hard 5\nprefs " +
+                     std::to_string(prefs.size()) + "\n" + prefs + "frames 1\n0.5\ninput 12\n1 bogus 3 4\n";
+  char sum[16];
+  std::snprintf(sum, sizeof sum, "%08x", prefs_file::Checksum(body));
+  body += "end " + std::string(sum) + "\n";
+  const std::string badInput =
+      "arena-replay 1 " + std::string(kArenaVersion) + " t " + std::to_string(body.size()) + "\n" + body;
   const struct {
     const char* name;
     bool keep;
@@ -140,6 +152,7 @@ TEST_F(WatchProgramTest, AKeptRoundThatCannotBePlayedIsRefusedInOneLineAndNoneKe
       {"none", false, "", "Watch your best endless round"},
       {"foreign", true, foreign, "Recorded by version 0.9.9 of the game: this version plays only its own"},
       {"cut", true, kept.substr(0, kept.size() / 2), "This round cannot be watched: it is damaged or cut short"},
+      {"bad-input", true, badInput, "This round cannot be watched: it is damaged"},
   };
   Write(
       "watch.txt",
