@@ -17,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "state/GameManagerEMStatics.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
 
@@ -47,7 +48,7 @@ class EndlessRound {
     while (Time::time < seconds) Frame();
   }
   size_t Objects() { return engine_.GetScene().ObjectCount(); }
-  size_t Enemies() { return engine_.GetScene().CountWithTag("RealEnemy"); }
+  size_t Enemies() { return engine_.GetScene().CountWithTag(tags::RealEnemy); }
 
  private:
   Engine engine_;

@@ -14,6 +14,7 @@
 #include "platform/Statics.h"
 #include "platform/Time.h"
 #include "play/GameManager.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/StateRegistry.h"
@@ -53,11 +54,11 @@ void BM_TenFiringEnemiesAndAHundredRunners(benchmark::State& state) {
   size_t flames = 0, frames = 0;
   for (auto _ : state) {
     engine.Frame(1.0 / 60);
-    flames += scene.CountWithTag("Enemy");
+    flames += scene.CountWithTag(tags::Enemy);
     ++frames;
   }
   state.counters["flames_alive"] = static_cast<double>(flames) / static_cast<double>(frames);
-  state.counters["enemies"] = static_cast<double>(scene.CountWithTag("RealEnemy"));
+  state.counters["enemies"] = static_cast<double>(scene.CountWithTag(tags::RealEnemy));
   PlayerPrefs::ResetForTests();
 }
 BENCHMARK(BM_TenFiringEnemiesAndAHundredRunners)->Unit(benchmark::kMillisecond)->Iterations(400);

@@ -11,6 +11,7 @@
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "state/GameTags.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ void FillTagged(Scene& s, int others) {
   const int every = others / 20 + 1;
   int enemies = 0;
   for (int i = 0; i < others; ++i) {
-    s.CreateObject("o")->SetTag(i % 2 ? "Bullet" : "Untagged");
-    if (i % every == 0 && enemies < 20) s.CreateObject("e")->SetTag("RealEnemy"), ++enemies;
+    s.CreateObject("o")->SetTag(i % 2 ? tags::Bullet : TagId());
+    if (i % every == 0 && enemies < 20) s.CreateObject("e")->SetTag(tags::RealEnemy), ++enemies;
   }
-  while (enemies < 20) s.CreateObject("e")->SetTag("RealEnemy"), ++enemies;
+  while (enemies < 20) s.CreateObject("e")->SetTag(tags::RealEnemy), ++enemies;
 }
 
 void BM_FindObjectsWithTag(benchmark::State& state) {
   Fresh f;
   FillTagged(f.scene(), static_cast<int>(state.range(0)));
   std::vector<SceneObject*> out;
-  const std::string tag = "RealEnemy";
+  const TagId tag = tags::RealEnemy;
   for (auto _ : state) {
     f.scene().FindAllWithTag(tag, out);
     benchmark::DoNotOptimize(out.data());
@@ -58,8 +59,8 @@ BENCHMARK(BM_FindObjectsWithTag)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000);
 void BM_FindWithTag(benchmark::State& state) {
   Fresh f;
   FillTagged(f.scene(), static_cast<int>(state.range(0)));
-  const std::string tag = "RealEnemy";
-  for (auto _ : state) benchmark::DoNotOptimize(f.scene().FindWithTag(tag));
+  const TagId tag = tags::RealEnemy;
+  for (auto _ : state) benchmark::DoNotOptimize(f.scene().TryFindWithTag(tag));
 }
 BENCHMARK(BM_FindWithTag)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000);
 
@@ -70,13 +71,13 @@ void BM_FindWithTagAfterDestroying(benchmark::State& state) {
   std::vector<SceneObject*> doomed;
   for (int i = 0; i < state.range(0); ++i) {
     doomed.push_back(f.scene().CreateObject("e"));
-    doomed.back()->SetTag("RealEnemy");
+    doomed.back()->SetTag(tags::RealEnemy);
   }
-  for (int i = 0; i < state.range(0); ++i) f.scene().CreateObject("e")->SetTag("RealEnemy");
+  for (int i = 0; i < state.range(0); ++i) f.scene().CreateObject("e")->SetTag(tags::RealEnemy);
   for (auto* o : doomed) f.scene().Destroy(o);
   f.scene().EndFrame();
-  const std::string tag = "RealEnemy";
-  for (auto _ : state) benchmark::DoNotOptimize(f.scene().FindWithTag(tag));
+  const TagId tag = tags::RealEnemy;
+  for (auto _ : state) benchmark::DoNotOptimize(f.scene().TryFindWithTag(tag));
 }
 BENCHMARK(BM_FindWithTagAfterDestroying)->Arg(20)->Arg(1000)->Arg(10000);
 
@@ -96,7 +97,7 @@ class Idle : public Behaviour {
 // A shot: a body, a trigger collider and a behaviour.
 const Template& SmallTemplate() {
   static const Template t{"shot", [](SceneObject& o) {
-                            o.SetTag("Bullet");
+                            o.SetTag(tags::Bullet);
                             o.AddComponent<Rigidbody>()->SetVelocity({1, 0});
                             o.AddComponent<CircleCollider>(0.1f);
                             o.AddComponent<Mover>();
@@ -186,7 +187,7 @@ void BM_BodylessColliderCloud(benchmark::State& state) {
   Fresh f;
   Time::fixedDeltaTime = 1.f / 60;
   static const Template flame{"flame", [](SceneObject& o) {
-                                o.SetTag("Enemy");
+                                o.SetTag(tags::Enemy);
                                 o.AddComponent<CircleCollider>(0.2f);
                                 o.AddComponent<Homing>();
                               }};

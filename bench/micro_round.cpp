@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "play/GameManager.h"
 #include "play/PlayerScript.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 #include "state/SavedKeys.h"
 #include "state/StateRegistry.h"
@@ -38,12 +39,12 @@ void BM_CareerRoundUnderStress(benchmark::State& state) {
   size_t made = 0;
   auto topUp = [&] {
     HealthScriptStatics::currentHelth = 1e9f;
-    while (scene.CountWithTag("RealEnemy") < enemies) {
+    while (scene.CountWithTag(tags::RealEnemy) < enemies) {
       Vec3 at = GameManager::SpawnPoint(GameManager::kRunningEdges);
       scene.Instantiate(running, at, 0.f);
       ++made;
     }
-    while (scene.CountWithTag("Bullet") < shots) {
+    while (scene.CountWithTag(tags::Bullet) < shots) {
       Vec3 at{Random::Range(-8.f, 8.f), Random::Range(-4.5f, 4.5f), 0};
       SceneObject* s = scene.Instantiate(shot, at, Random::Range(0.f, 360.f));
       s->GetComponent<Rigidbody>()->SetVelocity({Random::Range(-11.f, 11.f), Random::Range(-11.f, 11.f)});

@@ -33,6 +33,7 @@
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/Tags.h"
 #include "platform/Time.h"
 
 // Every heap allocation of the program goes through these, so the benchmark can count them.
@@ -89,8 +90,13 @@ Vec2 RandomVelocity(float speed) {
   return {std::cos(a) * speed, std::sin(a) * speed};
 }
 
+const TagId kRealEnemy = TagId::Declare("RealEnemy");
+const TagId kBullet = TagId::Declare("Bullet");
+const TagId kFlame = TagId::Declare("Flame");
+const TagId kPlayer = TagId::Declare("Player");
+
 void LookUpEnemies() {
-  Scene::Current().FindAllWithTag("RealEnemy", gBuffer);
+  Scene::Current().FindAllWithTag(kRealEnemy, gBuffer);
   gLookupResults += gBuffer.size();
 }
 
@@ -141,7 +147,7 @@ class Particle : public Drift {
   bool timed;
 };
 
-Template Body(const char* name, const char* tag, float radius, float speed, std::function<void(SceneObject&)> more) {
+Template Body(const char* name, TagId tag, float radius, float speed, std::function<void(SceneObject&)> more) {
   return Template{name, [=](SceneObject& o) {
                     o.SetTag(tag);
                     o.SetPosition(RandomPlace());
@@ -161,7 +167,7 @@ class Director : public Behaviour {
     for (int i = 0; i < 70; ++i) keys.push_back("stressKey" + std::to_string(i));
   }
   void FixedUpdate() override {
-    for (size_t n = GetScene().CountWithTag("Bullet"); n < static_cast<size_t>(config.shots); ++n, ++gSpawned)
+    for (size_t n = GetScene().CountWithTag(kBullet); n < static_cast<size_t>(config.shots); ++n, ++gSpawned)
       Instantiate(shot);
     if (!config.steadyParticles)
       for (int i = 0; i < config.particles; ++i, ++gSpawned) Instantiate(particle);
@@ -229,16 +235,16 @@ int main(int argc, char** argv) {
 
   Engine engine;
   engine.RegisterScene("Stress", [&](Scene& s) {
-    Template enemy = Body("enemy", "RealEnemy", 0.4f, 1.5f, [](SceneObject& o) {
+    Template enemy = Body("enemy", kRealEnemy, 0.4f, 1.5f, [](SceneObject& o) {
       o.AddComponent<Drift>();
       o.AddComponent<Counted>();
     });
-    Template shot = Body("shot", "Bullet", 0.1f, 6.f, [](SceneObject& o) { o.AddComponent<Shot>(); });
+    Template shot = Body("shot", kBullet, 0.1f, 6.f, [](SceneObject& o) { o.AddComponent<Shot>(); });
     const bool timed = !config.steadyParticles;
     Template particle =
-        Body("particle", "Flame", 0.08f, 3.f, [timed](SceneObject& o) { o.AddComponent<Particle>(timed); });
+        Body("particle", kFlame, 0.08f, 3.f, [timed](SceneObject& o) { o.AddComponent<Particle>(timed); });
     for (int i = 0; i < config.enemies; ++i) s.Instantiate(enemy);
-    s.Instantiate(Body("Player", "Player", 0.5f, 1.f, [](SceneObject& o) { o.AddComponent<Ship>(); }));
+    s.Instantiate(Body("Player", kPlayer, 0.5f, 1.f, [](SceneObject& o) { o.AddComponent<Ship>(); }));
     if (config.steadyParticles)
       for (int i = 0; i < particlesAlive; ++i) s.Instantiate(particle);
     s.CreateObject("director")->AddComponent<Director>(config, shot, particle);

@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "round/MainSceneCanvas.h"
+#include "state/GameTags.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace {
@@ -100,8 +101,8 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
     }
   }
 
-  SceneObject* ship = scene.FindWithTag("Player");
-  if (!ship) ship = scene.Find("Player");
+  SceneObject* ship = scene.TryFindWithTag(tags::Player);
+  if (!ship) ship = scene.TryFind("Player");  // shielded, or no round at all
   if (!ship) {
     Lift(in, kMoveFinger);
     Lift(in, kAimFinger);
@@ -110,7 +111,7 @@ void Autoplay::Drive(Scene& scene, InputState& in) {
   // The ship fires at enemies by itself while the button is held and glides toward the pointer,
   // so the pointer marks a safe spot: a slow orbit of the middle, pushed away from close enemies.
   Vec3 from = ship->Position();
-  scene.FindAllWithTag("RealEnemy", enemies_);
+  scene.FindAllWithTag(tags::RealEnemy, enemies_);
   Vec2 away{};
   for (auto* e : enemies_) {
     Vec2 d = (e->Position() - from).XY();

@@ -4,12 +4,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <spawn.h>
+#include <sys/wait.h>
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -53,11 +60,18 @@
 #include "state/ScoresScriptStatics.h"
 #include "state/StartSceneCanvasStatics.h"
 #include "platform/Version.h"
+#include "platform/Watching.h"
 #include "state/FeelSettings.h"
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
+#ifndef __EMSCRIPTEN__
+extern char** environ;
+#endif
+
 namespace {
+std::string programPath;  // argv[0], where the running program cannot be found otherwise
+
 std::string UserPrefsPath() {
 #ifdef __EMSCRIPTEN__
   char* dir = SDL_GetPrefPath("ArenaWorks", "Arena");
@@ -168,6 +182,47 @@ std::string RoundKindOf(const std::string& scene) {
   return "endless";
 }
 
+// The best endless rounds the statistics panel offers to watch, by the names they are kept under.
+constexpr const char* kOfferedBests[] = {"endless-easy", "endless-medium", "endless-hard", "endless-extreme"};
+
+bool IsOfferedBest(const std::string& kind) {
+  return std::find(std::begin(kOfferedBests), std::end(kOfferedBests), kind) != std::end(kOfferedBests);
+}
+
+// The one line a panel shows for a kept round it cannot play: a recording of another build says
+// which; anything else says what is wrong in a few words. Kept to plain words on one line, as the
+// recording writes it into its input.
+std::string RefusalLine(const Recording& r, const std::string& why) {
+  std::string line = !r.version.empty() && r.version != kArenaVersion
+                         ? "Recorded by version " + r.version + " of the game: this version plays only its own"
+                         : "This round cannot be watched: " + why.substr(0, why.find(" ("));
+  std::string out;
+  for (char c : line) {
+    const bool space = static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == '#';
+    if (space && (out.empty() || out.back() == ' ')) continue;
+    out += space ? ' ' : c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out.size() > 90 ? out.substr(0, 87) + "..." : out;
+}
+
+// What the panels are told as the run starts: the round just played (while one is played), and
+// each best endless round kept beside the saved progress, ready or with why it is not.
+void OfferKeptRounds(const std::string& folder) {
+  auto& offers = watching::Offers();
+  offers.clear();
+  if (!watching::kOffered) return;
+  offers[watching::kLastRound] = watching::kReady;
+  for (const char* name : kOfferedBests) {
+    const std::string path = folder + "/best-" + name + ".rep";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) continue;
+    Recording r;
+    std::string why;
+    offers[name] = replay::Load(path, r, why) ? watching::kReady : RefusalLine(r, why);
+  }
+}
+
 // Writes a kept round's files: the last round, and the best endless round of its difficulty when
 // it scored more than the one kept. Returns what went wrong, one line each.
 std::string WriteKeptRound(const Recording& round, const std::string& folder) {
@@ -199,6 +254,9 @@ void KeepRound(GameRun& run) {
   if (run.roundKind.empty() || run.keepFolder.empty() || run.recorder->Frames() == 0) return;
   JoinKeeper(run);
   Recording round = run.recorder->Round(run.roundFrom, run.recorder->Frames(), run.roundKind, run.roundScore);
+  // An endless round kept is the best of its difficulty, or there is a better one: either way one
+  // of this build is kept from now on.
+  if (watching::kOffered && IsOfferedBest(round.roundKind)) watching::Offers()[round.roundKind] = watching::kReady;
 #ifdef __EMSCRIPTEN__
   run.keepFailed = WriteKeptRound(round, run.keepFolder);
 #else
@@ -280,6 +338,7 @@ bool StepReplay(GameRun& run) {
     engine.renderer = seen ? run.shownRenderer : nullptr;
     if (seen && run.bar) run.bar->Show(Time::unscaledTime + dt - run.roundStartSeconds, run.roundSeconds);
     engine.Frame(dt);
+    watching::TakeAsk();  // a replay shows the panels' presses; it plays no other replay
     Sounds::MakeNextPiece();
     PlayerPrefs::Tick(Time::unscaledTime, RealSeconds());
     if (Input::FocusLost()) PlayerPrefs::Flush();
@@ -298,6 +357,129 @@ bool StepReplay(GameRun& run) {
     if (ahead > 0.002) SDL_Delay(static_cast<Uint32>(std::min(0.2, ahead) * 1000));
   }
   return run.replayFrame < rec.frames.size() || steps == 0;
+}
+
+#ifndef __EMSCRIPTEN__
+std::string SelfPath() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : programPath;
+}
+
+// Writes `bytes` to a new file of its own in the temporary folder (made for it alone, never one
+// that was there) and says where.
+bool WriteTemporaryCopy(const std::string& bytes, std::string& path, std::string& why) {
+  const char* dir = std::getenv("TMPDIR");
+  std::string name = std::string(dir && *dir ? dir : "/tmp") + "/arena-watch-XXXXXX.rep";
+  const int fd = ::mkstemps(name.data(), 4);
+  path = name;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = std::strerror(errno);
+      ::close(fd);
+      ::unlink(name.c_str());
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    why = std::strerror(errno);
+    ::unlink(name.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Plays the recording at `path` as `arena --replay` does, in a program of its own in this one's
+// place (headless when this run is; with the state dump asked for by --dump-watched), and waits
+// for it: this program's game stands still meanwhile. Returns its exit status, or says why it did
+// not run.
+bool PlayBeside(GameRun& run, const std::string& path, int& status, std::string& why) {
+  std::vector<std::string> args{SelfPath(), "--replay", path};
+  if (run.opt.headless) args.push_back("--headless");
+  if (!run.opt.dumpWatched.empty()) {
+    args.push_back("--dump-state");
+    args.push_back(run.opt.dumpWatched);
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (const int rc = ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ); rc != 0) {
+    why = std::strerror(rc);
+    return false;
+  }
+  if (run.front) run.front->SetAway(true);
+  bool told = false;
+  for (;;) {
+    const pid_t got = ::waitpid(child, &status, WNOHANG);
+    if (got == child || (got < 0 && errno != EINTR)) break;
+    // Asked to quit meanwhile: the replay ends first, then this program.
+    if (run.quitSignals->Received() && !told) {
+      ::kill(child, SIGTERM);
+      told = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (run.front) {
+    run.front->SetAway(false);
+    run.front->FrameSeconds();  // the time away is no frame's time
+  }
+  status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return true;
+}
+#endif
+
+// A panel asked to watch a kept round: the round just played (up to the frame before the press),
+// or a best endless round as it is kept. Nothing of the replay reaches this run: it plays in a
+// program of its own that saves nothing, from a copy of the round that is not a kept file; this
+// run comes back to the frame it left. A round that cannot be played has the panel say why.
+void Watch(GameRun& run, const std::string& name) {
+#ifdef __EMSCRIPTEN__
+  (void)run, (void)name;  // a page offers no watching (see watching::kOffered)
+#else
+  auto& offers = watching::Offers();
+  if (watching::OfferOf(name) != watching::kReady) return;
+  std::string path, why;
+  bool copy = false;
+  if (name == watching::kLastRound) {
+    if (run.roundKind.empty() || !run.recorder || run.recorder->Frames() < 2) return;
+    const Recording round =
+        run.recorder->Round(run.roundFrom, run.recorder->Frames() - 1, run.roundKind, run.roundScore);
+    if (!WriteTemporaryCopy(replay::Write(round), path, why)) {
+      Engine::Log("watching: the round could not be written to \"" + path + "\": " + why);
+      offers[name] = RefusalLine({}, "it could not be written");
+      return;
+    }
+    copy = true;
+  } else {
+    JoinKeeper(run);  // the best round may be being written
+    path = run.keepFolder + "/best-" + name + ".rep";
+    Recording kept;
+    if (!replay::Load(path, kept, why)) {
+      Engine::Log("watching: \"" + path + "\" cannot be played: " + why);
+      offers[name] = RefusalLine(kept, why);
+      return;
+    }
+  }
+  PlayerPrefs::Flush();  // the progress is safe whatever happens while away
+  int status = 0;
+  if (!PlayBeside(run, path, status, why)) {
+    Engine::Log("watching: the replay could not be started: " + why);
+    offers[name] = RefusalLine({}, "the replay could not be started");
+  } else if (status == 2) {  // it refused the recording, and said why
+    offers[name] = RefusalLine({}, "it is damaged");
+  } else if (status != 0) {
+    Engine::Log("watching: the replay ended with status " + std::to_string(status));
+  }
+  if (copy) ::unlink(path.c_str());
+#endif
 }
 
 // One frame of the loop; false once the run is over.
@@ -319,6 +501,7 @@ bool StepFrame(GameRun& run) {
   // A quit asked for by this frame's input still lets the frame's routines run first.
   engine.Frame(dt);
   if (run.recorder) FollowRounds(run);
+  if (const std::string asked = watching::TakeAsk(); !asked.empty()) Watch(run, asked);
   if (run.sampler) run.sampler->AfterFrame(engine.GetScene());
   // Without threads, the clips still being made take a piece of work after each shown frame.
   Sounds::MakeNextPiece();
@@ -505,6 +688,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ArenaWebShown() {
 
 namespace {
 int Run(int argc, char** argv) {
+  if (argc > 0) programPath = argv[0];
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);
@@ -619,6 +803,7 @@ int Run(int argc, char** argv) {
     const std::string prefsPath = opt.prefs.empty() ? UserPrefsPath() : opt.prefs;
     PlayerPrefs::Open(prefsPath);
     run->keepFolder = prefs_file::DirOf(prefsPath) + "/replays";
+    OfferKeptRounds(run->keepFolder);
     Recording header;
     header.version = kArenaVersion;
     header.seed = seed;

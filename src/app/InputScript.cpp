@@ -10,6 +10,7 @@
 #include "app/ReadFile.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Watching.h"
 
 namespace {
 
@@ -184,6 +185,14 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     for (int i = 0; i < 2; ++i)
       if (!ParseInt(w[2 + i], e.flags[i]) || e.flags[i] < 64 || e.flags[i] > 16384)
         return "the size \"" + w[2 + i] + "\" is not a whole number of pixels from 64 to 16384";
+  } else if (verb == "offer") {
+    if (w.size() < 4 || (w[3] == "refused" ? w.size() < 5 : w.size() != 4) ||
+        (w[3] != "ready" && w[3] != "none" && w[3] != "refused"))
+      return "expected \"<time> offer <name> <ready | none | refused <why>>\"";
+    e.kind = ScriptEvent::Kind::Offer;
+    e.routine = w[2];
+    e.text = w[3] == "ready" ? watching::kReady : "";
+    for (size_t i = 4; i < w.size(); ++i) e.text += (i > 4 ? " " : "") + w[i];
   } else {
     return "unknown event \"" + verb + "\" (pointer, press, release, touch, key, pad, axis, click, focus)";
   }
@@ -324,6 +333,10 @@ void InputScript::ApplyDue(double now, InputState& s) {
       case ScriptEvent::Kind::Screen:
         Screen::width = e.flags[0];
         Screen::height = e.flags[1];
+        break;
+      case ScriptEvent::Kind::Offer:
+        if (e.text.empty()) watching::Offers().erase(e.routine);
+        else watching::Offers()[e.routine] = e.text;
         break;
       // As a window reports it: a lost focus also lets go of the pointer and every finger.
       case ScriptEvent::Kind::Focus:

@@ -14,6 +14,7 @@
 //   <t> fingers <n> then n times <finger> <phase> <x> <y> <on a button> <drives the pointer>
 //   <t> window <focus lost> <focus gained>                       (0 or 1 each)
 //   <t> screen <width> <height>         (the window's size in pixels from then on)
+//   <t> offer <name> <ready | none | refused <one line>>   (a kept round the panels offer to watch)
 // '#' starts a comment. Pixel positions have their origin at the bottom left.
 #pragma once
 #include <string>
@@ -22,7 +23,7 @@
 #include "platform/Input.h"
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus, Buttons, Keys, Axes, Fingers, Window, Screen } kind;
+  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus, Buttons, Keys, Axes, Fingers, Window, Screen, Offer } kind;
   double time = 0;
   int line = 0;
   Vec2 position{};
@@ -32,7 +33,8 @@ struct ScriptEvent {
   bool down = false;
   int axis = 0;
   float value = 0;
-  std::string routine;
+  std::string routine;         // a click's routine; an offer's name
+  std::string text;            // an offer: "ready", "" (none) or the line that refuses it
   int flags[4] = {};          // buttons, keys, axes' set flags, window, screen size
   float values[2] = {};       // axes
   std::vector<Touch> fingers;

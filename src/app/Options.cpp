@@ -22,6 +22,7 @@ const char* UsageText() {
          "  --record FILE       at exit write a recording of the run, which --replay plays\n"
          "  --replay FILE       play a recorded run again, exactly as it went (nothing is saved)\n"
          "  --replay-speed N    a replay in a window starts at 1, 2 or 4 times the recorded pace\n"
+         "  --dump-watched FILE a round watched from a panel writes its state dump there as it ends\n"
          "  --sample FILE       write play figures (enemies, money, level) every second\n"
          "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
@@ -142,6 +143,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.record)) return std::nullopt;
     } else if (a == "--replay") {
       if (!path(o.replay)) return std::nullopt;
+    } else if (a == "--dump-watched") {
+      if (!path(o.dumpWatched)) return std::nullopt;
     } else if (a == "--replay-speed") {
       if (!value(v)) return std::nullopt;
       if (v != "1" && v != "2" && v != "4") return error = "--replay-speed takes 1, 2 or 4, not \"" + v + "\"", std::nullopt;

@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "state/GameTags.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/MoneyScriptStatics.h"
 #include "state/PlayerScriptEMStatics.h"
@@ -33,7 +34,7 @@ bool PlaySampler::Open(const std::string& path, std::string& error) {
 void PlaySampler::AfterFrame(Scene& scene) {
   if (!file_) return;
   // A round is its ship: a new ship object is a new round (a restart reloads the scene).
-  const SceneObject* ship = scene.playView ? scene.Find("Player") : nullptr;
+  const SceneObject* ship = scene.playView ? scene.TryFind("Player") : nullptr;
   const uint64_t round = ship ? ship->Serial() : 0;
   bool alive = false;
   if (ship && scene.Name() == "EndlessMode")
@@ -49,7 +50,7 @@ void PlaySampler::AfterFrame(Scene& scene) {
   round_ = round;
   alive_ = alive;
   if (std::fprintf(file_, "%.4f\t%s\t%llu\t%d\t%zu\t%.9g\t%.9g\t%.9g\t%d\n", Time::unscaledTime, scene_.c_str(),
-                   static_cast<unsigned long long>(round), alive ? 1 : 0, scene.CountWithTag("RealEnemy"),
+                   static_cast<unsigned long long>(round), alive ? 1 : 0, scene.CountWithTag(tags::RealEnemy),
                    MoneyScriptStatics::MoneyAmount, LevelsScriptStatics::currentLevelFloat,
                    ScoresScriptStatics::totalKillsNumber, StatsPanelStatics::gamesPlayed) < 0)
     failed_ = true;

@@ -19,6 +19,7 @@
 #include "platform/Camera.h"
 #include "platform/PrefsFile.h"
 #include "platform/Version.h"
+#include "platform/Watching.h"
 
 namespace {
 constexpr char kMagic[] = "arena-replay";
@@ -364,6 +365,16 @@ void Recorder::EndInput(double due, double frameSeconds, const InputState& s) {
     if (rec_.frames.size() > 1 || screenW_ != rec_.width || screenH_ != rec_.height)
       line("screen " + std::to_string(screenW_) + " " + std::to_string(screenH_));
   }
+  // The kept rounds the panels offer to watch, as they change (the first frame tells them all).
+  const auto& offers = watching::Offers();
+  for (const auto& [name, was] : offers_)
+    if (!offers.count(name)) line("offer " + name + " none");
+  for (const auto& [name, now] : offers) {
+    auto was = offers_.find(name);
+    if (was == offers_.end() || was->second != now)
+      line("offer " + name + " " + (now == watching::kReady ? std::string("ready") : "refused " + now));
+  }
+  offers_ = offers;
   const InputState& b = before_;
   if (s.focusLost != b.focusLost || s.focusGained != b.focusGained)
     line(std::string("window ") + (s.focusLost ? "1" : "0") + " " + (s.focusGained ? "1" : "0"));

@@ -17,6 +17,7 @@
 //   end <CRC-32 of everything above this line, 8 hex digits>
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,7 @@ class Recorder {
   bool listening_ = false;
   std::vector<std::string> clicks_;
   std::vector<size_t> inputEnds_;  // the input's length at the end of each frame
+  std::map<std::string, std::string> offers_;  // what the panels were told they offer to watch
   double lastDue_ = 0;
   int screenW_ = -1, screenH_ = -1;
 };

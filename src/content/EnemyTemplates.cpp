@@ -10,6 +10,7 @@
 #include "enemies/SuisideEnemy.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
+#include "state/GameTags.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 // power-ups look for, its body sprite (the first sprite, the one the hit flash colours), a physics
 // body and a round trigger.
 void EnemyBody(SceneObject& o, const char* picture, Vec2 size, Color color, float radius) {
-  o.SetTag("RealEnemy");
+  o.SetTag(tags::RealEnemy);
   AddSprite(o, picture, size, 30, color);
   o.AddComponent<Rigidbody>();
   o.AddComponent<CircleCollider>(radius);
@@ -78,7 +79,7 @@ Template SuisideEnemyTemplate() {
 
 Template ShootingEnemyBulletTemplate() {
   return {"ShootingEnemyBullet", [](SceneObject& o) {
-            o.SetTag("Enemy");
+            o.SetTag(tags::Enemy);
             AddSprite(o, "shot_enemy", {0.36f, 0.36f}, 26);
             o.AddComponent<CircleCollider>(0.13f);
             o.AddComponent<ShootingEnemyBulletScript>();
@@ -87,7 +88,7 @@ Template ShootingEnemyBulletTemplate() {
 
 Template FiringEnemyBulletTemplate() {
   return {"FiringEnemyBullet", [](SceneObject& o) {
-            o.SetTag("Enemy");
+            o.SetTag(tags::Enemy);
             AddSprite(o, "flame_particle", {0.42f, 0.42f}, 27, Color::Red());
             // Homing at 3 a second for half a second, a flame covers 78% of the way: from an
             // enemy standing at its range of 3.2 it ends about 0.6 from the ship's centre, so its

@@ -1,7 +1,10 @@
 #include "content/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "content/Ui.h"
 #include "menus/TurnDevicePrompt.h"
+#include "menus/WatchOffer.h"
 #include "platform/Audio.h"
 
 namespace menu {
@@ -53,6 +56,23 @@ SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& na
   ui::AddImage(ui::Child(scene, o, name + " Icon"), icon, {size * 0.56f, size * 0.56f}, Color::White(), 6);
   Line(scene, o, name + " Text", {0, -size / 2 - style::kCaptionPx * 0.5f - 12}, label, style::kCaptionPx,
        style::kTextSoft);
+  return o;
+}
+
+SceneObject* WatchButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
+                         const std::string& caption, int round, TextLabel* notice, const std::string& hint,
+                         float captionPx) {
+  SceneObject* o = ui::Child(scene, parent, name, offsetPx);
+  auto* offer = o->AddComponent<WatchOffer>();
+  offer->round = round;
+  offer->face = ui::AddImage(o, "button_plain", sizePx, Color::White(), 5);
+  ui::AddButton(o, Bound(offer, &WatchOffer::Watch, round));
+  offer->caption = ui::AddText(ui::Child(scene, o, name + " Text"), caption,
+                               std::min({sizePx.y * 0.4f, style::kLargePx, captionPx}), style::kText, TextAlign::Center, 6);
+  offer->notice = notice;
+  offer->hint = hint;
+  offer->hintColor = notice ? notice->color : style::kTextSoft;
+  offer->refusedColor = style::kBad;
   return o;
 }
 

@@ -37,6 +37,12 @@ SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& na
 SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
                         const std::string& icon, const std::string& label, Binding binding,
                         const std::string& plate = "button_round");
+// A "Watch" button (caption as given) offering the kept round `round` (a WatchOffer round), greyed
+// out while none is kept; `notice` is its panel's line for a round that cannot be played, showing
+// `hint` otherwise.
+SceneObject* WatchButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx, Vec2 sizePx,
+                         const std::string& caption, int round, TextLabel* notice, const std::string& hint = "",
+                         float captionPx = style::kLargePx);
 // A paging button of a screen of pages: a plain face with a chevron, pointing forward (`next`) or
 // back, unlike a panel's close arrow in its corner.
 inline constexpr Vec2 kPageArrowPx{style::kMinTargetPx, style::kIconButtonPx};

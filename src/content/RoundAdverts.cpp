@@ -12,6 +12,8 @@ namespace {
 constexpr float kAdvertRowPx = style::kButtonPx.y + style::kGapPx;
 constexpr float kLiftPx = kAdvertRowPx / 2 + style::kStepPx / 2;
 constexpr Vec2 kAdvertButtonPx{2 * style::kButtonPx.x + style::kGapPx, style::kButtonPx.y};
+// Across a panel as wide as the small one, or as wide as the row of three over it in a wider one.
+constexpr float kAdvertMarginPx = style::kSmallPanelPx.x - kAdvertButtonPx.x;
 
 // Makes the panel taller and lifts its contents, so that a row fits under its buttons; returns the
 // row's height in the panel.
@@ -36,9 +38,10 @@ float MakeAdvertRow(SceneObject* panel) {
 SceneObject* AdvertButton(Scene& scene, SceneObject* panel, const std::string& name, const std::string& caption,
                           Binding binding) {
   const float row = MakeAdvertRow(panel);
-  SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, kAdvertButtonPx, "button_plain_wide", caption,
-                                  std::move(binding));
-  if (SceneObject* label = b->FindChild(name + " Text")) label->GetComponent<TextLabel>()->color = style::kMoney;
+  const float panelWidthPx = panel->GetComponent<Image>()->size.x / ui::Px(1.f);
+  SceneObject* b = ui::MakeButton(scene, panel, name, {0, row}, {panelWidthPx - kAdvertMarginPx, kAdvertButtonPx.y},
+                                  "button_plain_wide", caption, std::move(binding));
+  b->FindChild(name + " Text")->GetComponent<TextLabel>()->color = style::kMoney;
   return b;
 }
 
@@ -73,16 +76,13 @@ void BuildRoundAdverts(Scene& scene, SceneObject* canvas) {
   ads->failedAdPopUp = FailedAdPopUpTemplate();
   SceneObject* afterAd = canvas->FindChild("AfterAdPanel");
   ads->afterAdPanelGO = afterAd;
-  SceneObject* keeper = scene.Find("HealthManager");
-  if (auto* health = keeper ? keeper->GetComponent<HealthScript>() : nullptr; health && afterAd)
-    FillAfterAdPanel(scene, afterAd, health);
+  FillAfterAdPanel(scene, afterAd, RequiredComponent<HealthScript>(scene.Find("HealthManager"), "HealthScript"));
 
-  if (SceneObject* lost = canvas->FindChild("LostPanel"))
-    AdvertButton(scene, lost, "LostAdButton", "Watch Advert & Continue", Bound(ads, &AdsManager::ShowRewardedVideo));
-  if (SceneObject* won = canvas->FindChild("WonPanel")) {
-    SceneObject* b =
-        AdvertButton(scene, won, "WonAdButton", "Advert: +100 & a Level", Bound(ads, &AdsManager::WonShowRewardedVideo));
-    ads->wonAdButton = b->GetComponent<Button>();
-    if (SceneObject* title = won->FindChild("PassedLevelText")) ads->passedLevelText = title->GetComponent<TextLabel>();
-  }
+  AdvertButton(scene, canvas->FindChild("LostPanel"), "LostAdButton", "Watch Advert & Continue",
+               Bound(ads, &AdsManager::ShowRewardedVideo));
+  SceneObject* won = canvas->FindChild("WonPanel");
+  SceneObject* b =
+      AdvertButton(scene, won, "WonAdButton", "Advert: +100 & a Level", Bound(ads, &AdsManager::WonShowRewardedVideo));
+  ads->wonAdButton = b->GetComponent<Button>();
+  ads->passedLevelText = won->FindChild("PassedLevelText")->GetComponent<TextLabel>();
 }

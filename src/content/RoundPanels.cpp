@@ -3,7 +3,9 @@
 #include "content/MenuWidgets.h"
 #include "content/Style.h"
 #include "content/Ui.h"
+#include "menus/WatchOffer.h"
 #include "platform/Engine.h"
+#include "platform/Watching.h"
 #include "round/LeftHandHud.h"
 #include "round/LevelsScript.h"
 #include "round/MainSceneCanvas.h"
@@ -18,6 +20,25 @@ using menu::Line;
 // Two buttons side by side stand this far either side of the middle, a gap apart.
 constexpr float kApart = style::kButtonPx.x / 2 + style::kGapPx / 2;
 constexpr float kEndRow = -260, kWonRow = -245;  // the lost and won panels' button rows
+// Where the round just played can be watched again, the end panels are wide enough for three
+// buttons in a row, "Watch" in the middle.
+constexpr float kEndApart = watching::kOffered ? style::kButtonPx.x + style::kGapPx : kApart;
+constexpr float kEndPanelWidthPx = style::kSmallPanelPx.x + style::kButtonPx.x + style::kGapPx;
+
+void WidenForWatching(SceneObject* panel) {
+  auto* face = panel && watching::kOffered ? panel->GetComponent<Image>() : nullptr;
+  if (face) face->size.x = ui::Px(kEndPanelWidthPx);
+}
+
+// "Watch" in the middle of an end panel's row, and the line over the row that says why, should the
+// round not be playable.
+void WatchRow(Scene& scene, SceneObject* panel, const std::string& prefix, float row) {
+  if (!watching::kOffered) return;
+  TextLabel* notice = Line(scene, panel, prefix + "WatchNotice", {0, row + style::kButtonPx.y / 2 + 20}, "",
+                           style::kCaptionPx, style::kBad);
+  menu::WatchButton(scene, panel, prefix + "WatchButton", {0, row}, style::kButtonPx, "Watch", WatchOffer::kLast,
+                    notice);
+}
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
 Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,
@@ -54,16 +75,17 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   const bool endless = kind == RoundKind::Endless;
   SceneObject* lostPanel = canvas->FindChild("LostPanel");
   SceneObject* wonPanel = canvas->FindChild("WonPanel");
+  WidenForWatching(lostPanel);
+  WidenForWatching(wonPanel);
   OverHud(scene, lostPanel);
   OverHud(scene, wonPanel);
   OverHud(scene, canvas->FindChild("AfterAdPanel"));
 
   auto* round = canvas->AddComponent<MainSceneCanvas>();
   round->lostPanel = lostPanel;
-  if (SceneObject* black = scene.Find("BlackPhoto")) {
-    if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
-    round->blackPhoto = black->GetComponent<SpriteRenderer>();
-  }
+  SceneObject* black = scene.Find("BlackPhoto");
+  if (!black->GetComponent<Widget>()) black->AddComponent<Widget>()->layer = kFadeLayer;
+  round->blackPhoto = black->GetComponent<SpriteRenderer>();
 
   auto* levels = scene.CreateObject("LevelsManager")->AddComponent<LevelsScript>();
 
@@ -87,13 +109,18 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     levels->lostEarnedMoneyText =
         Line(scene, lostPanel, "LostEarnedMoneyText", {0, -115}, "+0", 56, Color::Bytes(255, 215, 64));
     if (endless)
-      PanelButton(scene, lostPanel, "EndlessRestartButton", {kApart, kEndRow}, "Restart", "button_green",
-                  Bound(round, &MainSceneCanvas::EndlessRestartButton));
+      PanelButton(scene, lostPanel, "EndlessRestartButton", {kEndApart, kEndRow}, "Restart", "button_green",
+                  Bound(round, &MainSceneCanvas::EndlessRestartButton))
+          ->GetComponent<Button>()
+          ->focusFirst = true;
     else
-      PanelButton(scene, lostPanel, "CareerRestartButton", {kApart, kEndRow}, "Restart", "button_green",
-                  Bound(round, &MainSceneCanvas::CareerRestartButton));
-    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kApart, kEndRow}, "Home", "button_plain",
+      PanelButton(scene, lostPanel, "CareerRestartButton", {kEndApart, kEndRow}, "Restart", "button_green",
+                  Bound(round, &MainSceneCanvas::CareerRestartButton))
+          ->GetComponent<Button>()
+          ->focusFirst = true;
+    PanelButton(scene, lostPanel, "LostPanelHomeButton", {-kEndApart, kEndRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::LostPanelHomeButton));
+    WatchRow(scene, lostPanel, "Lost", kEndRow);
   }
 
   if (wonPanel) {
@@ -102,9 +129,10 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     levels->wonEarnedMoneyText =
         Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
     levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);
-    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kApart, kWonRow}, "Home", "button_plain",
+    PanelButton(scene, wonPanel, "WonPanelHomeButton", {-kEndApart, kWonRow}, "Home", "button_plain",
                 Bound(round, &MainSceneCanvas::WonPanelHomeButton));
-    PanelButton(scene, wonPanel, "NextLevelButton", {kApart, kWonRow}, "Next Level", "button_green",
+    WatchRow(scene, wonPanel, "Won", kWonRow);
+    PanelButton(scene, wonPanel, "NextLevelButton", {kEndApart, kWonRow}, "Next Level", "button_green",
                 Bound(round, &MainSceneCanvas::NextLevelButton))
         ->GetComponent<Button>()
         ->focusFirst = true;

@@ -13,12 +13,13 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
+#include "state/GameTags.h"
 
 namespace {
 
 Template RocketTemplate() {
   return {"Rocket", [](SceneObject& o) {
-            o.SetTag("Rockets");
+            o.SetTag(tags::Rockets);
             AddSprite(o, "rocket", {0.7f, 0.36f}, 35);
             auto* rb = o.AddComponent<Rigidbody>();
             rb->SetMass(1);
@@ -64,7 +65,7 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
 
   SceneObject* shield = scene.CreateObject("Shield", ship);
   shield->SetLocalPosition({0, 0, 0});
-  shield->SetTag("Shield");
+  shield->SetTag(tags::Shield);
   AddSprite(*shield, "shield", {2.1f, 2.1f}, 45);
   shield->AddComponent<CircleCollider>(1.0f);
   shield->SetActive(false);

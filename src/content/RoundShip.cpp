@@ -10,16 +10,17 @@
 #include "play/Clamp.h"
 #include "play/HealthFlash.h"
 #include "play/ShipBase.h"
-#include "state/Cursors.h"
 #include "play/ShipLook.h"
 #include "round/RoundMoments.h"
+#include "state/Cursors.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
 
 ShipBase* BuildShip(Scene& scene, const ShipSticks& sticks, ShipMaker make) {
   SceneObject* ship = scene.CreateObject("Player");
-  ship->SetTag("Player");
+  ship->SetTag(tags::Player);
   ship->AddComponent<Rigidbody>();
   ship->AddComponent<CircleCollider>(0.42f);
   auto* voice = ship->AddComponent<AudioSource>();

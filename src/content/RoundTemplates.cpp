@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "play/BulletScript.h"
 #include "play/ShipLook.h"
+#include "state/GameTags.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Template Effect(const char* name, const char* picture, float size, float grow, C
 
 Template PlayerShotTemplate() {
   return {"PlayerShot", [](SceneObject& o) {
-            o.SetTag("Bullet");
+            o.SetTag(tags::Bullet);
             AddSprite(o, "shot_player", {0.55f, 0.3f}, 25);
             o.AddComponent<Rigidbody>();
             o.AddComponent<CircleCollider>(0.15f);
@@ -41,7 +42,7 @@ Template PlayerShotTemplate() {
 
 Template MedkitTemplate() {
   return {"Medkit", [](SceneObject& o) {
-            o.SetTag("Medkit");
+            o.SetTag(tags::Medkit);
             AddSprite(o, "medkit", {0.7f, 0.7f}, 15);
             // A body of its own, so that a shield without one still touches it.
             o.AddComponent<Rigidbody>();
@@ -85,7 +86,7 @@ Template SuisideExplosionTemplate() { return Effect("SuisideEnemyExplosion", "fx
 Template PopUpTemplate(int amount) {
   std::string picture = "popup_plus" + std::to_string(amount);
   return {"PopUpScore+" + std::to_string(amount), [picture](SceneObject& o) {
-            o.SetTag("PopUpScore");
+            o.SetTag(tags::PopUpScore);
             // The number is drawn a little above the point and over the kill's explosion, so that
             // the blast's bright core does not swallow it.
             SceneObject* look = o.GetScene().CreateObject("PopUpPicture", &o);

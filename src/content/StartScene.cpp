@@ -8,9 +8,9 @@
 #include "content/Backdrop.h"
 #include "content/InfoPages.h"
 #include "content/MenuWidgets.h"
-#include "content/Style.h"
 #include "content/Scenes.h"
 #include "content/ShopPages.h"
+#include "content/Style.h"
 #include "content/TitleShip.h"
 #include "content/Ui.h"
 #include "enemies/EffectLook.h"
@@ -20,12 +20,15 @@
 #include "menus/StartSceneAdsManager.h"
 #include "menus/StartSceneCanvas.h"
 #include "menus/StatsPanel.h"
+#include "menus/WatchOffer.h"
+#include "platform/Watching.h"
 #include "menus/VolumeSlider.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
-#include "round/MoneyScript.h"
 #include "platform/Prefs.h"
+#include "round/MoneyScript.h"
 #include "state/FeelSettings.h"
+#include "state/GameTags.h"
 #include "state/SavingScript.h"
 
 namespace {
@@ -93,7 +96,7 @@ void BuildStartScene(Scene& scene) {
   // The music switch, top left, found by its tag.
   constexpr float kCorner = style::kEdgePx + style::kIconButtonPx / 2;
   SceneObject* musicButton = ui::Anchored(scene, canvas, "MusicButton", ui::kTopLeft, {kCorner, -kCorner});
-  musicButton->SetTag("MusicButton");
+  musicButton->SetTag(tags::MusicButton);
   ui::AddImage(musicButton, "icon_music_on", {style::kIconButtonPx, style::kIconButtonPx}, Color::White(), 5);
   // The music object kept from an earlier scene answers, not the one this scene made for itself.
   ui::AddButton(musicButton, Bound(&MusicScriptStatics::instance, &MusicScript::MusicButton));
@@ -167,6 +170,29 @@ void BuildStartScene(Scene& scene) {
   statsPanel->totalGamesPlayedText = statLine("TotalGamesPlayedText", -60);
   statsPanel->totalLostsText = statLine("TotalLostsText", -170);
   back(stats, "StatsBackButton");
+  if (watching::kOffered) {
+    // The best endless round of each difficulty, in a row beside the back button, under the line
+    // that names them (or says why one cannot be played).
+    constexpr float kLeftPx = -420, kRightPx = style::kPanelPx.x / 2 - style::kPanelPadPx;
+    constexpr float kRowY = -style::kPanelPx.y / 2 + style::kPanelPadPx / 2 + style::kIconButtonPx / 2;
+    constexpr int kCount = 4;
+    constexpr Vec2 kSizePx{(kRightPx - kLeftPx - (kCount - 1) * style::kGapPx) / kCount, style::kMinTargetPx};
+    const std::string hint = "Watch your best endless round";
+    TextLabel* notice = Line(scene, stats, "StatsWatchNotice", {kLeftPx, kRowY + kSizePx.y / 2 + 20}, hint,
+                             style::kCaptionPx, style::kTextSoft, TextAlign::Left);
+    const struct {
+      const char* name;
+      const char* caption;
+      int round;
+    } bests[kCount] = {{"WatchEasyButton", "Easy", WatchOffer::kEndlessEasy},
+                       {"WatchMediumButton", "Medium", WatchOffer::kEndlessMedium},
+                       {"WatchHardButton", "Hard", WatchOffer::kEndlessHard},
+                       {"WatchExtremeButton", "Extreme", WatchOffer::kEndlessExtreme}};
+    for (int i = 0; i < kCount; ++i)
+      menu::WatchButton(scene, stats, bests[i].name,
+                        {kLeftPx + kSizePx.x / 2 + static_cast<float>(i) * (kSizePx.x + style::kGapPx), kRowY}, kSizePx,
+                        bests[i].caption, bests[i].round, notice, hint, style::kBodyPx);
+  }
 
   SceneObject* info = BuildInfoPages(scene, panels, start);
   SceneObject* myInfo = BuildAboutPanel(scene, panels, start);

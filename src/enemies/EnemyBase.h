@@ -17,9 +17,12 @@ class EnemyBase : public Behaviour {
   EnemyBase(const KillKind& kind, const KillRoute& shieldRoute, const KillRoute& rocketRoute)
       : kind_(kind), shieldRoute_(shieldRoute), rocketRoute_(rocketRoute) {}
 
-  // The hub, the pop-ups, both sounds, its own body and, in endless rounds only, the score text's
-  // animation controller.
-  void FindWitnesses();
+  // The hub, the pop-ups, both sounds, the ship into `ship`, its own body and, in endless rounds
+  // only, the score text's animation controller.
+  void FindWitnesses(ObjectHandle& ship);
+  // The ship, the object named "Player" (by name, so it is found whatever its tag), as `kept` holds
+  // it: looked up again only once the object found is gone.
+  static SceneObject& Ship(ObjectHandle& kept);
   // The kill bookkeeping of this kind on `route`, spending `alsoDestroyed` (a shot or a rocket).
   void Kill(const KillRoute& route, SceneObject* alsoDestroyed = nullptr);
 

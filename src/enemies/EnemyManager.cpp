@@ -7,7 +7,9 @@ void PlaySoundOf(SceneObject* soundObject) {
   if (auto* source = soundObject->GetComponent<AudioSource>()) source->Play();
 }
 
-EnemyManager* EnemyManager::Find() { return FindObject("EnemiesManager")->GetComponent<EnemyManager>(); }
+EnemyManager* EnemyManager::Find() {
+  return RequiredComponent<EnemyManager>(FindObject("EnemiesManager"), "EnemyManager");
+}
 
 namespace {
 SceneObject* SpawnForOneSecond(const Template& tpl, Vec3 pos) {

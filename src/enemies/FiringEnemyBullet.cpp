@@ -4,6 +4,7 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 
 namespace {
@@ -34,11 +35,11 @@ Sequence FiringEnemyBullet::ColoringNumerator() {
 }
 
 void FiringEnemyBullet::OnTriggerEnter(SceneObject& other) {
-  if (other.CompareTag("Player")) {
+  if (other.CompareTag(tags::Player)) {
     HealthScriptStatics::currentHelth -= kDamage;
     enemyManager->SmallDamageEffect(pos);
     Destroy(&Object());
-  } else if (other.CompareTag("Shield")) {
+  } else if (other.CompareTag(tags::Shield)) {
     Destroy(&Object());
   }
 }

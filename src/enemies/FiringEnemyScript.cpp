@@ -20,16 +20,15 @@ constexpr float kRange = 3.2f;
 FiringEnemyScript::FiringEnemyScript() : EnemyBase(kKind, kShieldOrRocketRoute, kShieldOrRocketRoute) {}
 
 void FiringEnemyScript::Start() {
-  FindWitnesses();
+  FindWitnesses(player);
   shootingPlace1 = Object().FindChild("Place (1)");
   shootingPlace3 = Object().FindChild("Place (3)");
   shootingPlace5 = Object().FindChild("Place (5)");
 }
 
 void FiringEnemyScript::FixedUpdate() {
-  player = FindObject("Player");
   Vec3 own = Object().Position();
-  Vec3 d = player->Position() - own;
+  Vec3 d = Ship(player).Position() - own;
   if (!PowerUpsStatics::freezingBool) {
     rb->MoveRotation(mathf::AngleOf(d.x, d.y));
     float distance = d.Magnitude();

@@ -29,6 +29,7 @@ void KillBookkeeping(SceneObject& enemy, bool& killPaid, const KillKind& kind, c
 }
 
 Animator* ScoreTextAnimator() {
-  SceneObject* text = FindObject("ScoreText");
+  // An endless scene may show no score text at this moment (hidden) or none at all.
+  SceneObject* text = TryFindObject("ScoreText");
   return text ? text->GetComponent<Animator>() : nullptr;
 }

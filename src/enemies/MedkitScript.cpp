@@ -3,6 +3,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 
 void MedkitScript::Start() {
@@ -12,7 +13,7 @@ void MedkitScript::Start() {
 }
 
 void MedkitScript::OnTriggerEnter(SceneObject& other) {
-  if (!other.CompareTag("Player") && !other.CompareTag("Shield")) return;
+  if (!other.CompareTag(tags::Player) && !other.CompareTag(tags::Shield)) return;
   HealthScriptStatics::currentHelth = mathf::Clamp(HealthScriptStatics::currentHelth + kHealth, 0.f, kCeiling);
   popUpScore->PopUpScorePlusTwenty(Object().Position());
   PlaySoundOf(medkitSound);

@@ -4,6 +4,7 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "state/GameTags.h"
 
 // clang-format off
 const RoutineTable<PowerUps> PowerUps::kRoutines{"PowerUps", {
@@ -48,15 +49,15 @@ Sequence PowerUps::ShieldTimeCounter() { return CountDown(shieldTimeCounter); }
 Sequence PowerUps::FreezingTimeCounter() { return CountDown(freezingTimeCounter); }
 
 void PowerUps::FixedUpdate() {
-  GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
-  GetScene().FindAllWithTag("Rockets", RocketsArray);
+  GetScene().FindAllWithTag(tags::RealEnemy, EnemiesArray);
+  GetScene().FindAllWithTag(tags::Rockets, RocketsArray);
 
   shieldImage->fillAmount = shieldButtonCounter / kShieldFull;
   shieldButton->interactable = shieldButtonCounter >= kShieldFull;
   const bool shielded = shieldTimeCounter > 0;
   Shield->SetActive(shielded);
   PowerUpsStatics::shieldBool = shielded;
-  player->SetTag(shielded ? "SomeThing" : "Player");
+  player->SetTag(shielded ? tags::SomeThing : tags::Player);
 
   SteerRockets();
 
@@ -104,7 +105,7 @@ void PowerUps::FreezingButton() {
 void PowerUps::Rockets() {
   for (size_t i = 0; i < EnemiesArray.size(); ++i) {
     SceneObject* rocket = Instantiate(rocketTemplate, player->Position(), 0);
-    rocket->SetTag("Rockets");
+    rocket->SetTag(tags::Rockets);
     Destroy(rocket, kRocketLife);
   }
 }

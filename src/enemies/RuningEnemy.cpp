@@ -5,12 +5,11 @@
 #include "state/HealthScriptStatics.h"
 #include "state/PowerUpsStatics.h"
 
-void RuningEnemy::Start() { FindWitnesses(); }
+void RuningEnemy::Start() { FindWitnesses(target); }
 
 void RuningEnemy::FixedUpdate() {
-  target = FindObject("Player");
   if (PowerUpsStatics::freezingBool) return;
-  Vec3 toShip = target->Position() - Object().Position();
+  Vec3 toShip = Ship(target).Position() - Object().Position();
   Vec2 direction = toShip.XY().Normalized();
   rb->MovePosition(Object().Position().XY() + direction * kSpeed * Time::deltaTime);
   rb->MoveRotation(mathf::AngleOf(toShip.x, toShip.y));

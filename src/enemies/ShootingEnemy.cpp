@@ -26,16 +26,15 @@ constexpr float kFlashTime = 0.07f;
 ShootingEnemy::ShootingEnemy() : EnemyBase(kKind, kShieldOrRocketRoute, kShieldOrRocketRoute) {}
 
 void ShootingEnemy::Start() {
-  FindWitnesses();
+  FindWitnesses(player);
   shootingPoint = Object().FindChild("ShootingPoint");
   bulletEffecttransform = Object().FindChild("BulletEffect");
   Object().GetComponentsInChildren<SpriteRenderer>(spriteRenderers);
 }
 
 void ShootingEnemy::FixedUpdate() {
-  player = FindObject("Player");
   Vec3 own = Object().Position();
-  Vec3 toShip = player->Position() - own;
+  Vec3 toShip = Ship(player).Position() - own;
   Vec3 direction = toShip.Normalized();
   if (!PowerUpsStatics::freezingBool && toShip.Magnitude() > kHoldDistance)
     rb->MovePosition((own + direction * kSpeed * Time::deltaTime).XY());

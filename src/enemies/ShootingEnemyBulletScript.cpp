@@ -3,6 +3,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "state/GameTags.h"
 #include "state/HealthScriptStatics.h"
 #include "state/PlayerScriptStatics.h"
 
@@ -20,15 +21,15 @@ void ShootingEnemyBulletScript::Update() {
 }
 
 void ShootingEnemyBulletScript::OnTriggerEnter(SceneObject& other) {
-  if (other.CompareTag("Player")) {
+  if (other.CompareTag(tags::Player)) {
     HealthScriptStatics::currentHelth -= kDamage;
     enemyManager->DamageEffect(Object().Position());
     PlaySoundOf(playerDamageSound);
     Destroy(&Object());
-  } else if (other.CompareTag("Shield")) {
+  } else if (other.CompareTag(tags::Shield)) {
     Destroy(&Object());
   }
-  if (other.CompareTag("Bullet")) {
+  if (other.CompareTag(tags::Bullet)) {
     Destroy(&other);
     Destroy(&Object());
   }

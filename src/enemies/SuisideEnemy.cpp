@@ -20,27 +20,24 @@ constexpr float kFlashTime = 0.1f;
 SuisideEnemy::SuisideEnemy() : EnemyBase(kKind, kShieldOrRocketRoute, kShieldOrRocketRoute) {}
 
 void SuisideEnemy::Start() {
-  FindWitnesses();
+  FindWitnesses(player);
   myRenderer = Object().GetComponentInChildren<SpriteRenderer>();
   orange = myRenderer->color;
   // Taken again every frame; a contact in the physics step before its first frame needs them too.
-  player = FindObject("Player");
   pos = Object().Position();
   damagePos = player->Position();
 }
 
 void SuisideEnemy::Update() {
-  player = FindObject("Player");
+  SceneObject& ship = Ship(player);
   if (!PowerUpsStatics::freezingBool) {
     Vec3 own = Object().Position();
-    Vec3 direction = (player->Position() - own).Normalized();
+    Vec3 direction = (ship.Position() - own).Normalized();
     rb->MovePosition((own + direction * kSpeed * Time::deltaTime).XY());
     rb->MoveRotation(mathf::AngleOf(direction.x, direction.y));
   }
-  enemyManager = EnemyManager::Find();
-  ScoresMessages = PopUpScores::Find();
   pos = Object().Position();
-  damagePos = player->Position();
+  damagePos = ship.Position();
   // A shield or rocket end earlier in this frame already counted the kill and never blasts.
   if (Health <= 0 && !killPaid) {
     Kill(kill_routes::kShot);

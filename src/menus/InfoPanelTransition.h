@@ -19,11 +19,11 @@ class InfoPanelTransition : public Behaviour {
   static constexpr float kPageSpacing = 20.3f;  // world units between neighbouring pages
   static constexpr float kSlideSeconds = 0.3f;
 
-  SceneObject* infoPanel1 = nullptr;
-  SceneObject* infoPanel2 = nullptr;
-  SceneObject* infoPanel3 = nullptr;
-  SceneObject* infoPanel4 = nullptr;
-  std::vector<Button*> ButtonsArray;
+  ObjectHandle infoPanel1;
+  ObjectHandle infoPanel2;
+  ObjectHandle infoPanel3;
+  ObjectHandle infoPanel4;
+  std::vector<Handle<Button>> ButtonsArray;
 
   void Start() override;
 
@@ -38,7 +38,7 @@ class InfoPanelTransition : public Behaviour {
   // The slide that leaves pages 1 to 4 with page `shown` on screen.
   void SlideTo(int shown, bool fromRecorded);
   Sequence Slide(bool fromRecorded);
-  std::array<SceneObject*, 4> Pages() const { return {infoPanel1, infoPanel2, infoPanel3, infoPanel4}; }
+  std::array<ObjectHandle, 4> Pages() const { return {infoPanel1, infoPanel2, infoPanel3, infoPanel4}; }
 
   ObjectHandle buttonsSound;
   Vec3 infoPanel1Pos{}, infoPanel2Pos{}, infoPanel3Pos{}, infoPanel4Pos{};

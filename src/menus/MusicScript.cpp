@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
+#include "state/GameTags.h"
 
 // clang-format off
 const RoutineTable<MusicScript> MusicScript::kRoutines{"MusicScript", {
@@ -25,7 +26,7 @@ void MusicScript::OnDestroy() {
 
 void MusicScript::FindMusicButton() {
   // The button belongs to the scene now loaded; after a load the old one is gone.
-  buttonObject_ = FindWithTag("MusicButton");
+  buttonObject_ = TryFindWithTag(tags::MusicButton);
   myImage = buttonObject_ ? buttonObject_->GetComponent<Image>() : nullptr;
 }
 

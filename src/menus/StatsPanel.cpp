@@ -1,13 +1,14 @@
 #include "menus/StatsPanel.h"
 
 #include "platform/Format.h"
-#include "platform/Prefs.h"
+#include "state/SavedKeys.h"
+#include "state/ScoresScriptStatics.h"
 
 void StatsPanel::Start() {
-  highScoreFloat = PlayerPrefs::GetFloat("highScore", 0);
-  killsFloat = PlayerPrefs::GetFloat("KillsNumber", 0);
-  StatsPanelStatics::gamesPlayed = PlayerPrefs::GetInt("PlayedGames", 0);
-  StatsPanelStatics::totalLostsInt = PlayerPrefs::GetInt("TotalLosts", 0);
+  highScoreFloat = saved_keys::Stored<ScoresScriptStatics::highScoreFloat>();
+  killsFloat = saved_keys::Stored<ScoresScriptStatics::totalKillsNumber>();
+  saved_keys::Load<StatsPanelStatics::gamesPlayed>();
+  saved_keys::Load<StatsPanelStatics::totalLostsInt>();
 }
 
 void StatsPanel::Update() {

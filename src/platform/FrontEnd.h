@@ -25,6 +25,9 @@ class FrontEnd {
   virtual Renderer* GetRenderer() = 0;
   // Seconds since the last call, measured on the real clock (window runs).
   virtual double FrameSeconds() = 0;
+  // While another program plays in its place (a round watched again): the window is hidden and
+  // what it was playing holds, to go on where it was when the window comes back.
+  virtual void SetAway(bool away) = 0;
   // True when a sound device is open (it then needs the long clips made; see Sounds::StartMaking).
   virtual bool HasSound() const = 0;
 };

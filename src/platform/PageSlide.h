@@ -4,11 +4,13 @@
 #pragma once
 #include <vector>
 
+#include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Sequence.h"
 
+// The buttons are kept in handles: the slide outlives the frame it starts in.
 template <class Step>
-Sequence PageSlide(float seconds, std::vector<Button*> buttons, Step step) {
+Sequence PageSlide(float seconds, std::vector<Handle<Button>> buttons, Step step) {
   auto setAll = [buttons](bool interactable) {
     for (Button* b : buttons)
       if (b) b->interactable = interactable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
@@ -55,7 +56,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
   }
   if (obj->activeInHierarchy_) {
     names_[obj->name_].Insert(obj->serial_, obj);
-    tags_[obj->tag_].Insert(obj->serial_, obj);
+    TagIndex(obj->tag_).Insert(obj->serial_, obj);
   }
   return obj;
 }
@@ -301,10 +302,10 @@ void Scene::StopSequences(Behaviour* owner) {
 void Scene::OnActiveChanged(SceneObject* obj, bool nowActive) {
   if (nowActive) {
     names_[obj->name_].Insert(obj->serial_, obj);
-    tags_[obj->tag_].Insert(obj->serial_, obj);
+    TagIndex(obj->tag_).Insert(obj->serial_, obj);
   } else {
     names_[obj->name_].Remove(obj->serial_);
-    tags_[obj->tag_].Remove(obj->serial_);
+    TagIndex(obj->tag_).Remove(obj->serial_);
   }
   physics_->SetBodyEnabled(obj, nowActive);
   if (!nowActive) {
@@ -316,10 +317,10 @@ void Scene::OnActiveChanged(SceneObject* obj, bool nowActive) {
   }
 }
 
-void Scene::OnTagChanged(SceneObject* obj, const std::string& oldTag) {
+void Scene::OnTagChanged(SceneObject* obj, TagId oldTag) {
   if (!obj->activeInHierarchy_) return;
-  tags_[oldTag].Remove(obj->serial_);
-  tags_[obj->tag_].Insert(obj->serial_, obj);
+  TagIndex(oldTag).Remove(obj->serial_);
+  TagIndex(obj->tag_).Insert(obj->serial_, obj);
 }
 
 void Scene::OnNameChanged(SceneObject* obj, const std::string& oldName) {
@@ -328,18 +329,24 @@ void Scene::OnNameChanged(SceneObject* obj, const std::string& oldName) {
   names_[obj->name_].Insert(obj->serial_, obj);
 }
 
-SceneObject* Scene::Find(const std::string& name) const {
+SceneObject* Scene::TryFind(const std::string& name) const {
+  ++nameLookups_;
   const OrderedIndex* index = names_.Find(name);
   return index ? index->First() : nullptr;
 }
 
-SceneObject* Scene::FindWithTag(const std::string& tag) const {
-  const OrderedIndex* index = tags_.Find(tag);
+SceneObject* Scene::Find(const std::string& name) const {
+  if (SceneObject* found = TryFind(name)) return found;
+  throw std::logic_error("the scene \"" + name_ + "\" has no object named \"" + name + "\"");
+}
+
+SceneObject* Scene::TryFindWithTag(TagId tag) const {
+  const OrderedIndex* index = TagIndexIfAny(tag);
   return index ? index->First() : nullptr;
 }
 
-void Scene::FindAllWithTag(const std::string& tag, std::vector<SceneObject*>& out) const {
-  const OrderedIndex* index = tags_.Find(tag);
+void Scene::FindAllWithTag(TagId tag, std::vector<SceneObject*>& out) const {
+  const OrderedIndex* index = TagIndexIfAny(tag);
   if (!index) {
     out.clear();
     return;
@@ -347,14 +354,14 @@ void Scene::FindAllWithTag(const std::string& tag, std::vector<SceneObject*>& ou
   index->CopyTo(out);
 }
 
-std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
+std::vector<SceneObject*> Scene::FindAllWithTag(TagId tag) const {
   std::vector<SceneObject*> out;
   FindAllWithTag(tag, out);
   return out;
 }
 
-size_t Scene::CountWithTag(const std::string& tag) const {
-  const OrderedIndex* index = tags_.Find(tag);
+size_t Scene::CountWithTag(TagId tag) const {
+  const OrderedIndex* index = TagIndexIfAny(tag);
   return index ? index->Size() : 0;
 }
 
@@ -412,7 +419,7 @@ void Scene::DestroyNow(std::vector<SceneObject*>& doomed) {
     physics_->RemoveBody(obj);
     if (obj->activeInHierarchy_) {
       names_[obj->name_].Remove(obj->serial_);
-      tags_[obj->tag_].Remove(obj->serial_);
+      TagIndex(obj->tag_).Remove(obj->serial_);
     }
   }
   physics_->DropRemovedRequests();

@@ -15,6 +15,7 @@
 #include "platform/OrderedIndex.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
+#include "platform/Tags.h"
 #include "platform/Template.h"
 
 class PhysicsWorld;
@@ -52,14 +53,31 @@ class Scene {
     SceneObject* o = slots_[slot].get();
     return o && o->Serial() == serial ? o : nullptr;
   }
+  // The first active object of that name in creation order. Find throws std::logic_error naming the
+  // scene and the object when there is none (a scene without it is a fault of the scene); TryFind
+  // answers null, for an object that stands only in some scenes or only at some moments.
   SceneObject* Find(const std::string& name) const;
-  SceneObject* FindWithTag(const std::string& tag) const;
-  std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
-  void FindAllWithTag(const std::string& tag, std::vector<SceneObject*>& out) const;
-  size_t CountWithTag(const std::string& tag) const;
+  SceneObject* TryFind(const std::string& name) const;
+  // Lookups by name so far (Find, TryFind and the objects' child lookups), so a test can show that
+  // a routine run every step looks nothing up.
+  uint64_t NameLookups() const { return nameLookups_; }
+
+  // The active objects of a tag, in creation order; each costs the size of its answer.
+  SceneObject* TryFindWithTag(TagId tag) const;
+  void FindAllWithTag(TagId tag, std::vector<SceneObject*>& out) const;
+  std::vector<SceneObject*> FindAllWithTag(TagId tag) const;
+  size_t CountWithTag(TagId tag) const;
+  // The same by the tag's name, for tools and tests (TagId::Named: an undeclared name throws).
+  SceneObject* TryFindWithTag(std::string_view tag) const { return TryFindWithTag(TagId::Named(tag)); }
+  void FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    FindAllWithTag(TagId::Named(tag), out);
+  }
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const { return FindAllWithTag(TagId::Named(tag)); }
+  size_t CountWithTag(std::string_view tag) const { return CountWithTag(TagId::Named(tag)); }
+  // Every tag that has had an index in this scene, with its count of active objects.
   template <class F>
   void ForEachTag(F&& f) const {
-    tags_.ForEach([&](const std::string& tag, const OrderedIndex& index) { f(tag, index.Size()); });
+    for (size_t i = 0; i < tags_.size(); ++i) f(TagId::OfIndex(i).Name(), tags_[i].Size());
   }
   // Every live object, in creation order.
   std::vector<SceneObject*> AllObjects() const;
@@ -128,7 +146,14 @@ class Scene {
   void StartBehaviour(Behaviour* b);
   void RunPass(Buckets& buckets, void (Behaviour::*fn)());
   void OnActiveChanged(SceneObject* obj, bool nowActive);
-  void OnTagChanged(SceneObject* obj, const std::string& oldTag);
+  void OnTagChanged(SceneObject* obj, TagId oldTag);
+  OrderedIndex& TagIndex(TagId tag) {
+    if (tag.Index() >= tags_.size()) tags_.resize(tag.Index() + 1);
+    return tags_[tag.Index()];
+  }
+  const OrderedIndex* TagIndexIfAny(TagId tag) const {
+    return tag.Index() < tags_.size() ? &tags_[tag.Index()] : nullptr;
+  }
   void OnNameChanged(SceneObject* obj, const std::string& oldName);
   void MarkDestroyed(SceneObject* obj);
   void DestroyNow(std::vector<SceneObject*>& doomed);
@@ -140,8 +165,9 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> slots_;
   std::vector<uint32_t> freeSlots_;
   size_t liveObjects_ = 0;
-  KeyedIndexes tags_;
+  std::vector<OrderedIndex> tags_;  // by the tag's id
   KeyedIndexes names_;
+  mutable uint64_t nameLookups_ = 0;
   Buckets update_, fixed_, late_;
   bool listsDirty_ = false;
   std::vector<Behaviour*> pendingStart_;
@@ -172,8 +198,11 @@ inline SceneObject* Instantiate(const Template& tpl, Vec3 position, float rotati
 }
 inline void Destroy(SceneObject* obj, float delay = 0) { Scene::Current().Destroy(obj, delay); }
 inline SceneObject* FindObject(const std::string& name) { return Scene::Current().Find(name); }
-inline SceneObject* FindWithTag(const std::string& tag) { return Scene::Current().FindWithTag(tag); }
-inline std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) {
+inline SceneObject* TryFindObject(const std::string& name) { return Scene::Current().TryFind(name); }
+inline SceneObject* TryFindWithTag(TagId tag) { return Scene::Current().TryFindWithTag(tag); }
+inline SceneObject* TryFindWithTag(std::string_view tag) { return Scene::Current().TryFindWithTag(tag); }
+inline std::vector<SceneObject*> FindObjectsWithTag(TagId tag) { return Scene::Current().FindAllWithTag(tag); }
+inline std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) {
   return Scene::Current().FindAllWithTag(tag);
 }
 inline void DontDestroyOnLoad(SceneObject* obj) { Scene::Current().KeepAcrossLoads(obj); }

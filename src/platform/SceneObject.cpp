@@ -1,6 +1,8 @@
 #include "platform/SceneObject.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string_view>
 
 #include "platform/Scene.h"
 
@@ -30,10 +32,10 @@ void SceneObject::SetName(std::string name) {
   scene_->OnNameChanged(this, old);
 }
 
-void SceneObject::SetTag(std::string tag) {
+void SceneObject::SetTag(TagId tag) {
   if (tag == tag_) return;
-  std::string old = std::move(tag_);
-  tag_ = std::move(tag);
+  const TagId old = tag_;
+  tag_ = tag;
   scene_->OnTagChanged(this, old);
 }
 
@@ -96,15 +98,33 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
-SceneObject* SceneObject::FindChild(const std::string& path) const {
-  size_t slash = path.find('/');
-  std::string head = slash == std::string::npos ? path : path.substr(0, slash);
-  for (auto* ch : children_) {
-    if (ch->name_ != head) continue;
-    if (slash == std::string::npos) return ch;
-    if (auto* found = ch->FindChild(path.substr(slash + 1))) return found;
+namespace {
+SceneObject* ChildAt(const SceneObject& parent, std::string_view path) {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (auto* ch : parent.Children()) {
+    if (ch->Name() != head) continue;
+    if (slash == std::string_view::npos) return ch;
+    if (auto* found = ChildAt(*ch, path.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+}  // namespace
+
+SceneObject* SceneObject::TryFindChild(const std::string& path) const {
+  ++scene_->nameLookups_;
+  return ChildAt(*this, path);
+}
+
+SceneObject* SceneObject::FindChild(const std::string& path) const {
+  if (SceneObject* found = TryFindChild(path)) return found;
+  throw std::logic_error("the object \"" + name_ + "\" of the scene \"" + scene_->Name() + "\" has no child \"" + path +
+                         "\"");
+}
+
+void MissingComponent(const SceneObject& obj, const char* what) {
+  throw std::logic_error("the object \"" + obj.Name() + "\" of the scene \"" + obj.GetScene().Name() + "\" has no " +
+                         what);
 }
 
 SceneObject* SceneObject::Root() {

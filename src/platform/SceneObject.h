@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Tags.h"
 
 class Scene;
 class Behaviour;
@@ -23,9 +24,12 @@ class SceneObject {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name);
-  const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag);
-  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  const std::string& Tag() const { return tag_.Name(); }
+  void SetTag(TagId tag);
+  bool CompareTag(TagId tag) const { return tag_ == tag; }
+  // By name, for tools and tests: the name is looked up among the declared tags (TagId::Named).
+  void SetTag(std::string_view tag) { SetTag(TagId::Named(tag)); }
+  bool CompareTag(std::string_view tag) const { return tag_ == TagId::Named(tag); }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -58,8 +62,10 @@ class SceneObject {
   SceneObject* Parent() const { return parent_; }
   void SetParent(SceneObject* parent, bool keepWorldPosition = true);
   const std::vector<SceneObject*>& Children() const { return children_; }
-  // A direct child by name; "a/b" walks down.
+  // A direct child by name; "a/b" walks down. FindChild throws std::logic_error naming this object
+  // and the path when there is none; TryFindChild answers null, for a child that may be missing.
   SceneObject* FindChild(const std::string& path) const;
+  SceneObject* TryFindChild(const std::string& path) const;
   SceneObject* Root();
 
   template <class T, class... Args>
@@ -112,7 +118,7 @@ class SceneObject {
 
   Scene* scene_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  TagId tag_;
   uint64_t serial_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -129,6 +135,16 @@ class SceneObject {
 };
 
 #include "platform/Behaviour.h"
+
+[[noreturn]] void MissingComponent(const SceneObject& obj, const char* what);
+
+// The component `T` of `obj`; throws std::logic_error naming the object and `what` (the type's
+// name) when it has none, as a lookup by name does for a missing object.
+template <class T>
+T* RequiredComponent(SceneObject* obj, const char* what) {
+  if (T* t = obj->GetComponent<T>()) return t;
+  MissingComponent(*obj, what);
+}
 
 template <class T, class... Args>
 T* SceneObject::AddComponent(Args&&... args) {

@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "state/Cursors.h"
 #include "state/FeelSettings.h"
+#include "state/GameTags.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace {
@@ -46,7 +47,7 @@ Vec3 ShipBase::PointerInWorld() const {
 
 bool ShipBase::SteerByScheme() {
   PlayerSkin();
-  GetScene().FindAllWithTag("RealEnemy", EnemiesArray);
+  GetScene().FindAllWithTag(tags::RealEnemy, EnemiesArray);
   if (RoundOver()) return false;
   switch (OptionsScriptStatics::Scheme()) {
     case ControlScheme::kPointer: {

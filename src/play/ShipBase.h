@@ -38,7 +38,7 @@ class ShipBase : public Behaviour {
   float fireRate = kStartFireRate;
   AudioSource* myAS = nullptr;
   std::string shoot;
-  ParticleEffect* shootingPArticles = nullptr;
+  Handle<ParticleEffect> shootingPArticles;  // on an object of its own, beside the ship
   SceneObject* playerRotation = nullptr;
   float speed = kFollowSpeed;
   std::vector<SceneObject*> EnemiesArray;

@@ -3,6 +3,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "state/Cursors.h"
+#include "state/GameTags.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/PlayerScriptEMStatics.h"
 #include "state/PlayerScriptStatics.h"
@@ -44,11 +45,11 @@ void ShowHealth(Image* bar, float current, float full) {
 
 void ArenaLists::Refresh() {
   Scene& s = Scene::Current();
-  s.FindAllWithTag("Enemy", Enemies);
-  s.FindAllWithTag("RealEnemy", realEnemies);
-  s.FindAllWithTag("Bullet", Bullets);
-  s.FindAllWithTag("PopUpScore", popUpScores);
-  medkit = s.FindWithTag("Medkit");
+  s.FindAllWithTag(tags::Enemy, Enemies);
+  s.FindAllWithTag(tags::RealEnemy, realEnemies);
+  s.FindAllWithTag(tags::Bullet, Bullets);
+  s.FindAllWithTag(tags::PopUpScore, popUpScores);
+  medkit = s.TryFindWithTag(tags::Medkit);
 }
 
 void ArenaLists::Clear() {

@@ -1,11 +1,11 @@
 #include "round/LevelsScript.h"
 
 #include "platform/Format.h"
-#include "platform/Prefs.h"
 #include "platform/SceneObject.h"
 #include "state/GameManagerStatics.h"
 #include "state/HealthScriptStatics.h"
 #include "state/MoneyScriptStatics.h"
+#include "state/SavedKeys.h"
 #include "state/StartSceneCanvasStatics.h"
 
 namespace {
@@ -55,11 +55,18 @@ void LevelsScript::ShowLevelNumbers() {
 LevelsScript::~LevelsScript() { LevelsScriptStatics::wonLevelPending = false; }
 
 void LevelsScript::SaveLevelKeys() {
-  const float level = LevelsScriptStatics::currentLevelFloat + (LevelsScriptStatics::wonLevelPending ? 1.f : 0.f);
-  PlayerPrefs::SetFloat("currentLevelFloatSave", level);
-  PlayerPrefs::SetFloat("nextLevelFloatSave",
-                        LevelsScriptStatics::wonLevelPending ? level + 1 : LevelsScriptStatics::nextLevelFloat);
-  PlayerPrefs::SetFloat("wantedKilledEnemiesNumSave", LevelsScriptStatics::wantedKilledEnemiesNum);
+  using L = LevelsScriptStatics;
+  // A pending win is saved as the level it leaves for.
+  const float level = L::currentLevelFloat + 1;
+  for (const SavedKey& k : saved_keys::All()) {
+    if (!(k.writers & SavedBy::kLevelsScript)) continue;
+    if (L::wonLevelPending && k.Mirrors(&L::currentLevelFloat))
+      saved_keys::Store(k, level);
+    else if (L::wonLevelPending && k.Mirrors(&L::nextLevelFloat))
+      saved_keys::Store(k, level + 1);
+    else
+      saved_keys::Store(k);
+  }
 }
 
 void LevelsScript::Start() {

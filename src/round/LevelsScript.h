@@ -33,7 +33,7 @@ class LevelsScript : public Behaviour {
   ~LevelsScript() override;
   void Start() override;
   void Update() override;
-  // Writes the three level keys (every frame, and before each commit).
+  // Writes the keys whose rows name it, the three level keys (every frame, and before each commit).
   static void SaveLevelKeys();
 
   // The bonus a win pays: the health left (none when the ship is down) times the level number.

@@ -66,7 +66,6 @@ void MainSceneCanvas::PlayClick() {
   // Looked up at the first click: the click player stands in the round scene for as long as this
   // canvas does.
   if (!buttonsSound) buttonsSound = FindObject("ButtonsSound");
-  if (!buttonsSound) return;
   if (auto* source = buttonsSound->GetComponent<AudioSource>()) source->Play();
 }
 

@@ -1,21 +1,16 @@
 #include "round/ScoresScript.h"
 
 #include "platform/Format.h"
-#include "platform/Prefs.h"
 #include "platform/SceneObject.h"
-#include "state/MoneyScriptStatics.h"
+#include "state/SavedKeys.h"
 #include "state/StartSceneCanvasStatics.h"
-#include "state/StatsPanelStatics.h"
 
 void ScoresScript::Start() { newScoreTextObject->SetActive(false); }
 
 void ScoresScript::SaveKeys() {
-  PlayerPrefs::SetFloat("MoneyAmountSave", MoneyScriptStatics::MoneyAmount);
-  PlayerPrefs::SetInt("PlayedGames", StatsPanelStatics::gamesPlayed);
-  PlayerPrefs::SetInt("TotalLosts", StatsPanelStatics::totalLostsInt);
-  // Lifetime kills are saved in both modes, so career kills survive the menu's reload of the key.
-  PlayerPrefs::SetFloat("KillsNumber", ScoresScriptStatics::totalKillsNumber);
-  if (StartSceneCanvasStatics::EndlessModeIsOn) PlayerPrefs::SetFloat("highScore", ScoresScriptStatics::highScoreFloat);
+  // Money, the two counts and the lifetime kills; the record only in an endless round.
+  saved_keys::StoreWrittenBy(SavedBy::kScoresScript);
+  if (StartSceneCanvasStatics::EndlessModeIsOn) saved_keys::StoreWrittenBy(SavedBy::kScoresScriptInEndless);
 }
 
 void ScoresScript::Update() {

@@ -19,7 +19,8 @@ class ScoresScript : public Behaviour {
 
   void Start() override;
   void Update() override;
-  // Writes money, the statistics and, in endless rounds, the record and the kills.
+  // Writes the keys whose rows name it (money, the statistics, the lifetime kills) and, in endless
+  // rounds, the record.
   static void SaveKeys();
 
  private:

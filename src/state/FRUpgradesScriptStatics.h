@@ -6,9 +6,11 @@
 
 // clang-format off
 #define FR_UPGRADES_SCRIPT_LEVEL_ROW(X, n, kind, price, tone, art) \
-  X(FRUpgradesScript, float, cur##n##FR, 1.0f, SAVED_AS(kFireRate, "cur" #n "FRSave", 1))
+  X(FRUpgradesScript, float, cur##n##FR, 1.0f,                     \
+    SAVED_AS(kFireRate, "cur" #n "FRSave", 1, SavedBy::kSavingScript))
 #define FR_UPGRADES_SCRIPT_PRICE_ROW(X, n, kind, price, tone, art) \
-  X(FRUpgradesScript, int, cur##n##FRPrice, 250, SAVED_AS(kFireRate, "cur" #n "FRPriceSave", 250))
+  X(FRUpgradesScript, int, cur##n##FRPrice, 250,                   \
+    SAVED_AS(kFireRate, "cur" #n "FRPriceSave", 250, SavedBy::kSavingScript))
 
 #define FR_UPGRADES_SCRIPT_STATICS(X)            \
   ARENA_SHIPS(FR_UPGRADES_SCRIPT_LEVEL_ROW, X)   \

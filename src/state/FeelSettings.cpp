@@ -9,8 +9,9 @@
 namespace feel_settings {
 
 namespace {
-constexpr const Setting* kAll[] = {&kDamageShake,  &kMusicVolume,  &kEffectsVolume,  &kVibration,
-                                   &kLeftHanded,   &kFewerFlashes, &kCareerHintShown, &kEndlessHintShown};
+#define ARENA_FEEL_SETTING_ADDRESS(name, key, defaultValue, lowest, highest) &(name),
+constexpr const Setting* kAll[] = {ARENA_FEEL_SETTINGS(ARENA_FEEL_SETTING_ADDRESS)};
+#undef ARENA_FEEL_SETTING_ADDRESS
 }  // namespace
 
 std::span<const Setting* const> All() { return kAll; }

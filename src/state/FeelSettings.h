@@ -14,22 +14,32 @@ struct Setting {
   int highest;
 };
 
-// Whether the view shakes when the ship is hit or destroyed; on until switched off.
-inline constexpr Setting kDamageShake{"DamageShakeSetting", 1, 0, 1};
-// Volumes in tenths: 0 silent to 10 full.
-inline constexpr Setting kMusicVolume{"MusicVolumeSetting", 10, 0, 10};
-inline constexpr Setting kEffectsVolume{"EffectsVolumeSetting", 10, 0, 10};
-// A pulse on a hit and a longer one when the ship is destroyed, where the device can vibrate.
-inline constexpr Setting kVibration{"VibrationSetting", 1, 0, 1};
-// The sticks swapped: the right thumb moves, the left aims and fires; the round's buttons move left.
-inline constexpr Setting kLeftHanded{"LeftHandedSetting", 0, 0, 1};
-// No red edge flash, no shake, and blasts drawn dimmer.
-inline constexpr Setting kFewerFlashes{"FewerFlashesSetting", 0, 0, 1};
-// The once-only hints: the first career round's controls, the first endless round's Space key.
-inline constexpr Setting kCareerHintShown{"CareerHintShownSetting", 0, 0, 1};
-inline constexpr Setting kEndlessHintShown{"EndlessHintShownSetting", 0, 0, 1};
+// The settings, one row each: X(name, key, default, lowest, highest). The constants below, the
+// list of them (and so the state dump) and every read and write are made from these rows, so a
+// new setting is one row; its key must be of its own (a test holds them apart from the saved
+// progress's keys and from each other).
+#define ARENA_FEEL_SETTINGS(X)                                                                            \
+  /* whether the view shakes when the ship is hit or destroyed; on until switched off */                  \
+  X(kDamageShake, "DamageShakeSetting", 1, 0, 1)                                                          \
+  /* volumes in tenths: 0 silent to 10 full */                                                            \
+  X(kMusicVolume, "MusicVolumeSetting", 10, 0, 10)                                                        \
+  X(kEffectsVolume, "EffectsVolumeSetting", 10, 0, 10)                                                    \
+  /* a pulse on a hit and a longer one when the ship is destroyed, where the device can vibrate */        \
+  X(kVibration, "VibrationSetting", 1, 0, 1)                                                              \
+  /* the sticks swapped: the right thumb moves, the left aims and fires; the round's buttons move left */ \
+  X(kLeftHanded, "LeftHandedSetting", 0, 0, 1)                                                            \
+  /* no red edge flash, no shake, and blasts drawn dimmer */                                              \
+  X(kFewerFlashes, "FewerFlashesSetting", 0, 0, 1)                                                        \
+  /* the once-only hints: the first career round's controls, the first endless round's Space key */       \
+  X(kCareerHintShown, "CareerHintShownSetting", 0, 0, 1)                                                  \
+  X(kEndlessHintShown, "EndlessHintShownSetting", 0, 0, 1)
 
-// Every setting, in the order above (the state dump lists them so).
+#define ARENA_FEEL_SETTING_CONSTANT(name, key, defaultValue, lowest, highest) \
+  inline constexpr Setting name{key, defaultValue, lowest, highest};
+ARENA_FEEL_SETTINGS(ARENA_FEEL_SETTING_CONSTANT)
+#undef ARENA_FEEL_SETTING_CONSTANT
+
+// Every setting, in the order of the rows (the state dump lists them so).
 std::span<const Setting* const> All();
 
 int Get(const Setting& s);
@@ -40,7 +50,6 @@ inline void SetOn(const Setting& s, bool on) { Set(s, on ? 1 : 0); }
 
 inline bool DamageShake() { return On(kDamageShake); }
 inline void SetDamageShake(bool on) { SetOn(kDamageShake, on); }
-inline constexpr const char* kDamageShakeKey = kDamageShake.key;
 
 // The view shakes only while the shake switch is on and fewer flashes is off.
 bool ShakeWanted();

@@ -1,6 +1,8 @@
 // Every owner of game-wide statics, in the order the state dump lists them. A new owner is one row
 // here (with its header); a new static is one row in its owner's header (see state/StaticsTable.h).
 #pragma once
+#include <type_traits>
+
 #include "state/AdsManagerStatics.h"
 #include "state/CompanyNameScriptStatics.h"
 #include "state/FRUpgradesScriptStatics.h"
@@ -45,6 +47,9 @@
   HT_UPGRADES_STATICS(X)
 
 #define ARENA_VISIT_STATIC(owner, type, name, initial, saved) visit(#owner, #name, &owner##Statics::name, saved);
+#define ARENA_SAVED_AS_OF(owner, type, name, initial, saved) \
+  if constexpr (std::is_same_v<T, type>)                     \
+    if (variable == &owner##Statics::name) return saved;
 
 struct GameStatics {
   // Calls visit(owner, name, pointer to the variable, SavedAs) for every row of the table, in order.
@@ -52,4 +57,13 @@ struct GameStatics {
   static void ForEach(Visit&& visit) {
     ARENA_GAME_STATICS(ARENA_VISIT_STATIC)
   }
+
+  // The key of the row of this variable (NOT_SAVED for a variable without one), at compile time.
+  template <class T>
+  static constexpr SavedAs SavedAsOf(const T* variable) {
+    ARENA_GAME_STATICS(ARENA_SAVED_AS_OF)
+    return NOT_SAVED;
+  }
 };
+
+#undef ARENA_SAVED_AS_OF

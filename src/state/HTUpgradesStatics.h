@@ -6,9 +6,11 @@
 
 // clang-format off
 #define HT_UPGRADES_LEVEL_ROW(X, n, kind, price, tone, art) \
-  X(HTUpgrades, float, cur##n##HT, 1.0f, SAVED_AS(kHealth, "cur" #n "HTSave", 1))
+  X(HTUpgrades, float, cur##n##HT, 1.0f,                    \
+    SAVED_AS(kHealth, "cur" #n "HTSave", 1, SavedBy::kSavingScript))
 #define HT_UPGRADES_PRICE_ROW(X, n, kind, price, tone, art) \
-  X(HTUpgrades, int, cur##n##HTPrice, 250, SAVED_AS(kHealth, "cur" #n "HTPriceSave", 250))
+  X(HTUpgrades, int, cur##n##HTPrice, 250,                  \
+    SAVED_AS(kHealth, "cur" #n "HTPriceSave", 250, SavedBy::kSavingScript))
 
 #define HT_UPGRADES_STATICS(X)            \
   ARENA_SHIPS(HT_UPGRADES_LEVEL_ROW, X)   \

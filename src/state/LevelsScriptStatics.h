@@ -3,12 +3,15 @@
 #include "state/StaticsTable.h"
 
 // clang-format off
-#define LEVELS_SCRIPT_STATICS(X)                                                                               \
-  X(LevelsScript, float, currentLevelFloat,         0.0f, SAVED_AS(kOthers, "currentLevelFloatSave", 1))       \
-  X(LevelsScript, float, nextLevelFloat,            0.0f, SAVED_AS(kOthers, "nextLevelFloatSave", 2))          \
-  X(LevelsScript, float, wantedKilledEnemiesNum,    0.0f, SAVED_AS(kOthers, "wantedKilledEnemiesNumSave", 2))  \
-  X(LevelsScript, float, killsNumPerGame,           0.0f, NOT_SAVED)                                           \
-  X(LevelsScript, float, earnedMoneyPerGame,        0.0f, NOT_SAVED)                                           \
+#define LEVELS_SCRIPT_STATICS(X)                                                 \
+  X(LevelsScript, float, currentLevelFloat,         0.0f,                        \
+    SAVED_AS(kOthers, "currentLevelFloatSave", 1, SavedBy::kLevelsScript))       \
+  X(LevelsScript, float, nextLevelFloat,            0.0f,                        \
+    SAVED_AS(kOthers, "nextLevelFloatSave", 2, SavedBy::kLevelsScript))          \
+  X(LevelsScript, float, wantedKilledEnemiesNum,    0.0f,                        \
+    SAVED_AS(kOthers, "wantedKilledEnemiesNumSave", 2, SavedBy::kLevelsScript))  \
+  X(LevelsScript, float, killsNumPerGame,           0.0f, NOT_SAVED)             \
+  X(LevelsScript, float, earnedMoneyPerGame,        0.0f, NOT_SAVED)             \
   X(LevelsScript, float, enemiesEarnedMoneyPerGame, 0.0f, NOT_SAVED)
 // clang-format on
 

@@ -5,8 +5,9 @@
 #include "state/StaticsTable.h"
 
 // clang-format off
-#define MONEY_SCRIPT_STATICS(X)                                                                   \
-  X(MoneyScript, float,       MoneyAmount,        0.0f, SAVED_AS(kOthers, "MoneyAmountSave", 0))  \
+#define MONEY_SCRIPT_STATICS(X)                                                                \
+  X(MoneyScript, float,       MoneyAmount,        0.0f,                                        \
+    SAVED_AS(kOthers, "MoneyAmountSave", 0, SavedBy::kSavingScript | SavedBy::kScoresScript))  \
   X(MoneyScript, std::string, currentMoneyString, {},   NOT_SAVED)
 // clang-format on
 

@@ -3,9 +3,9 @@
 #include "state/StaticsTable.h"
 
 // clang-format off
-#define OPTIONS_SCRIPT_STATICS(X)                                                       \
-  X(OptionsScript, int, AnalogControls, 0, SAVED_AS(kOthers, "AnalogControlsSave", 0))  \
-  X(OptionsScript, int, firstInstall,   0, SAVED_AS(kOthers, "firstInstallSave", 0))
+#define OPTIONS_SCRIPT_STATICS(X)                                                                               \
+  X(OptionsScript, int, AnalogControls, 0, SAVED_AS(kOthers, "AnalogControlsSave", 0, SavedBy::kSavingScript))  \
+  X(OptionsScript, int, firstInstall,   0, SAVED_AS(kOthers, "firstInstallSave", 0, SavedBy::kSavingScript))
 // clang-format on
 
 // The control schemes by the numbers AnalogControls holds and the store saves.

@@ -10,7 +10,6 @@
 
 #include "platform/Engine.h"
 #include "platform/Format.h"
-#include "platform/Prefs.h"
 #include "state/Cursors.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/MoneyScriptStatics.h"
@@ -34,23 +33,32 @@ void Report(const char* key, const std::string& held, const std::string& used) {
   Engine::Log(std::string("prefs: \"") + key + "\" held " + held + ", which play cannot reach; using " + used);
 }
 
-void Mend(const char* key, float& var, float sound) {
+// The key that mirrors a variable, from the saved-keys table (the one place that names keys).
+const SavedKey& KeyOf(const void* var) {
+  if (const SavedKey* k = saved_keys::Of(var)) return *k;
+  throw std::logic_error("saved bounds: a variable without a saved key");
+}
+
+// Takes the sound value for the variable, in memory and in the store, and says so once.
+void MendSaved(float& var, float sound) {
   // Compared bit for bit, so a NaN is mended and -0 is kept as it was (the web toolchain's
   // library has no std::bit_cast).
   std::uint32_t held = 0, wanted = 0;
   std::memcpy(&held, &var, sizeof held);
   std::memcpy(&wanted, &sound, sizeof wanted);
   if (held == wanted) return;
-  Report(key, Shown(var), Shown(sound));
+  const SavedKey& k = KeyOf(&var);
+  Report(k.key, Shown(var), Shown(sound));
   var = sound;
-  PlayerPrefs::SetFloat(key, sound);
+  saved_keys::Store(k);
 }
 
-void Mend(const char* key, int& var, int sound) {
+void MendSaved(int& var, int sound) {
   if (var == sound) return;
-  Report(key, std::to_string(var), std::to_string(sound));
+  const SavedKey& k = KeyOf(&var);
+  Report(k.key, std::to_string(var), std::to_string(sound));
   var = sound;
-  PlayerPrefs::SetInt(key, sound);
+  saved_keys::Store(k);
 }
 
 // The nearest value in [lo, hi]; `missing` when it is not a number.
@@ -68,20 +76,6 @@ bool OneOf(int v, std::initializer_list<int> sound) {
   return false;
 }
 
-// The key that mirrors a variable, from the saved-keys table (a cursor's keys are made there from
-// its number, and nowhere else).
-template <class T>
-const char* KeyOf(const T& var) {
-  for (const SavedKey& k : saved_keys::All())
-    if (static_cast<const void*>(k.intVar) == &var || static_cast<const void*>(k.floatVar) == &var) return k.key;
-  throw std::logic_error("saved bounds: a variable without a saved key");
-}
-
-template <class T, class U>
-void MendSaved(T& var, U sound) {
-  Mend(KeyOf(var), var, sound);
-}
-
 // One upgrade track of a cursor: a whole level 1 to 5, and the price of that level's next step
 // (250 a step; -1 once at 5, or the 1,250 the last step leaves for one frame).
 void MendTrack(float& level, int& price) {
@@ -95,26 +89,26 @@ void MendTrack(float& level, int& price) {
 
 void Apply() {
   using L = LevelsScriptStatics;
-  Mend("currentLevelFloatSave", L::currentLevelFloat, WholeWithin(L::currentLevelFloat, 1, kMaxLevel, 1));
-  Mend("nextLevelFloatSave", L::nextLevelFloat, L::currentLevelFloat + 1);
+  MendSaved(L::currentLevelFloat, WholeWithin(L::currentLevelFloat, 1, kMaxLevel, 1));
+  MendSaved(L::nextLevelFloat, L::currentLevelFloat + 1);
   // Each won level raises the target by 3 from 2, and a level is won at most once per level number.
   const float wins = WholeWithin((L::wantedKilledEnemiesNum - 2) / 3, 0, L::currentLevelFloat - 1, 0);
-  Mend("wantedKilledEnemiesNumSave", L::wantedKilledEnemiesNum, 2 + 3 * wins);
+  MendSaved(L::wantedKilledEnemiesNum, 2 + 3 * wins);
 
   auto& money = MoneyScriptStatics::MoneyAmount;
-  Mend("MoneyAmountSave", money, Within(money, 0, kMaxMoney, 0));
+  MendSaved(money, Within(money, 0, kMaxMoney, 0));
   auto& stats = StatsPanelStatics::gamesPlayed;
-  Mend("PlayedGames", stats, stats < 0 ? 0 : stats);
+  MendSaved(stats, stats < 0 ? 0 : stats);
   auto& losts = StatsPanelStatics::totalLostsInt;
-  Mend("TotalLosts", losts, losts < 0 ? 0 : losts);
+  MendSaved(losts, losts < 0 ? 0 : losts);
   auto& record = ScoresScriptStatics::highScoreFloat;
-  Mend("highScore", record, Within(record, 0, kMaxCount, 0));
+  MendSaved(record, Within(record, 0, kMaxCount, 0));
   auto& kills = ScoresScriptStatics::totalKillsNumber;
-  Mend("KillsNumber", kills, Within(kills, 0, kMaxCount, 0));
+  MendSaved(kills, Within(kills, 0, kMaxCount, 0));
   auto& scheme = OptionsScriptStatics::AnalogControls;
-  if (!OneOf(scheme, {0, 1, 3})) Mend("AnalogControlsSave", scheme, 0);
+  if (!OneOf(scheme, {0, 1, 3})) MendSaved(scheme, 0);
   auto& installed = OptionsScriptStatics::firstInstall;
-  if (!OneOf(installed, {0, 1})) Mend("firstInstallSave", installed, 0);
+  if (!OneOf(installed, {0, 1})) MendSaved(installed, 0);
 
   for (int n = 1; n <= cursors::kCount; ++n)
     if (int* bought = cursors::BuyInt(n); bought && !OneOf(*bought, {0, 2})) MendSaved(*bought, 0);

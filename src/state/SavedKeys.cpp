@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <stdexcept>
-#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/Prefs.h"
 #include "state/GameStatics.h"
+
+// Every key has a writer the game knows and is an int or a float: a row that breaks either does
+// not compile.
+#define ARENA_CHECK_SAVED_ROW(owner, type, name, initial, saved)                                   \
+  static_assert(!(saved).key || ((saved).writers != 0 && ((saved).writers & ~SavedBy::kAll) == 0), \
+                #owner "." #name ": a saved key that nothing writes");                             \
+  static_assert(!(saved).key || std::is_same_v<type, int> || std::is_same_v<type, float>,          \
+                #owner "." #name ": the store keeps only ints and floats");
+ARENA_GAME_STATICS(ARENA_CHECK_SAVED_ROW)
+#undef ARENA_CHECK_SAVED_ROW
 
 namespace saved_keys {
 namespace {
@@ -23,16 +31,13 @@ struct Table {
 
 Table Build() {
   Table t;
-  GameStatics::ForEach([&](const char* owner, const char* name, auto* variable, const SavedAs& saved) {
+  GameStatics::ForEach([&](const char*, const char*, auto* variable, const SavedAs& saved) {
     if (!saved.key) return;
     using T = std::remove_pointer_t<decltype(variable)>;
     if constexpr (std::is_same_v<T, int>)
-      t.keys.push_back({saved.key, variable, nullptr, saved.missingValue, saved.group});
+      t.keys.push_back({saved.key, variable, nullptr, saved.missingValue, saved.group, saved.writers});
     else if constexpr (std::is_same_v<T, float>)
-      t.keys.push_back({saved.key, nullptr, variable, saved.missingValue, saved.group});
-    else
-      throw std::logic_error(std::string("statics table: ") + owner + "." + name +
-                             " has a key but the store keeps only ints and floats");
+      t.keys.push_back({saved.key, nullptr, variable, saved.missingValue, saved.group, saved.writers});
   });
   std::stable_sort(t.keys.begin(), t.keys.end(),
                    [](const SavedKey& a, const SavedKey& b) { return a.group < b.group; });
@@ -62,11 +67,17 @@ const SavedKey* Find(const char* key) {
   return nullptr;
 }
 
+const SavedKey* Of(const void* variable) {
+  for (const auto& k : TheTable().keys)
+    if (k.Mirrors(variable)) return &k;
+  return nullptr;
+}
+
 void Load(const SavedKey& k) {
   if (k.intVar)
-    *k.intVar = PlayerPrefs::GetInt(k.key, static_cast<int>(k.defaultValue));
+    *k.intVar = StoredInt(k);
   else
-    *k.floatVar = PlayerPrefs::GetFloat(k.key, k.defaultValue);
+    *k.floatVar = StoredFloat(k);
 }
 
 void Store(const SavedKey& k) {
@@ -74,6 +85,26 @@ void Store(const SavedKey& k) {
     PlayerPrefs::SetInt(k.key, *k.intVar);
   else
     PlayerPrefs::SetFloat(k.key, *k.floatVar);
+}
+
+void Store(const SavedKey& k, float value) {
+  if (k.intVar)
+    PlayerPrefs::SetInt(k.key, static_cast<int>(value));
+  else
+    PlayerPrefs::SetFloat(k.key, value);
+}
+
+float StoredFloat(const SavedKey& k) { return PlayerPrefs::GetFloat(k.key, k.defaultValue); }
+int StoredInt(const SavedKey& k) { return PlayerPrefs::GetInt(k.key, static_cast<int>(k.defaultValue)); }
+
+void StoreWrittenBy(unsigned writer, SaveGroup group) {
+  for (const auto& k : Group(group))
+    if (k.writers & writer) Store(k);
+}
+
+void StoreWrittenBy(unsigned writer) {
+  for (const auto& k : TheTable().keys)
+    if (k.writers & writer) Store(k);
 }
 
 }  // namespace saved_keys

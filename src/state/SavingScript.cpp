@@ -1,8 +1,5 @@
 #include "state/SavingScript.h"
 
-#include "platform/Prefs.h"
-#include "state/MoneyScriptStatics.h"
-#include "state/OptionsScriptStatics.h"
 #include "state/SavedBounds.h"
 #include "state/SavedKeys.h"
 
@@ -12,9 +9,7 @@ void LoadAll(SaveGroup g) {
   for (const auto& k : saved_keys::Group(g)) saved_keys::Load(k);
 }
 
-void StoreAll(SaveGroup g) {
-  for (const auto& k : saved_keys::Group(g)) saved_keys::Store(k);
-}
+void StoreAll(SaveGroup g) { saved_keys::StoreWrittenBy(SavedBy::kSavingScript, g); }
 
 }  // namespace
 
@@ -32,9 +27,7 @@ void SavingScript::LoadSavedProgress() {
 void SavingScript::Update() { SaveAll(); }
 
 void SavingScript::SaveAll() {
-  PlayerPrefs::SetFloat("MoneyAmountSave", MoneyScriptStatics::MoneyAmount);
-  PlayerPrefs::SetInt("AnalogControlsSave", OptionsScriptStatics::AnalogControls);
-  PlayerPrefs::SetInt("firstInstallSave", OptionsScriptStatics::firstInstall);
+  StoreAll(SaveGroup::kOthers);  // those that name it: money, control scheme, first install
   SettingBuyingIntegers();
   SettingUsingIntegers();
   FRUpgradesSettingVariables();

@@ -1,7 +1,7 @@
 // Mirrors the saved game-wide variables in the preferences store: loads all 69 keys when it is
-// created and writes 62 of them back every frame (the level, statistics and record keys are
-// written by their own owners). The settings of our own (state/FeelSettings.h) are not among them:
-// they are read and written where they are used.
+// created and writes back every frame the 62 whose rows name it as a writer (the level,
+// statistics and record keys are written by their own owners). The settings of our own
+// (state/FeelSettings.h) are not among them: they are read and written where they are used.
 #pragma once
 #include "platform/Behaviour.h"
 #include "state/SaveSweep.h"

@@ -6,11 +6,12 @@
 #include "state/StaticsTable.h"
 
 // clang-format off
-#define SHOP_SCRIPT_BUY_ROW(X, n, kind, price, tone, art) \
-  ARENA_SHIP_IF_SOLD(kind, X(ShopScript, int, cur##n##BuyInt, 0, SAVED_AS(kBuying, "Cur" #n "BuyIntSave", 0)))
-#define SHOP_SCRIPT_USE_ROW(X, n, kind, price, tone, art)                       \
-  X(ShopScript, int, cur##n##UseInt, ARENA_SHIP_START_USE(kind),                \
-    SAVED_AS(kUsing, "Cur" #n "UseIntSave", ARENA_SHIP_START_USE(kind)))
+#define SHOP_SCRIPT_BUY_ROW(X, n, kind, price, tone, art)        \
+  ARENA_SHIP_IF_SOLD(kind, X(ShopScript, int, cur##n##BuyInt, 0, \
+                             SAVED_AS(kBuying, "Cur" #n "BuyIntSave", 0, SavedBy::kSavingScript)))
+#define SHOP_SCRIPT_USE_ROW(X, n, kind, price, tone, art)        \
+  X(ShopScript, int, cur##n##UseInt, ARENA_SHIP_START_USE(kind), \
+    SAVED_AS(kUsing, "Cur" #n "UseIntSave", ARENA_SHIP_START_USE(kind), SavedBy::kSavingScript))
 
 #define SHOP_SCRIPT_STATICS(X)          \
   ARENA_SHIPS(SHOP_SCRIPT_BUY_ROW, X)   \

@@ -91,6 +91,7 @@ TEST(Options, RefusesBadFlagsAndValues) {
       {{"--input", ""}, "--input needs a file name"},
       {{"--dump-state", ""}, "--dump-state needs a file name"},
       {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--dump-watched", ""}, "--dump-watched needs a file name"},
   };
   for (const auto& c : bad) {
     std::string err;
@@ -142,10 +143,12 @@ TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
                        "2 pointer 1\n"
                        "2 focus away\n"
                        "2 pad z down\n"
-                       "2 pad a sideways\n",
+                       "2 pad a sideways\n"
+                       "2 offer last maybe\n"
+                       "2 offer endless-hard refused\n",
                        errors));
-  ASSERT_EQ(errors.size(), 10u);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
+  ASSERT_EQ(errors.size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
   EXPECT_TRUE(s.Events().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Adverts.h"
 #include "platform/KeyFocus.h"
 #include "platform/LocalAdverts.h"
+#include "platform/Watching.h"
 #include "play/PlayerScriptEM.h"
 #include "shop/ShopMovement.h"
 #include "state/OptionsScriptStatics.h"
@@ -77,6 +78,12 @@ struct ScreenCase {
 // Every screen, panels first: the arrows reach each of its buttons from where the ring lands, and
 // no button of what it covers. In a round being played nothing is in reach.
 TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt) {
+  // The round just played and a best hard endless round are there to watch (the others are not,
+  // and their buttons are passed over).
+  struct Offers {
+    Offers() { watching::Offers() = {{watching::kLastRound, watching::kReady}, {"endless-hard", watching::kReady}}; }
+    ~Offers() { watching::Offers().clear(); }
+  } offers;
   const std::vector<std::string> menu = {"StartButton",  "EndlessModeButton", "ShopButton",   "StatsPanelButton",
                                          "OptionsButton", "InfoButton",       "MyInfoButton", "ExitButton",
                                          "MusicButton"};
@@ -97,7 +104,7 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
   };
   const std::vector<ScreenCase> screens = {
       {"menu", [this] { EnterMenu(); }, menu, "StartButton"},
-      {"statistics", menuPanel("StatsPanelButton"), {"StatsBackButton"}, "StatsBackButton"},
+      {"statistics", menuPanel("StatsPanelButton"), {"WatchHardButton", "StatsBackButton"}, "WatchHardButton"},
       {"about", menuPanel("MyInfoButton"), {"MyInfoBackButton"}, "MyInfoBackButton"},
       {"options",
        menuPanel("OptionsButton"),
@@ -157,21 +164,21 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
          Enter("Level01");
          Lose();
        },
-       {"CareerRestartButton", "LostPanelHomeButton", "LostAdButton"},
+       {"CareerRestartButton", "LostPanelHomeButton", "LostWatchButton", "LostAdButton"},
        "CareerRestartButton"},
       {"won",
        [this] {
          Enter("Level01");
          Win();
        },
-       {"NextLevelButton", "WonPanelHomeButton", "WonAdButton"},
+       {"NextLevelButton", "WonPanelHomeButton", "WonWatchButton", "WonAdButton"},
        "NextLevelButton"},
       {"endless lost",
        [this] {
          Enter("EndlessMode");
          Lose();
        },
-       {"EndlessRestartButton", "LostPanelHomeButton", "LostAdButton"},
+       {"EndlessRestartButton", "LostPanelHomeButton", "LostWatchButton", "LostAdButton"},
        "EndlessRestartButton"},
       {"advert card over the menu",
        [this] {

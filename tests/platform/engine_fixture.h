@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Tags.h"
 #include "platform/Time.h"
 
 inline std::vector<std::string>& EventLog() {
@@ -22,6 +23,7 @@ class EngineTest : public ::testing::Test {
     Time::Reset();
     Input::State() = InputState{};
     Random::Seed(1);
+    for (const char* tag : {"RealEnemy", "Bullet", "Enemy", "Nothing"}) TagId::Declare(tag);  // the tags these tests use
     engine.RegisterScene("Empty", [](Scene&) {});
     engine.LoadNow("Empty");
     EventLog().clear();

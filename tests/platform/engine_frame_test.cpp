@@ -68,7 +68,7 @@ TEST_F(EngineTest, OneFrameRunsItsMomentsInOrderAndEndsWithDestructionThenTheSce
       "n.Start", "n.FixedUpdate", "n.Update", "n.LateUpdate", "Draw"};
   EXPECT_EQ(EventLog(), expected);
   EXPECT_EQ(scene().Name(), "Next");
-  EXPECT_EQ(FindObject("a"), nullptr);
+  EXPECT_EQ(TryFindObject("a"), nullptr);
 }
 
 TEST_F(EngineTest, ExecutionOrderRulesEveryPassAndCreationOrderBreaksTies) {

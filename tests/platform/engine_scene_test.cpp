@@ -23,8 +23,8 @@ TEST_F(EngineTest, DelayedDestroyTakesEffectAtTheEndOfTheFrameItFallsDueIn) {
   Frames(1);  // 0.1 s: its last frame, run to the end
   EXPECT_EQ(EventLog(), (std::vector<std::string>{"o.FixedUpdate", "kid.FixedUpdate", "o.Update", "kid.Update",
                                                   "o.LateUpdate", "kid.LateUpdate", "o.OnDestroy", "kid.OnDestroy"}));
-  EXPECT_EQ(FindObject("o"), nullptr);
-  EXPECT_EQ(FindObject("kid"), nullptr);
+  EXPECT_EQ(TryFindObject("o"), nullptr);
+  EXPECT_EQ(TryFindObject("kid"), nullptr);
   EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 
@@ -33,7 +33,7 @@ TEST_F(EngineTest, DelayedDestroyNeverHitsTheNextObjectInTheSameStorage) {
   Destroy(a, 0.1f);
   Destroy(a);  // now wins; the delayed request outlives its object
   Frames(1);
-  ASSERT_EQ(FindObject("a"), nullptr);
+  ASSERT_EQ(TryFindObject("a"), nullptr);
   SceneObject* b = scene().CreateObject("b");
   Frames(20);
   EXPECT_EQ(FindObject("b"), b);
@@ -168,14 +168,14 @@ TEST_F(EngineTest, SceneLoadsAfterTheFrameAndKeepsTheKeptObjectRunning) {
 
   EXPECT_TRUE(engine.RequestLoad("B"));
   EXPECT_EQ(scene().Name(), "A");
-  EXPECT_NE(FindObject("a"), nullptr);
+  EXPECT_NE(TryFindObject("a"), nullptr);
   EventLog().clear();
   Frames(1);
   // The old scene ran its whole frame, then went; the new one is built, and the keeper carries on.
   EXPECT_EQ(scene().Name(), "B");
   EXPECT_EQ(EventLog(), (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDestroy",
                                                   "b.Awake"}));
-  EXPECT_EQ(FindObject("a"), nullptr);
+  EXPECT_EQ(TryFindObject("a"), nullptr);
   EXPECT_EQ(FindObject("music"), music);
   EXPECT_EQ(FindObject("song"), music->FindChild("song"));
   EventLog().clear();
@@ -200,18 +200,18 @@ TEST_F(EngineTest, TagLookupsFollowCreationOrderThroughDeactivationRetaggingAndD
   }
   using List = std::vector<SceneObject*>;
   EXPECT_EQ(FindObjectsWithTag("RealEnemy"), (List{e[0], e[1], e[2], e[3]}));
-  EXPECT_EQ(FindWithTag("RealEnemy"), e[0]);
+  EXPECT_EQ(TryFindWithTag("RealEnemy"), e[0]);
 
   e[0]->SetActive(false);
   e[2]->SetTag("Enemy");
-  EXPECT_EQ(FindWithTag("RealEnemy"), e[1]);
+  EXPECT_EQ(TryFindWithTag("RealEnemy"), e[1]);
   EXPECT_EQ(FindObjectsWithTag("RealEnemy"), (List{e[1], e[3]}));
   EXPECT_EQ(FindObjectsWithTag("Enemy"), (List{e[2]}));
   // Coming back, each takes its place by creation, not the end of the list.
   e[2]->SetTag("RealEnemy");
   e[0]->SetActive(true);
   EXPECT_EQ(FindObjectsWithTag("RealEnemy"), (List{e[0], e[1], e[2], e[3]}));
-  EXPECT_EQ(FindWithTag("RealEnemy"), e[0]);
+  EXPECT_EQ(TryFindWithTag("RealEnemy"), e[0]);
 
   // A child under an inactive parent is not active either.
   SceneObject* kid = scene().CreateObject("kid", e[1]);
@@ -223,10 +223,10 @@ TEST_F(EngineTest, TagLookupsFollowCreationOrderThroughDeactivationRetaggingAndD
 
   // Destruction shows after the frame.
   Destroy(e[0]);
-  EXPECT_EQ(FindWithTag("RealEnemy"), e[0]);
+  EXPECT_EQ(TryFindWithTag("RealEnemy"), e[0]);
   Frames(1);
   EXPECT_EQ(FindObjectsWithTag("RealEnemy"), (List{e[1], e[2], e[3], kid}));
-  EXPECT_EQ(FindWithTag("Nothing"), nullptr);
+  EXPECT_EQ(TryFindWithTag("Nothing"), nullptr);
   EXPECT_TRUE(FindObjectsWithTag("Nothing").empty());
 }
 
@@ -256,7 +256,7 @@ TEST_F(EngineTest, TagLookupsMatchASimpleModelThroughLongChurn) {
       for (SceneObject* o : model)
         if (o->ActiveInHierarchy() && o->CompareTag(tag)) expected.push_back(o);
       ASSERT_EQ(FindObjectsWithTag(tag), expected) << tag << " frame " << frame;
-      ASSERT_EQ(FindWithTag(tag), expected.empty() ? nullptr : expected.front()) << tag << " frame " << frame;
+      ASSERT_EQ(TryFindWithTag(tag), expected.empty() ? nullptr : expected.front()) << tag << " frame " << frame;
       ASSERT_EQ(scene().CountWithTag(tag), expected.size());
     }
   }
@@ -291,7 +291,7 @@ TEST_F(EngineTest, TimeScaleZeroStopsBodiesContactsAndDelayedDestruction) {
   Frames(50);  // one more second: the mover reaches the wall, the doomed object goes
   EXPECT_GT(mover->Position().x, 0.1f);
   EXPECT_EQ(drifter->contacts, 1);
-  EXPECT_EQ(FindObject("doomed"), nullptr);
+  EXPECT_EQ(TryFindObject("doomed"), nullptr);
 }
 
 TEST(RandomDraws, ASeedGivesTheSameDrawsAndEachKindKeepsItsBounds) {
@@ -344,8 +344,8 @@ TEST_F(EngineTest, AKeptObjectsDelayedDestructionSurvivesTheLoad) {
   Frames(11);  // 0.28 s in all
   EXPECT_EQ(FindObject("kept"), kept);
   Frames(1);
-  EXPECT_EQ(FindObject("kept"), nullptr);
-  EXPECT_NE(FindObject("fresh"), nullptr);  // the other request died with its object, and hits nothing
+  EXPECT_EQ(TryFindObject("kept"), nullptr);
+  EXPECT_NE(TryFindObject("fresh"), nullptr);  // the other request died with its object, and hits nothing
 }
 
 }  // namespace

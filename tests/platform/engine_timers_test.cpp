@@ -262,7 +262,7 @@ TEST_F(EngineTest, SequenceThatEndsItsOwnObjectMidRunFinishesThatStepOnly) {
   Frames(5);
   EXPECT_EQ(EventLog(), (std::vector<std::string>{"before", "after"}));
   EXPECT_FALSE(a->ActiveSelf());
-  EXPECT_EQ(FindObject("b"), nullptr);
+  EXPECT_EQ(TryFindObject("b"), nullptr);
   EXPECT_FALSE(c->ActiveSelf());
   a->SetActive(true);
   c->SetActive(true);

@@ -210,7 +210,7 @@ TEST_P(SubSequenceEnds, WithItsParentAndItsOwner) {
   EXPECT_TRUE(parentFreed);
   EXPECT_TRUE(childFreed);
   const size_t ticks = Only("child tick").size();
-  if (FindObject("o")) o->SetActive(true);  // coming back revives neither
+  if (TryFindObject("o")) o->SetActive(true);  // coming back revives neither
   Frames(5);
   EXPECT_EQ(Only("child tick").size(), ticks);
   EXPECT_TRUE(Only("parent went on").empty());

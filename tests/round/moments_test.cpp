@@ -101,11 +101,11 @@ TEST_F(MomentsTest, TheOptionsSwitchTurnsTheShakeOffAndOnAndIsSavedAsOurOwnSetti
     ASSERT_TRUE(Click("ScreenShakeButton"));
     Step();
     EXPECT_EQ(feel_settings::DamageShake(), after);
-    EXPECT_EQ(PlayerPrefs::GetInt(feel_settings::kDamageShakeKey, -1), after ? 1 : 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(feel_settings::kDamageShake.key, -1), after ? 1 : 0);
     EXPECT_EQ(Any("OptionsManager")->GetComponent<OptionsScript>()->screenShakeText->text,
               OptionsScript::ScreenShakeCaption(after));
   }
-  for (const SavedKey& k : saved_keys::All()) EXPECT_STRNE(k.key, feel_settings::kDamageShakeKey);
+  for (const SavedKey& k : saved_keys::All()) EXPECT_STRNE(k.key, feel_settings::kDamageShake.key);
 }
 
 TEST_F(MomentsTest, EffectsDrawUnderTheShipAndEverythingOfTheWorldUnderTheHud) {

@@ -17,7 +17,7 @@ class ScoresTest : public GameFixture {
   }
   TextLabel* Text(const char* name) {
     SceneObject* canvas = Find("Canvas");
-    SceneObject* o = canvas->FindChild(name);
+    SceneObject* o = canvas->TryFindChild(name);
     if (!o) o = canvas->FindChild(std::string("LostPanel/") + name);
     return o ? o->GetComponent<TextLabel>() : nullptr;
   }

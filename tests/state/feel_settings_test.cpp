@@ -51,8 +51,11 @@ TEST_F(FeelSettingsTest, WritesAreKeptWithinTheRangeAndTheKeysAreOurOwn) {
   EXPECT_TRUE(On(kLeftHanded));
   for (const Setting* s : All()) {
     for (const SavedKey& k : saved_keys::All()) EXPECT_STRNE(s->key, k.key);
-    for (const Setting* other : All())
-      if (other != s) EXPECT_STRNE(s->key, other->key);
+    for (const Setting* other : All()) {
+      if (other != s) {
+        EXPECT_STRNE(s->key, other->key);
+      }
+    }
   }
   EXPECT_EQ(saved_keys::All().size(), 69u);
 }

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "../menus/menu_fixture.h"
+#include "round/LevelsScript.h"
+#include "round/ScoresScript.h"
 #include "state/FRUpgradesScriptStatics.h"
 #include "state/HTUpgradesStatics.h"
 #include "state/MoneyScriptStatics.h"
@@ -17,6 +19,7 @@
 #include "state/SavingScript.h"
 #include "state/ScoresScriptStatics.h"
 #include "state/ShopScriptStatics.h"
+#include "state/StartSceneCanvasStatics.h"
 #include "state/StatsPanelStatics.h"
 
 namespace {
@@ -118,6 +121,30 @@ TEST_F(SavingTest, TheMenuWritesItsSixtyTwoKeysEveryFrameAndLeavesTheOthersToThe
   for (const char* key : {"currentLevelFloatSave", "nextLevelFloatSave", "wantedKilledEnemiesNumSave",
                           "PlayedGames", "TotalLosts", "highScore", "KillsNumber"})
     EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+}
+
+TEST_F(SavingTest, EveryKeyOfTheTableIsWrittenByTheWritersItsRowNames) {
+  // Each saved variable holds a value of its own, which no default and no other variable has.
+  float value = 1000;
+  for (const SavedKey& k : saved_keys::All()) {
+    if (k.IsInt())
+      *k.intVar = static_cast<int>(value);
+    else
+      *k.floatVar = value + 0.5f;
+    value += 1;
+  }
+  StartSceneCanvasStatics::EndlessModeIsOn = true;  // the record is written only then
+  SavingScript::SaveAll();
+  LevelsScript::SaveLevelKeys();
+  ScoresScript::SaveKeys();
+  for (const SavedKey& k : saved_keys::All()) {
+    SCOPED_TRACE(k.key);
+    ASSERT_TRUE(PlayerPrefs::HasKey(k.key)) << "loaded and dumped, but nothing writes it";
+    if (k.IsInt())
+      EXPECT_EQ(PlayerPrefs::GetInt(k.key, -1), *k.intVar);
+    else
+      EXPECT_EQ(PlayerPrefs::GetFloat(k.key, -1), *k.floatVar);
+  }
 }
 
 TEST_F(SavingTest, EachLoadOfTheMenuReloadsEveryVariableFromTheStore) {

@@ -125,7 +125,7 @@ class GameFixture : public ::testing::Test {
   }
 
   Scene& scene() { return engine.GetScene(); }
-  SceneObject* Find(const std::string& name) { return scene().Find(name); }
+  SceneObject* Find(const std::string& name) { return scene().TryFind(name); }
   template <class T>
   T* Get(const std::string& objectName) {
     SceneObject* o = Find(objectName);

@@ -1,6 +1,7 @@
 // The window (or, headless, an offscreen software surface), its renderer, the event pump, the
 // game controllers and the sound device.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -109,6 +111,26 @@ class SdlFrontEnd : public FrontEnd {
   Renderer* GetRenderer() override { return drawer_.get(); }
   bool HasSound() const override { return audio_ != nullptr; }
 
+  void SetAway(bool away) override {
+    if (headless_ || !window_) return;
+    if (away) {
+      held_.clear();
+      if (audio_)
+        for (int ch = 0, n = Mix_AllocateChannels(-1); ch < n; ++ch)
+          if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+            Mix_Pause(ch);
+            held_.push_back(ch);
+          }
+      SDL_HideWindow(window_);
+    } else {
+      SDL_ShowWindow(window_);
+      SDL_RaiseWindow(window_);
+      for (int ch : held_) Mix_Resume(ch);
+      held_.clear();
+      drawer_->RedrawNext();
+    }
+  }
+
   double FrameSeconds() override {
     Uint64 now = SDL_GetPerformanceCounter();
     double s = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -117,6 +139,8 @@ class SdlFrontEnd : public FrontEnd {
   }
 
  private:
+  std::vector<int> held_;  // the sound channels paused while away
+
   bool Fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return false;
