@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The code checks CI runs after the tests: clang-tidy over src/ with the checks of .clang-tidy
-# must report nothing. Needs the compile commands of a configured build/ (scripts/test.sh makes
-# one; this script configures it when it is missing).
+# must report nothing, and (once switched on below) every tracked C++ file must follow
+# .clang-format (scripts/format.sh --check). Needs the compile commands of a configured build/
+# (scripts/test.sh makes one; this script configures it when it is missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The format check: "off" until the whole tree has been formatted once with scripts/format.sh;
+# then "on", and a file that differs from .clang-format fails the checks.
+format_check=off
 scripts/setup.sh --lint
 [ -f build/compile_commands.json ] ||
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_TESTS=ON -DARENA_BENCH=ON >/dev/null
@@ -24,3 +29,16 @@ if grep -qE '^(Error|error):|clang-tidy.*not found' "$log"; then
   exit 1
 fi
 echo "lint: clang-tidy reports nothing over the $(grep -c '"file": "'"$PWD"'/src/' build/compile_commands.json) files of src/"
+
+case "$format_check" in
+  on)
+    echo "lint: clang-format over the tracked C++ files"
+    scripts/format.sh --check ;;
+  off)
+    # Reported, never failed, until the switch above is on.
+    status=0
+    summary=$(scripts/format.sh --check 2>&1 | tail -1) || status=$?
+    echo "lint: the format check is off (format_check in scripts/lint.sh); as it stands, ${summary#format: }"
+    [ "$status" -le 1 ] ;;
+  *) echo "lint: format_check is \"$format_check\"; it is on or off" >&2; exit 2 ;;
+esac

@@ -251,6 +251,7 @@ bool AttackFlags(long count) {
   fs::create_directory(box / "folder");
   ::mkfifo((box / "fifo").c_str(), 0644);
   std::map<int, long> byStatus;
+  // clang-format off
   const std::vector<std::string> flags = {"--headless", "--scene", "--seconds", "--frames", "--fps", "--seed",
                                           "--prefs", "--input", "--dump-state", "--screenshot", "--size",
                                           "--autoplay", "--help", "--bogus", "-h", "--"};
@@ -261,6 +262,7 @@ bool AttackFlags(long count) {
   // Values of the right kind for their flag, so that many runs go ahead with a hostile file.
   const std::string files[] = {box / "folder", box / "fifo", "/dev/null", box / "damaged.txt", box / "s.txt",
                                box / "missing/deep/p.txt", box / "p.txt", ""};
+  // clang-format on
   const std::map<std::string, std::vector<std::string>> fits = {
       {"--scene", {"Level01", "Start Scene", "Nope"}},
       {"--prefs", {std::begin(files), std::end(files)}},

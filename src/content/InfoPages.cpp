@@ -78,6 +78,7 @@ void Columns(Scene& scene, SceneObject* page, const std::vector<Column>& columns
 }
 
 void EnemiesPage(Scene& scene, SceneObject* page) {
+  // clang-format off
   Columns(scene, page,
           {{"InfoRunning", "enemy_running", 90, "Runner", {"chases you", "and rams you", "one hit"}, enemy_rest::kRunning},
            {"InfoShooting", "enemy_shooting", 90, "Shooter", {"keeps away", "and fires", "two hits"},
@@ -86,6 +87,7 @@ void EnemiesPage(Scene& scene, SceneObject* page) {
            {"InfoSuicide", "enemy_suicide", 90, "Bomber", {"crawls up", "and explodes", "one hit"},
             enemy_rest::kSuiside}},
           235, 170, {170, 170});
+  // clang-format on
   Picture(scene, page, "InfoMedkitPicture", "medkit", {-300, -190}, {110, 110});
   Line(scene, page, "InfoMedkitText", {-220, -190}, "Medkits heal 40 health: fly over them", style::kCaptionPx + 4,
        style::kText, TextAlign::Left);

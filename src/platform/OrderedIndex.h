@@ -85,7 +85,7 @@ class OrderedIndex {
   mutable size_t head_ = 0;  // every entry before it is a hole
 };
 
-// The indexes of every tag or every name. The last few keys looked up are remembered, so a
+// The indexes of every name (tags, being small ids, are a list by id). The last few keys looked up are remembered, so a
 // lookup repeated every frame compares a few short strings instead of hashing one. A key once
 // made stays for the life of the scene (its index may be empty), so the remembered ones stay valid.
 class KeyedIndexes {

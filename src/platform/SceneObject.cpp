@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Scene.h"
 
@@ -97,16 +98,22 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   RecomputeActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
-SceneObject* SceneObject::TryFindChild(const std::string& path) const {
-  ++scene_->nameLookups_;
-  size_t slash = path.find('/');
-  std::string head = slash == std::string::npos ? path : path.substr(0, slash);
-  for (auto* ch : children_) {
-    if (ch->name_ != head) continue;
-    if (slash == std::string::npos) return ch;
-    if (auto* found = ch->TryFindChild(path.substr(slash + 1))) return found;
+namespace {
+SceneObject* ChildAt(const SceneObject& parent, std::string_view path) {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (auto* ch : parent.Children()) {
+    if (ch->Name() != head) continue;
+    if (slash == std::string_view::npos) return ch;
+    if (auto* found = ChildAt(*ch, path.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+}  // namespace
+
+SceneObject* SceneObject::TryFindChild(const std::string& path) const {
+  ++scene_->nameLookups_;
+  return ChildAt(*this, path);
 }
 
 SceneObject* SceneObject::FindChild(const std::string& path) const {

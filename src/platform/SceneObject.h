@@ -25,7 +25,6 @@ class SceneObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string name);
   const std::string& Tag() const { return tag_.Name(); }
-  TagId TagKey() const { return tag_; }
   void SetTag(TagId tag);
   bool CompareTag(TagId tag) const { return tag_ == tag; }
   // By name, for tools and tests: the name is looked up among the declared tags (TagId::Named).

@@ -16,6 +16,7 @@ struct Tally {
   float score, kills, levelKills, earnings, money, health;
   int killSounds, damageSounds;
 
+  // clang-format off
   static Tally Now() {
     return {ScoresScriptStatics::scoreFloat,          ScoresScriptStatics::totalKillsNumber,
             LevelsScriptStatics::killsNumPerGame,     LevelsScriptStatics::enemiesEarnedMoneyPerGame,
@@ -26,6 +27,7 @@ struct Tally {
     return {score - o.score, kills - o.kills, levelKills - o.levelKills, earnings - o.earnings,
             money - o.money, health - o.health, killSounds - o.killSounds, damageSounds - o.damageSounds};
   }
+  // clang-format on
 };
 
 class EnemyRound : public GameFixture {

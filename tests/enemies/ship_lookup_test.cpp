@@ -18,18 +18,21 @@ TEST_F(EnemyRound, EnemiesChaseTheShipWithoutLookingItUpByNameEveryStep) {
                       {"shooting", ShootingEnemyTemplate(), {0, 8}},
                       {"firing", FiringEnemyTemplate(), {-8, 0}},
                       {"suicide", SuisideEnemyTemplate(), {0, -8}}};
+  SceneObject* const theShip = ship();
   std::vector<SceneObject*> enemies;
   for (const Row& r : rows) enemies.push_back(Spawn(r.tpl, r.at));
+  const uint64_t spawned = scene().NameLookups();
   StepPhysics();  // they start, each looking up the ship and its witnesses once
-  std::vector<float> before;
-  for (SceneObject* e : enemies) before.push_back(DistanceBetween(e, ship()));
   const uint64_t lookups = scene().NameLookups();
+  EXPECT_GE(lookups - spawned, enemies.size());  // the counter sees the lookups made as they start
+  std::vector<float> before;
+  for (SceneObject* e : enemies) before.push_back(DistanceBetween(e, theShip));
 
   for (int i = 0; i < 30; ++i) StepPhysics();
 
   EXPECT_EQ(scene().NameLookups(), lookups);
   for (size_t i = 0; i < enemies.size(); ++i)
-    EXPECT_LT(DistanceBetween(enemies[i], ship()), before[i] - 0.5f) << rows[i].kind;
+    EXPECT_LT(DistanceBetween(enemies[i], theShip), before[i] - 0.5f) << rows[i].kind;
 }
 
 }  // namespace

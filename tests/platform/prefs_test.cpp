@@ -146,9 +146,11 @@ TEST_F(PrefsTest, EachKeyHoldsOneType) {
 
 TEST_F(PrefsTest, FlushCommitsAndAFreshLoadSeesEveryValue) {
   const std::string nested = dir.path + "/not/yet/there/prefs.txt";
+  // clang-format off
   const std::vector<std::string> keys = {
       "MoneyAmountSave", "", " spaces around ", "back\\slash", "x\\x41", "tab\tcr\rnul" + std::string(1, '\0'),
       "ünïcødé ключ", std::string(300, 'k'), "i 1 looks like a line"};
+  // clang-format on
   const std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN, 42, 1000000, -77, 5};
 
   PlayerPrefs::Open(nested);
@@ -171,11 +173,13 @@ TEST_F(PrefsTest, FlushCommitsAndAFreshLoadSeesEveryValue) {
 }
 
 TEST_F(PrefsTest, FloatsRoundTripBitForBit) {
+  // clang-format off
   const std::vector<float> awkward = {
       0.1f, -0.0f, 0.0f, FLT_MAX, -FLT_MAX, 1e-38f, FLT_MIN, std::numeric_limits<float>::denorm_min(),
       -std::numeric_limits<float>::denorm_min(), 3.4e-40f, 1.f / 3.f, std::nextafter(1.f, 2.f), 16777215.f,
       123456.789f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
       std::numeric_limits<float>::quiet_NaN()};
+  // clang-format on
   PlayerPrefs::Open(path);
   for (size_t i = 0; i < awkward.size(); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), awkward[i]);
   PlayerPrefs::Flush();
@@ -286,7 +290,10 @@ const Damage kDamages[] = {
     {"TruncatedMidLine", [](auto& p, auto& good) { WriteAll(p, good.substr(0, good.size() - 5)); }},
     {"TruncatedAtLineEnd",
      [](auto& p, auto& good) { WriteAll(p, good.substr(0, good.rfind('\n', good.size() - 2) + 1)); }},
+    // The literal is cut after \x7f so that the E is not read as a hex digit.
+    // clang-format off
     {"Garbage", [](auto& p, auto&) { WriteAll(p, "\x7f" "ELF\0\x01\x02 garbage \xff\xfe\n\n"s); }},
+    // clang-format on
     {"BadChecksum",
      [](auto& p, auto& good) {
        std::string s = good;

@@ -105,6 +105,7 @@ struct StepRow {
 
 TEST_F(EndlessSpawnerTest, PeriodsShortenAtTheirStepTimesToTheirLimits) {
   dt = 1.0 / 20;  // the counter's whole seconds are whole frames at this rate too
+  // clang-format off
   const StepRow rows[] = {
       {"extreme", 10, 5, {0.8f, 5, 6, 8},
        {{1, {0.72f, 3, 4, 5}}, {2, {0.64f, 2.2f, 5, 4}}, {3, {0.56f, 2, 5, 4}}, {8, {0.16f, 2, 5, 4}},
@@ -119,6 +120,7 @@ TEST_F(EndlessSpawnerTest, PeriodsShortenAtTheirStepTimesToTheirLimits) {
        {{1, {1.8f, 15, 17, 19}}, {2, {1.7f, 14, 16, 17}}, {8, {1.1f, 8, 10, 5}}, {9, {1.0f, 7, 9, 4}},
         {13, {0.6f, 3, 5, 4}}, {14, {0.5f, 2, 5, 4}}, {18, {0.1f, 2, 5, 4}}}},
   };
+  // clang-format on
   for (const StepRow& row : rows) {
     SCOPED_TRACE(row.difficulty);
     Statics::ResetAll();

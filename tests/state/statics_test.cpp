@@ -41,6 +41,7 @@ TEST(GameStatics, EveryVariableIsListedOnceWithItsProgramStartValue) {
   }
   EXPECT_GE(ours, 116);
 
+  // clang-format off
   struct Case {
     const char* owner;
     const char* name;
@@ -63,6 +64,7 @@ TEST(GameStatics, EveryVariableIsListedOnceWithItsProgramStartValue) {
       {"HTUpgrades", "cur7HT", 1},                 {"HTUpgrades", "cur10HTPrice", 250},
       {"PowerUps", "freezingBool", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Statics::Entry* e = Statics::Find(c.owner, c.name);
     ASSERT_NE(e, nullptr) << c.owner << "." << c.name;
