@@ -35,6 +35,7 @@
 #include "app/Replay.h"
 #include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
+#include "app/ReadFile.h"
 #include "content/Content.h"
 #include "content/ReplayBar.h"
 #include "content/art/Art.h"
@@ -207,7 +208,9 @@ std::string RefusalLine(const Recording& r, const std::string& why) {
 }
 
 // What the panels are told as the run starts: the round just played (while one is played), and
-// each best endless round kept beside the saved progress, ready or with why it is not.
+// each best endless round kept beside the saved progress, ready or with why it is not. Only the
+// first line is looked at here (the start does not wait for every kept round to be unpacked):
+// the rest is checked as the round is watched.
 void OfferKeptRounds(const std::string& folder) {
   auto& offers = watching::Offers();
   offers.clear();
@@ -217,9 +220,12 @@ void OfferKeptRounds(const std::string& folder) {
     const std::string path = folder + "/best-" + name + ".rep";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) continue;
+    std::string bytes, error;
+    const ReadResult read = ReadRegularFile(path, replay::kMaxFileBytes, bytes, error);
     Recording r;
-    std::string why;
-    offers[name] = replay::Load(path, r, why) ? watching::kReady : RefusalLine(r, why);
+    r.version = read == ReadResult::kRead ? replay::VersionOf(bytes) : "";
+    offers[name] = r.version == kArenaVersion ? watching::kReady
+                   : RefusalLine(r, read == ReadResult::kRead ? "it is not a recorded round" : "it cannot be read");
   }
 }
 
