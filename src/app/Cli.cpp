@@ -273,6 +273,8 @@ void FollowRounds(GameRun& run) {
   if (engine.SceneLoads() == run.seenLoads) return;
   run.seenLoads = engine.SceneLoads();
   KeepRound(run);
+  // A new round offers itself to watch, whatever became of watching the last one.
+  if (watching::kOffered) watching::Offers()[watching::kLastRound] = watching::kReady;
   run.roundKind = RoundKindOf(engine.GetScene().Name());
   run.roundFrom = run.recorder->Frames();
   run.roundScore = 0;
@@ -411,7 +413,7 @@ bool PlayBeside(GameRun& run, const std::string& path, int& status, std::string&
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  if (const int rc = ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ); rc != 0) {
+  if (const int rc = ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ); rc != 0) {
     why = std::strerror(rc);
     return false;
   }
