@@ -22,6 +22,10 @@ class Renderer {
   virtual bool Screenshot(const std::string& path) = 0;
   // Drawn over every scene, after it (the bar over a replay); never part of the scene drawn.
   Scene* overlay = nullptr;
+  // The game's screen (Screen::width x Screen::height) is drawn fitted into the output when the two
+  // differ: scaled to fit, centred, between black bars. A replay keeps the screen it was recorded
+  // on, whatever the window it is watched in.
+  bool fitScreen = false;
 };
 
 struct InputState;

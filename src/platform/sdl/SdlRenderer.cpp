@@ -163,6 +163,10 @@ SdlRenderer::Region SdlRenderer::TextureFor(PictureId id, float across, float up
     u.h[0] = img.height;
   }
   if (u.w[0] == 0) return white;
+  // A fitted picture is shown larger or smaller than it is laid out: the copy is chosen by the
+  // pixels it covers on the output.
+  across *= fit_.scaleX;
+  up *= fit_.scaleY;
   // The smallest copy still at least as large as the sprite on screen.
   int level = 0;
   while (level + 1 < kLevels && u.w[0] >> (level + 1) >= std::max(across, 8.f) &&
@@ -250,9 +254,26 @@ uint64_t SdlRenderer::FrameHash() const {
 }
 
 void SdlRenderer::Replay() {
+  const bool fitted = !fit_.Identity();
   for (const Command& c : commands_) {
     switch (c.kind) {
       case Command::kClear:
+        if (fitted) {
+          // The bars, then the picture's own place, where everything after draws scaled.
+          SDL_RenderSetViewport(renderer_, nullptr);
+          SDL_RenderSetScale(renderer_, 1, 1);
+          SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+          SDL_RenderClear(renderer_);
+          const SDL_Rect at{fit_.x, fit_.y, fit_.w, fit_.h};
+          SDL_RenderSetViewport(renderer_, &at);  // in output pixels while the scale is 1
+          SDL_RenderSetScale(renderer_, fit_.scaleX, fit_.scaleY);
+          const SDL_Rect whole{0, 0, fit_.pictureW, fit_.pictureH};
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+          SDL_RenderFillRect(renderer_, &whole);
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          break;
+        }
         SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderClear(renderer_);
         break;
@@ -275,6 +296,10 @@ void SdlRenderer::Replay() {
         SDL_RenderFillRect(renderer_, &c.rect);
         break;
     }
+  }
+  if (fitted) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
   }
 }
 
@@ -360,6 +385,9 @@ void SdlRenderer::Pie(const Placement& p, float amount, SDL_Color c) {
 void SdlRenderer::Begin() {
   height_ = static_cast<float>(Screen::height);
   ppu_ = Camera::PixelsPerUnit();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  fit_ = fitScreen ? PictureFit::Of(Screen::width, Screen::height, w, h) : PictureFit::Of(w, h, w, h);
   commands_.clear();
   frameVertices_.clear();
   frameIndices_.clear();
@@ -424,7 +452,9 @@ void SdlRenderer::DrawParticle(const Particle& p) {
 void SdlRenderer::DrawLabel(const TextLabel& label) {
   const SceneObject& o = label.Object();
   Vec3 scale = o.LossyScale();
-  const float want = label.size * ppu_ * std::fabs(scale.y);
+  // In output pixels: a fitted picture's text is rendered at the size it is shown at.
+  const float out = fit_.scaleY;
+  const float want = label.size * ppu_ * std::fabs(scale.y) * out;
   // Text is rendered at the size it is drawn at and shown pixel for pixel, except while its scale
   // animates (see TextCache::PixelHeightFor).
   bool steady = true;
@@ -433,16 +463,16 @@ void SdlRenderer::DrawLabel(const TextLabel& label) {
   if (!e) return;
   const float fit = steady ? 1.f : want / static_cast<float>(px);
   float stretch = std::fabs(scale.y) > 1e-6f ? std::fabs(scale.x / scale.y) : 1.f;
-  Vec2 half{e->width * 0.5f * fit * stretch / ppu_, e->height * 0.5f * fit / ppu_};
+  Vec2 half{e->width * 0.5f * fit * stretch / (ppu_ * out), e->height * 0.5f * fit / (ppu_ * out)};
   float deg = o.Rotation();
   Placement p = Place(o.Position().XY(), half, deg, false, false);
   float shift = label.align == TextAlign::Left ? 1.f : label.align == TextAlign::Right ? -1.f : 0.f;
   p.cx += p.ax * shift;
   p.cy += p.ay * shift;
   if (deg == 0 && stretch == 1 && fit == 1) {
-    // Unrotated text lands on whole pixels so it stays crisp.
-    p.cx = std::round(p.cx - p.ax) + p.ax;
-    p.cy = std::round(p.cy + p.by) - p.by;
+    // Unrotated text lands on whole pixels (of the output) so it stays crisp.
+    p.cx = std::round((p.cx - p.ax) * fit_.scaleX) / fit_.scaleX + p.ax;
+    p.cy = std::round((p.cy + p.by) * fit_.scaleY) / fit_.scaleY - p.by;
   }
   SetBatchTexture({e->texture, 0, 0, 1, 1});
   Quad(p, 0, 1, ToSdl(label.color));
@@ -555,8 +585,7 @@ void SdlRenderer::ClipToView(bool on) {
 
 void SdlRenderer::DimOutsideView() {
   const SDL_Rect v = ViewPixels();
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const int w = fit_.pictureW, h = fit_.pictureH;
   if (v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h) return;
   const SDL_Rect strips[] = {{0, 0, w, v.y}, {0, v.y + v.h, w, h - v.y - v.h}, {0, v.y, v.x, v.h},
                              {v.x + v.w, v.y, w - v.x - v.w, v.h}};

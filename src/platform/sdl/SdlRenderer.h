@@ -12,6 +12,7 @@
 
 #include "platform/Engine.h"
 #include "platform/KeyFocus.h"
+#include "platform/PictureFit.h"
 #include "platform/sdl/SdlText.h"
 
 class SdlRenderer : public Renderer {
@@ -20,6 +21,8 @@ class SdlRenderer : public Renderer {
   static constexpr SDL_Color kBackground{10, 15, 30, 255};
   // How much of that colour veils the backdrop outside a round's play view.
   static constexpr Uint8 kOutsideViewAlpha = 200;
+  // The bars beside a picture fitted into an output of another shape.
+  static constexpr SDL_Color kBars{0, 0, 0, 255};
 
   // With `toWindow`, frames go to the window and are presented; reading the last one back draws
   // it again into a texture. Otherwise the renderer's own surface holds it.
@@ -143,6 +146,7 @@ class SdlRenderer : public Renderer {
   std::vector<Item> items_;
 
   float height_ = 0, ppu_ = 1;
+  PictureFit fit_;  // where this frame's picture lands in the output (see Renderer::fitScreen)
   Vec2 shift_{};  // added to world positions of the item being drawn (the screen shake)
 
   std::vector<Particle> particles_;
