@@ -49,6 +49,7 @@
 #include "platform/Haptics.h"
 #include "platform/Input.h"
 #include "platform/OutputFile.h"
+#include "platform/PictureFit.h"
 #include "platform/Prefs.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
@@ -151,6 +152,9 @@ struct GameRun {
   double paceStart = 0, paceSeconds = 0;  // a replay in a window keeps to the recorded pace
   Renderer* shownRenderer = nullptr;      // a replay draws nothing on its way to the round it keeps
   std::unique_ptr<ReplayBar> bar;         // over a replay in a window (or its screenshot)
+  InputState windowInput;                 // a replay's window's own input, which only the bar takes
+  InputScript windowScript;               // --replay-input: the window's own input, scripted
+  double windowOpened = 0;                // when the replay's window opened (RealSeconds)
   double roundStartSeconds = 0, roundSeconds = 0;  // where the kept round starts, and how long it is
   // The round being played, kept beside the saved progress when it ends.
   std::string keepFolder;
@@ -308,10 +312,25 @@ bool StepReplay(GameRun& run) {
   auto now = [] { return SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()); };
   size_t steps = 1;
   if (shown) {
+    // The window's own input builds on its own last frame, never on the recorded one's.
     const InputState kept = Input::State();
+    Input::State() = run.windowInput;
+    Input::State().BeginFrame();
     const bool open = run.front->PollEvents();
-    const InputState real = Input::State();
+    run.windowScript.ApplyDue(RealSeconds() - run.windowOpened, Input::State());
+    run.windowInput = Input::State();
     Input::State() = kept;
+    // The events gave the screen the window's size: the round keeps the recorded one, and the
+    // picture of it is fitted into the window, so the window's pointer is taken back into it.
+    const PictureFit fit = PictureFit::Of(static_cast<int>(run.replayScreen[0]), static_cast<int>(run.replayScreen[1]),
+                                          Screen::width, Screen::height);
+    Screen::width = static_cast<int>(run.replayScreen[0]);
+    Screen::height = static_cast<int>(run.replayScreen[1]);
+    Screen::dpi = static_cast<float>(run.replayScreen[2]);
+    Screen::touch = run.replayScreen[3] != 0;
+    InputState real = run.windowInput;
+    real.pointer = fit.ToPicture(real.pointer);
+    for (Touch& t : real.touches) t.position = fit.ToPicture(t.position);
     if (!open || run.quitSignals->Received()) return false;
     if (run.bar) {
       const int speed = run.bar->Speed();
@@ -411,6 +430,8 @@ bool WriteTemporaryCopy(const std::string& bytes, std::string& path, std::string
 bool PlayBeside(GameRun& run, const std::string& path, int& status, std::string& why) {
   std::vector<std::string> args{SelfPath(), "--replay", path};
   if (run.opt.headless) args.push_back("--headless");
+  // A game played on the whole display shows its round there too (the picture fits any screen).
+  if (run.front && run.front->Fullscreen()) args.push_back("--fullscreen");
   if (!run.opt.dumpWatched.empty()) {
     args.push_back("--dump-state");
     args.push_back(run.opt.dumpWatched);
@@ -740,12 +761,25 @@ int Run(int argc, char** argv) {
       return 2;
     }
     opt.scene = replayed->scene;
-    opt.width = replayed->width;
-    opt.height = replayed->height;
+    if (!opt.sized) {  // else the window has the size asked for; the round keeps the recorded one
+      opt.width = replayed->width;
+      opt.height = replayed->height;
+    }
     opt.seed = replayed->seed;
     opt.advertId = replayed->advertId;
     opt.advertTestMode = replayed->advertTestMode;
     opt.advertsReady = replayed->advertsReady;
+  }
+
+  InputScript windowScript;
+  if (!opt.replayInput.empty()) {
+    windowScript.SetWindow(opt.width, opt.height);
+    std::vector<std::string> errors;
+    if (!windowScript.Load(opt.replayInput, errors)) {
+      std::fprintf(stderr, "arena: the input script \"%s\" was refused; nothing ran:\n", opt.replayInput.c_str());
+      for (auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
+      return 2;
+    }
   }
 
 #ifdef __EMSCRIPTEN__
@@ -772,6 +806,8 @@ int Run(int argc, char** argv) {
     fo.audio = !opt.headless;
     fo.width = opt.width;
     fo.height = opt.height;
+    fo.fullscreen = opt.fullscreen;
+    fo.fitDisplay = replayed && !opt.sized;
     front = CreateSdlFrontEnd(fo, &error);
     if (!front) {
       if (opt.headless) {
@@ -849,7 +885,9 @@ int Run(int argc, char** argv) {
       run->bar = std::make_unique<ReplayBar>(*barScene);
       run->bar->SetSpeed(opt.replaySpeed);
       front->GetRenderer()->overlay = barScene.get();
+      front->GetRenderer()->fitScreen = true;
     }
+    run->windowOpened = RealSeconds();
     run->paceStart = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
   } else if (run->recorder) {
     run->recorder->SetScreen(Screen::width, Screen::height, Screen::dpi, Screen::touch);
@@ -869,6 +907,7 @@ int Run(int argc, char** argv) {
   if (front) front->FrameSeconds();
   run->opt = std::move(opt);
   run->script = std::move(script);
+  run->windowScript = std::move(windowScript);
   run->front = std::move(front);
 #ifdef __EMSCRIPTEN__
   // The browser owns the loop: one frame per animation frame, and the page lives on after main().

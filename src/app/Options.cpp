@@ -22,9 +22,13 @@ const char* UsageText() {
          "  --record FILE       at exit write a recording of the run, which --replay plays\n"
          "  --replay FILE       play a recorded run again, exactly as it went (nothing is saved)\n"
          "  --replay-speed N    a replay in a window starts at 1, 2 or 4 times the recorded pace\n"
+         "  --replay-input FILE a replay in a window: scripted input of the window's own (the bar's),\n"
+         "                      in the window's pixels, timed in real seconds since the window opened\n"
          "  --dump-watched FILE a round watched from a panel writes its state dump there as it ends\n"
          "  --sample FILE       write play figures (enemies, money, level) every second\n"
-         "  --size WxH          window or screenshot size in pixels (default 1280x720)\n"
+         "  --size WxH          window or screenshot size in pixels (default 1280x720; a replay's\n"
+         "                      default is the recorded one, which its picture keeps in any window)\n"
+         "  --fullscreen        the window covers the whole display\n"
          "  --autoplay          a built-in player that aims, fires and survives\n"
          "  --advert-id ID      the game's identifier at the advert service: seven digits\n"
          "                      (default 4061735)\n"
@@ -149,6 +153,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (v != "1" && v != "2" && v != "4") return error = "--replay-speed takes 1, 2 or 4, not \"" + v + "\"", std::nullopt;
       o.replaySpeed = v[0] - '0';
+    } else if (a == "--replay-input") {
+      if (!path(o.replayInput)) return std::nullopt;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
     } else if (a == "--sample") {
       if (!path(o.sample)) return std::nullopt;
     } else if (a == "--size") {
@@ -160,11 +168,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return error = "--size takes WIDTHxHEIGHT from 64 to 8192, not \"" + v + "\"", std::nullopt;
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+      o.sized = true;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
   }
+  if (!o.replayInput.empty() && o.replay.empty())
+    return error = "--replay-input is the window's own input to a replay; it needs --replay", std::nullopt;
   // A replay brings its own input, progress and start: nothing on the command line may add to them.
   if (!o.replay.empty()) {
     const struct {

@@ -24,6 +24,9 @@ struct Options {
   bool autoplay = false;
   int width = 1280;
   int height = 720;
+  bool sized = false;       // --size was given (a replay's window then has that size, not the recorded one)
+  bool fullscreen = false;  // the window covers the whole display
+  std::string replayInput;  // a replay in a window: scripted input of the window's own (to the bar)
   bool help = false;
   bool version = false;
   bool vibrator = false;  // headless: a device that can vibrate and counts the pulses

@@ -11,6 +11,10 @@ struct FrontEndOptions {
   bool audio = true;       // open the sound device
   int width = 1280;
   int height = 720;
+  bool fullscreen = false;  // the window covers its whole display
+  // A window larger than its display's usable room opens smaller, of the same shape (a replay
+  // recorded on a larger screen).
+  bool fitDisplay = false;
   std::string title = "Arena";
 };
 
@@ -28,6 +32,8 @@ class FrontEnd {
   // While another program plays in its place (a round watched again): the window is hidden and
   // what it was playing holds, to go on where it was when the window comes back.
   virtual void SetAway(bool away) = 0;
+  // True while the window covers its whole display.
+  virtual bool Fullscreen() const = 0;
   // True when a sound device is open (it then needs the long clips made; see Sounds::StartMaking).
   virtual bool HasSound() const = 0;
 };

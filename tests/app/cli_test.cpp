@@ -45,6 +45,11 @@ TEST(Options, AcceptsEveryFlag) {
   EXPECT_EQ(o->width, 800);
   EXPECT_EQ(o->height, 600);
   EXPECT_TRUE(o->advertTestMode && o->advertsReady);  // the advert defaults
+  auto watch = Parse({"--replay", "r.rep", "--size", "1920x1080", "--fullscreen", "--replay-input", "taps.txt"});
+  ASSERT_TRUE(watch);
+  EXPECT_TRUE(watch->sized && watch->fullscreen);
+  EXPECT_EQ(watch->replayInput, "taps.txt");
+  EXPECT_FALSE(Parse({"--headless"})->sized) << "the window's size is the default one";
   auto ads = Parse({"--advert-id", "0012345", "--advert-test", "off", "--no-adverts"});
   ASSERT_TRUE(ads);
   EXPECT_EQ(ads->advertId, "0012345");
@@ -83,6 +88,7 @@ TEST(Options, RefusesBadFlagsAndValues) {
       {{"--replay", "r.rep", "--prefs", "p.txt"}, "--prefs cannot go with it"},
       {{"--replay", ""}, "needs a file name"},
       {{"--replay-speed", "3"}, "1, 2 or 4, not \"3\""},
+      {{"--replay-input", "taps.txt"}, "it needs --replay"},
       {{"--scene", "--headless"}, "--scene needs a value"},
       {{"--dump-state", "--screenshot", "s.png"}, "--dump-state needs a value"},
       {{"--seconds", "--frames", "3"}, "--seconds needs a value"},

@@ -110,6 +110,9 @@ class SdlFrontEnd : public FrontEnd {
 
   Renderer* GetRenderer() override { return drawer_.get(); }
   bool HasSound() const override { return audio_ != nullptr; }
+  bool Fullscreen() const override {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  }
 
   void SetAway(bool away) override {
     if (headless_ || !window_) return;
@@ -167,8 +170,17 @@ class SdlFrontEnd : public FrontEnd {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error, "no video");
     subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems_ |= SDL_INIT_GAMECONTROLLER;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int width = o.width, height = o.height;
+    SDL_Rect room{};
+    if (o.fitDisplay && !o.fullscreen && SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0 &&
+        (width > room.w || height > room.h)) {
+      const double s = std::min(static_cast<double>(room.w) / width, static_cast<double>(room.h) / height);
+      width = std::max(1, static_cast<int>(width * s));
+      height = std::max(1, static_cast<int>(height * s));
+    }
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) return Fail(error, "no window");
     SDL_SetWindowMinimumSize(window_, 320, 180);
     renderer_ = SDL_CreateRenderer(window_, -1,
