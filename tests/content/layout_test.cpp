@@ -158,34 +158,76 @@ class LayoutTest : public GameFixture {
     Screen::width = s.width;
     Screen::height = s.height;
   }
+
+  // The menu as the program opens it (at its first start if asked), then the buttons of `clicks`
+  // pressed one a frame, and on past the panels' opening. The menu's flags, an open panel's among
+  // them, are game-wide and outlive the scene: each screen starts from their first values, or a
+  // panel left open by the screen before would keep the next one from opening.
+  void OpenMenu(const std::string& clicks, bool firstStart = false) {
+    Statics::ResetAll();
+    PlayerPrefs::SetInt("firstInstallSave", firstStart ? 0 : 1);
+    Load("Start Scene");
+    Step();
+    std::istringstream in(clicks);
+    for (std::string click; in >> click; Step()) ASSERT_TRUE(engine.ClickRoutine(click)) << click;
+    Steps(40);
+  }
+
+  // The object of that name shows: what is checked next is the screen a test names.
+  ::testing::AssertionResult Showing(const std::string& name) {
+    const SceneObject* o = Find(name);
+    if (o && o->ActiveInHierarchy()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " is not showing";
+  }
 };
 
 TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
-  // Each screen by the button that opens it (none for the menu itself).
-  // The first start asks for the control scheme before anything else.
-  // The options' second page with every switch showing, as where something can vibrate.
-  const char* const openers[] = {"first start", "", "OptionsButton", "OptionsButton SoundPageButton",
-                                 "EndlessModeButton", "StatsPanelButton", "ShopButton", "InfoButton", "MyInfoButton"};
+  // Each screen by the buttons that open it, the menu's panel that then shows (none for the menu
+  // itself) and the part of it that must show.
+  struct Opened {
+    const char* clicks;
+    bool firstStart;
+    const char* panel;
+    const char* part;
+  };
+  const Opened screens[] = {
+      {"", true, "OptionsPanel", "OptionsControlsPage"},  // the first start asks for the controls first
+      {"", false, nullptr, nullptr},
+      {"OptionsButton", false, "OptionsPanel", "OptionsControlsPage"},
+      // The options' second page with every switch showing, as where something can vibrate.
+      {"OptionsButton SoundPageButton", false, "OptionsPanel", "OptionsSoundPage"},
+      {"EndlessModeButton", false, "EndlessModePanel", "EndlessModePanel"},
+      {"StatsPanelButton", false, "StatsPanel", "StatsPanel"},
+      {"ShopButton", false, "ShopPanel", "ShopPanelObjects"},
+      {"InfoButton", false, "InfoPanel", "InfoPanel1"},
+      {"MyInfoButton", false, "MyInfoPanel", "MyInfoPanel"}};
+  const std::vector<std::string> panels = {"OptionsPanel", "EndlessModePanel", "StatsPanel", "ShopPanel",
+                                           "InfoPanel", "MyInfoPanel"};
   for (const Shape& shape : kShapes) {
-    for (const char* opener : openers) {
+    for (const Opened& screen : screens) {
+      const std::string clicks = screen.clicks;
+      const std::string what =
+          ShapeName(shape) + " " + (screen.firstStart ? "first start" : clicks.empty() ? "menu" : clicks);
+      SCOPED_TRACE(what);
       OnShape(shape);
-      PlayerPrefs::SetInt("firstInstallSave", std::string(opener) == "first start" ? 0 : 1);
       Haptics::SetDevice(Haptics::CountingDevice());
-      Load("Start Scene");
-      Step();
-      if (*opener && std::string(opener) != "first start") {
-        std::istringstream clicks(opener);
-        for (std::string click; clicks >> click; Step()) ASSERT_TRUE(engine.ClickRoutine(click)) << click;
+      ASSERT_NO_FATAL_FAILURE(OpenMenu(clicks, screen.firstStart));
+      // The screen named is the one checked: its panel shows, and no other.
+      for (const std::string& panel : panels) {
+        const SceneObject* o = Find(panel);
+        ASSERT_EQ(o && o->ActiveInHierarchy(), screen.panel && panel == screen.panel) << panel;
       }
-      Steps(40);  // past the panels' opening
-      CheckScreen(ShapeName(shape) + " " + (*opener ? opener : "menu"));
+      if (screen.part) {
+        ASSERT_TRUE(Showing(screen.part));
+      }
+      CheckScreen(what);
       // Every control of the options' second page can be pressed: none covers another.
-      if (std::string(opener) == "OptionsButton SoundPageButton")
+      if (clicks == "OptionsButton SoundPageButton")
         for (const char* routine : {"MusicVolumeDown", "MusicVolumeUp", "EffectsVolumeDown", "EffectsVolumeUp",
                                     "VibrationButton", "ScreenShakeButton", "FewerFlashesButton",
                                     "ControlsPageButton"}) {
           Button* b = engine.FindButton(routine);
-          EXPECT_TRUE(b && Pressable(*b)) << ShapeName(shape) << " " << routine;
+          EXPECT_TRUE(b && Pressable(*b)) << routine;
         }
     }
   }
@@ -196,12 +238,8 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
 TEST_F(LayoutTest, TheStatisticsWithEveryBestRoundToWatchFitEveryShape) {
   for (const Shape& shape : kShapes) {
     OnShape(shape);
-    PlayerPrefs::SetInt("firstInstallSave", 1);
-    Load("Start Scene");
-    Step();
-    ASSERT_TRUE(engine.ClickRoutine("StatsPanelButton"));
-    Steps(40);
-    ASSERT_TRUE(Find("StatsPanel")->ActiveInHierarchy()) << ShapeName(shape);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("StatsPanelButton"));
+    ASSERT_TRUE(Showing("StatsPanel")) << ShapeName(shape);
     for (const char* routine :
          {"WatchEasyButton", "WatchMediumButton", "WatchHardButton", "WatchExtremeButton", "StartSceneCanvas.BackButton"}) {
       Button* b = engine.FindButton(routine);
@@ -251,23 +289,25 @@ TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
       }
       EXPECT_GT(checked, 3);
     };
-    for (const char* opener : {"", "OptionsButton", "ShopButton"}) {
-      PlayerPrefs::SetInt("firstInstallSave", 1);
-      Load("Start Scene");
-      Step();
-      if (*opener) {
-        ASSERT_TRUE(engine.ClickRoutine(opener)) << opener;
+    // The menu, and each panel by what it shows.
+    for (auto [opener, shown] : {std::pair<const char*, const char*>{"", nullptr}, {"OptionsButton", "OptionsPanel"},
+                                 {"ShopButton", "ShopPanelObjects"}}) {
+      ASSERT_NO_FATAL_FAILURE(OpenMenu(opener));
+      if (shown) {
+        ASSERT_TRUE(Showing(shown)) << ShapeName(c.shape);
       }
-      Steps(40);
       checkScreen(*opener ? opener : "menu");
     }
     for (int scheme : {0, 1}) {
       PlayerPrefs::SetInt("AnalogControlsSave", scheme);
       Load("Level01");
       Steps(5);
+      ASSERT_FALSE(Showing("LostPanel"));
+      for (const char* stick : {"OutSider1", "OutSider2"}) ASSERT_EQ(Showing(stick), scheme == 1) << stick;
       checkScreen(scheme ? "round, sticks" : "round, pointer");
       HealthScriptStatics::currentHelth = 0;
       Steps(3);
+      ASSERT_TRUE(Showing("LostPanel"));
       checkScreen("lost panel");
     }
   }
@@ -277,15 +317,17 @@ TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
 TEST_F(LayoutTest, EveryInformationPageFitsEveryShape) {
   for (const Shape& shape : kShapes) {
     OnShape(shape);
-    PlayerPrefs::SetInt("firstInstallSave", 1);
-    Load("Start Scene");
-    Step();
-    ASSERT_TRUE(engine.ClickRoutine("InfoButton"));
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("InfoButton"));
+    ASSERT_TRUE(Showing("InfoPanel")) << ShapeName(shape);
     for (int page = 1; page <= 4; ++page) {
+      const std::string name = "InfoPanel" + std::to_string(page);
       if (page > 1) {
         ASSERT_TRUE(engine.ClickRoutine("InfoPanel" + std::to_string(page - 1) + "NextButton")) << page;
+        Steps(40);  // past the slide
       }
-      Steps(40);  // past the slide
+      // The page checked is the one on screen, not the page before it left in place.
+      ASSERT_TRUE(Showing(name));
+      ASSERT_NEAR(Find(name)->Position().x, Camera::position.x, 1e-3f) << ShapeName(shape) << " " << name;
       CheckScreen(ShapeName(shape) + " information page " + std::to_string(page));
     }
   }
