@@ -25,6 +25,7 @@
 #include "state/HealthScriptStatics.h"
 #include "platform/Watching.h"
 #include "state/LevelsScriptStatics.h"
+#include "state/Cursors.h"
 #include "state/FeelSettings.h"
 #include "state/OptionsScriptStatics.h"
 
@@ -333,6 +334,34 @@ TEST_F(LayoutTest, EveryInformationPageFitsEveryShape) {
   }
 }
 
+// Every page of the shop, a ship bought and fully upgraded among them (its slots say "MAX"), the first
+// ship part upgraded, and the rest with their buy buttons.
+TEST_F(LayoutTest, EveryShopPageFitsEveryShape) {
+  for (const Shape& shape : kShapes) {
+    OnShape(shape);
+    PlayerPrefs::SetFloat("MoneyAmountSave", 7500);
+    PlayerPrefs::SetInt("Cur4BuyIntSave", 2);
+    PlayerPrefs::SetFloat("cur1FRSave", 3);
+    PlayerPrefs::SetInt("cur1FRPriceSave", 750);
+    for (const char* key : {"cur4FRSave", "cur4HTSave"}) PlayerPrefs::SetFloat(key, 5);
+    for (const char* key : {"cur4FRPriceSave", "cur4HTPriceSave"}) PlayerPrefs::SetInt(key, -1);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("ShopButton"));
+    ASSERT_TRUE(Showing("ShopPanelObjects")) << ShapeName(shape);
+    for (int page = 1; page <= cursors::kCount; ++page) {
+      const std::string name = "ShopPage" + std::to_string(page), what = ShapeName(shape) + " " + name;
+      if (page > 1) {
+        ASSERT_TRUE(engine.ClickRoutine("ShopMovement.NextButton")) << what;
+        Steps(40);  // past the slide
+      }
+      ASSERT_NEAR(Find(name)->Position().x, Camera::position.x, 1e-3f) << what;
+      if (page == 4) {
+        ASSERT_TRUE(Showing("Cur4FRMax") && Showing("Cur4HTMax")) << what;
+      }
+      CheckScreen(what);
+    }
+  }
+}
+
 TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
   for (const char* sceneName : {"Level01", "EndlessMode"}) {
     for (const Shape& shape : kShapes) {
@@ -346,12 +375,13 @@ TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
       Steps(5);
       const std::string name = std::string(sceneName) + " " + ShapeName(shape) +
                                (scheme == 2 ? " left-handed sticks" : scheme ? " sticks" : " pointer");
+      ASSERT_FALSE(Showing("LostPanel")) << name;  // the round itself, not the last one's end
       CheckScreen(name);
       if (scheme > 0) CheckSticks();
       HealthScriptStatics::currentHelth = 0;
       HealthScriptEMStatics::currentHelth = 0;
       Steps(3);
-      ASSERT_TRUE(Find("LostPanel")->ActiveInHierarchy());
+      ASSERT_TRUE(Showing("LostPanel")) << name;
       CheckScreen(name + " lost");
       }
     }
