@@ -303,12 +303,13 @@ TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
       PlayerPrefs::SetInt("AnalogControlsSave", scheme);
       Load("Level01");
       Steps(5);
-      ASSERT_FALSE(Showing("LostPanel"));
-      for (const char* stick : {"OutSider1", "OutSider2"}) ASSERT_EQ(Showing(stick), scheme == 1) << stick;
+      ASSERT_FALSE(Showing("LostPanel")) << ShapeName(c.shape);
+      for (const char* stick : {"OutSider1", "OutSider2"})
+        ASSERT_EQ(static_cast<bool>(Showing(stick)), scheme == 1) << ShapeName(c.shape) << " " << stick;
       checkScreen(scheme ? "round, sticks" : "round, pointer");
       HealthScriptStatics::currentHelth = 0;
       Steps(3);
-      ASSERT_TRUE(Showing("LostPanel"));
+      ASSERT_TRUE(Showing("LostPanel")) << ShapeName(c.shape);
       checkScreen("lost panel");
     }
   }
