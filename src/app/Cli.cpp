@@ -35,6 +35,7 @@
 #include "app/Replay.h"
 #include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
+#include "app/ReadFile.h"
 #include "content/Content.h"
 #include "content/ReplayBar.h"
 #include "content/art/Art.h"
@@ -207,7 +208,9 @@ std::string RefusalLine(const Recording& r, const std::string& why) {
 }
 
 // What the panels are told as the run starts: the round just played (while one is played), and
-// each best endless round kept beside the saved progress, ready or with why it is not.
+// each best endless round kept beside the saved progress, ready or with why it is not. Only the
+// first line is looked at here (the start does not wait for every kept round to be unpacked):
+// the rest is checked as the round is watched.
 void OfferKeptRounds(const std::string& folder) {
   auto& offers = watching::Offers();
   offers.clear();
@@ -217,9 +220,12 @@ void OfferKeptRounds(const std::string& folder) {
     const std::string path = folder + "/best-" + name + ".rep";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) continue;
+    std::string bytes, error;
+    const ReadResult read = ReadRegularFile(path, replay::kMaxFileBytes, bytes, error);
     Recording r;
-    std::string why;
-    offers[name] = replay::Load(path, r, why) ? watching::kReady : RefusalLine(r, why);
+    r.version = read == ReadResult::kRead ? replay::VersionOf(bytes) : "";
+    offers[name] = r.version == kArenaVersion ? watching::kReady
+                   : RefusalLine(r, read == ReadResult::kRead ? "it is not a recorded round" : "it cannot be read");
   }
 }
 
@@ -273,6 +279,8 @@ void FollowRounds(GameRun& run) {
   if (engine.SceneLoads() == run.seenLoads) return;
   run.seenLoads = engine.SceneLoads();
   KeepRound(run);
+  // A new round offers itself to watch, whatever became of watching the last one.
+  if (watching::kOffered) watching::Offers()[watching::kLastRound] = watching::kReady;
   run.roundKind = RoundKindOf(engine.GetScene().Name());
   run.roundFrom = run.recorder->Frames();
   run.roundScore = 0;
@@ -411,7 +419,7 @@ bool PlayBeside(GameRun& run, const std::string& path, int& status, std::string&
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  if (const int rc = ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ); rc != 0) {
+  if (const int rc = ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ); rc != 0) {
     why = std::strerror(rc);
     return false;
   }

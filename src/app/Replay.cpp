@@ -270,6 +270,13 @@ std::string Write(const Recording& r) {
   return head + " t " + std::to_string(body.size()) + "\n" + body;
 }
 
+std::string VersionOf(const std::string& bytes) {
+  const size_t nl = bytes.find('\n');
+  if (nl == std::string::npos) return "";
+  const auto w = Words(bytes.substr(0, nl));
+  return w.size() == 5 && w[0] == kMagic && w[1] == std::to_string(kFormat) ? w[2] : "";
+}
+
 bool Read(const std::string& bytes, Recording& out, std::string& why) {
   const size_t nl = bytes.find('\n');
   const std::string first = bytes.substr(0, nl == std::string::npos ? std::min<size_t>(bytes.size(), 200) : nl);

@@ -54,6 +54,9 @@ std::string Write(const Recording& r);
 // Reads a whole file's bytes. On failure returns false and says why in `why`, in words a player
 // can act on ("it is damaged: ...", "it was recorded by version ...").
 bool Read(const std::string& bytes, Recording& out, std::string& why);
+// The version a recording's first line names, or "" when the first line is not a recording's (a
+// look at a file without unpacking it; Read checks the rest).
+std::string VersionOf(const std::string& bytes);
 // Reads the file (a regular file, never waiting on anything else) and then as Read.
 bool Load(const std::string& path, Recording& out, std::string& why);
 // Writes the file the crash-safe way the preferences are written (temporary file, flush, rename).

@@ -49,7 +49,11 @@
 #define ARENA_VISIT_STATIC(owner, type, name, initial, saved) visit(#owner, #name, &owner##Statics::name, saved);
 #define ARENA_SAVED_AS_OF(owner, type, name, initial, saved) \
   if constexpr (std::is_same_v<T, type>)                     \
-    if (variable == &owner##Statics::name) return saved;
+    if constexpr (std::is_same_v<StaticTag<T, &variable>, StaticTag<type, &owner##Statics::name>>) return saved;
+
+// One type per static variable, so that two variables compare as types.
+template <class T, T* variable>
+struct StaticTag {};
 
 struct GameStatics {
   // Calls visit(owner, name, pointer to the variable, SavedAs) for every row of the table, in order.
@@ -59,8 +63,11 @@ struct GameStatics {
   }
 
   // The key of the row of this variable (NOT_SAVED for a variable without one), at compile time.
-  template <class T>
-  static constexpr SavedAs SavedAsOf(const T* variable) {
+  // Variables are told apart as template arguments, not by comparing their addresses: a compiler
+  // building with address checks may refuse to fold an address comparison into a constant.
+  template <auto& variable>
+  static constexpr SavedAs SavedAsOf() {
+    using T = std::remove_cvref_t<decltype(variable)>;
     ARENA_GAME_STATICS(ARENA_SAVED_AS_OF)
     return NOT_SAVED;
   }

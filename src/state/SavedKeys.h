@@ -51,7 +51,7 @@ void StoreWrittenBy(unsigned writer);
 template <auto& variable>
 constexpr SavedKey Row() {
   using T = std::remove_cvref_t<decltype(variable)>;
-  constexpr SavedAs saved = GameStatics::SavedAsOf(&variable);
+  constexpr SavedAs saved = GameStatics::SavedAsOf<variable>();
   static_assert(saved.key != nullptr, "this variable has no key in the preferences store");
   if constexpr (std::is_same_v<T, int>)
     return {saved.key, &variable, nullptr, saved.missingValue, saved.group, saved.writers};

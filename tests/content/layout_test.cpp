@@ -23,6 +23,7 @@
 #include "round/MainSceneCanvas.h"
 #include "state/HealthScriptEMStatics.h"
 #include "state/HealthScriptStatics.h"
+#include "platform/Watching.h"
 #include "state/LevelsScriptStatics.h"
 #include "state/FeelSettings.h"
 #include "state/OptionsScriptStatics.h"
@@ -46,6 +47,18 @@ Rect PixelRect(const SceneObject& o, Vec2 size) {
 
 class LayoutTest : public GameFixture {
  protected:
+  // Every round the panels offer to watch is kept, so that their watch buttons are checked too.
+  void SetUp() override {
+    GameFixture::SetUp();
+    watching::Offers().clear();
+    for (const char* name : {watching::kLastRound, "endless-easy", "endless-medium", "endless-hard", "endless-extreme"})
+      watching::Offers()[name] = watching::kReady;
+  }
+  void TearDown() override {
+    watching::Offers().clear();
+    GameFixture::TearDown();
+  }
+
   // A button a player can press: showing, not a panel's transparent catcher of stray taps, and
   // not covered where it is drawn by an open panel.
   bool Pressable(const Button& b) {
@@ -175,6 +188,26 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
           EXPECT_TRUE(b && Pressable(*b)) << ShapeName(shape) << " " << routine;
         }
     }
+  }
+}
+
+// The statistics with a best round of every difficulty to watch: the row of four beside the back
+// button, and the line over it, fit every shape.
+TEST_F(LayoutTest, TheStatisticsWithEveryBestRoundToWatchFitEveryShape) {
+  for (const Shape& shape : kShapes) {
+    OnShape(shape);
+    PlayerPrefs::SetInt("firstInstallSave", 1);
+    Load("Start Scene");
+    Step();
+    ASSERT_TRUE(engine.ClickRoutine("StatsPanelButton"));
+    Steps(40);
+    ASSERT_TRUE(Find("StatsPanel")->ActiveInHierarchy()) << ShapeName(shape);
+    for (const char* routine :
+         {"WatchEasyButton", "WatchMediumButton", "WatchHardButton", "WatchExtremeButton", "StartSceneCanvas.BackButton"}) {
+      Button* b = engine.FindButton(routine);
+      EXPECT_TRUE(b && Pressable(*b)) << ShapeName(shape) << " " << routine;
+    }
+    CheckScreen(ShapeName(shape) + " statistics");
   }
 }
 
