@@ -36,7 +36,8 @@ if [ "$major" != "$wanted_major" ]; then
 fi
 
 files=()
-while IFS= read -r -d '' f; do files+=("$f"); done < <(git ls-files -z -- '*.cpp' '*.cc' '*.h' '*.hpp')
+# (a file deleted but not yet staged is still listed by git; there is nothing of it to format)
+while IFS= read -r -d '' f; do [ -f "$f" ] && files+=("$f"); done < <(git ls-files -z -- '*.cpp' '*.cc' '*.h' '*.hpp')
 [ ${#files[@]} -gt 0 ] || { echo "format: no tracked C++ files" >&2; exit 2; }
 
 if [ "$mode" = format ]; then

@@ -1,6 +1,6 @@
 // scripts/format.sh on a small git tree with the project's .clang-format: --check names the tracked
-// files that differ and fails, formatting rewrites them (the guarded tables and untracked files
-// left as they are) after which the check passes and a second run changes nothing, and a missing,
+// files that differ and fails, formatting rewrites them (the guarded tables, untracked files and a
+// tracked file deleted from the folder left as they are) after which the check passes and a second run changes nothing, and a missing,
 // failing or other-version clang-format is an error, never a pass.
 #include <gtest/gtest.h>
 
@@ -36,7 +36,11 @@ class FormatScript : public ::testing::Test {
     Write("src/tidy.h", kTidy);
     Write("src/table.h", kTable);
     Write("src/untracked.cpp", kMessy);
-    ASSERT_EQ(Shell("git init -q . && git add .clang-format scripts src/messy.cpp src/tidy.h src/table.h").status, 0);
+    Write("src/gone.h", kMessy);
+    ASSERT_EQ(
+        Shell("git init -q . && git add .clang-format scripts src/messy.cpp src/tidy.h src/table.h src/gone.h").status,
+        0);
+    fs::remove(dir_ / "src/gone.h");  // deleted, not yet staged: still listed by git, nothing to format
   }
 
   void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }

@@ -20,14 +20,18 @@ constexpr Vec2 kShipSizePx{280, 280};
 constexpr Vec2 kNameAt{0, 240};
 constexpr Vec2 kOwnButtonAt{0, -232};  // the buy button, and the use button in its place once bought
 constexpr Vec2 kOwnButtonPx = style::kButtonPx;
-constexpr float kSlotX = 330;  // fire rate on the left, health on the right
-constexpr Vec2 kSlotButtonPx{230, style::kMinTargetPx};
+constexpr float kSlotX = 315;  // fire rate on the left, health on the right
+// Wide enough for the button faces' picture to keep its even rim (a face much narrower than the
+// picture thickens the rim at its top and bottom); the bar above is as wide as the button.
+constexpr Vec2 kSlotButtonPx{280, style::kMinTargetPx};
 constexpr float kSlotButtonY = -40;
-constexpr Vec2 kSlotBarPx{230, 40};
+constexpr Vec2 kSlotBarPx{kSlotButtonPx.x, 40};
 constexpr float kSlotBarUp = 122;      // above the slot's button
 constexpr float kSlotCaptionUp = 182;  // above the slot's button
 constexpr float kPageNumberY = -350;
 constexpr float kPagesArrowX = 553;  // next on the right, back on the left
+static_assert(kSlotX + kSlotButtonPx.x / 2 + style::kGapPx <= kPagesArrowX - menu::kPageArrowPx.x / 2,
+              "an upgrade button keeps a gap from the page arrow beside it");
 
 
 TextLabel* CaptionOf(SceneObject* button) {

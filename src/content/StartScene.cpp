@@ -165,10 +165,12 @@ void BuildStartScene(Scene& scene) {
   auto statLine = [&](const char* name, float y) {
     return Line(scene, stats, name, {-420, y}, "", 60, Color::White(), TextAlign::Left);
   };
-  statsPanel->highScoreText = statLine("HighScoreText", 160);
-  statsPanel->totalKillsText = statLine("TotalKillsText", 50);
-  statsPanel->totalGamesPlayedText = statLine("TotalGamesPlayedText", -60);
-  statsPanel->totalLostsText = statLine("TotalLostsText", -170);
+  // With the watch row under them the lines close up and rise, to leave the row's caption room.
+  const float statTop = watching::kOffered ? 210 : 160, statPitch = watching::kOffered ? 100 : 110;
+  statsPanel->highScoreText = statLine("HighScoreText", statTop);
+  statsPanel->totalKillsText = statLine("TotalKillsText", statTop - statPitch);
+  statsPanel->totalGamesPlayedText = statLine("TotalGamesPlayedText", statTop - 2 * statPitch);
+  statsPanel->totalLostsText = statLine("TotalLostsText", statTop - 3 * statPitch);
   back(stats, "StatsBackButton");
   if (watching::kOffered) {
     // The best endless round of each difficulty, in a row beside the back button, under the line

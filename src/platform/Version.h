@@ -2,4 +2,4 @@
 // recorded round, which only plays back in the build that recorded it.
 #pragma once
 
-inline constexpr char kArenaVersion[] = "1.4.0";
+inline constexpr char kArenaVersion[] = "1.5.0";

@@ -25,6 +25,7 @@
 #include "state/HealthScriptStatics.h"
 #include "platform/Watching.h"
 #include "state/LevelsScriptStatics.h"
+#include "state/Cursors.h"
 #include "state/FeelSettings.h"
 #include "state/OptionsScriptStatics.h"
 
@@ -158,34 +159,76 @@ class LayoutTest : public GameFixture {
     Screen::width = s.width;
     Screen::height = s.height;
   }
+
+  // The menu as the program opens it (at its first start if asked), then the buttons of `clicks`
+  // pressed one a frame, and on past the panels' opening. The menu's flags, an open panel's among
+  // them, are game-wide and outlive the scene: each screen starts from their first values, or a
+  // panel left open by the screen before would keep the next one from opening.
+  void OpenMenu(const std::string& clicks, bool firstStart = false) {
+    Statics::ResetAll();
+    PlayerPrefs::SetInt("firstInstallSave", firstStart ? 0 : 1);
+    Load("Start Scene");
+    Step();
+    std::istringstream in(clicks);
+    for (std::string click; in >> click; Step()) ASSERT_TRUE(engine.ClickRoutine(click)) << click;
+    Steps(40);
+  }
+
+  // The object of that name shows: what is checked next is the screen a test names.
+  ::testing::AssertionResult Showing(const std::string& name) {
+    const SceneObject* o = Find(name);
+    if (o && o->ActiveInHierarchy()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " is not showing";
+  }
 };
 
 TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
-  // Each screen by the button that opens it (none for the menu itself).
-  // The first start asks for the control scheme before anything else.
-  // The options' second page with every switch showing, as where something can vibrate.
-  const char* const openers[] = {"first start", "", "OptionsButton", "OptionsButton SoundPageButton",
-                                 "EndlessModeButton", "StatsPanelButton", "ShopButton", "InfoButton", "MyInfoButton"};
+  // Each screen by the buttons that open it, the menu's panel that then shows (none for the menu
+  // itself) and the part of it that must show.
+  struct Opened {
+    const char* clicks;
+    bool firstStart;
+    const char* panel;
+    const char* part;
+  };
+  const Opened screens[] = {
+      {"", true, "OptionsPanel", "OptionsControlsPage"},  // the first start asks for the controls first
+      {"", false, nullptr, nullptr},
+      {"OptionsButton", false, "OptionsPanel", "OptionsControlsPage"},
+      // The options' second page with every switch showing, as where something can vibrate.
+      {"OptionsButton SoundPageButton", false, "OptionsPanel", "OptionsSoundPage"},
+      {"EndlessModeButton", false, "EndlessModePanel", "EndlessModePanel"},
+      {"StatsPanelButton", false, "StatsPanel", "StatsPanel"},
+      {"ShopButton", false, "ShopPanel", "ShopPanelObjects"},
+      {"InfoButton", false, "InfoPanel", "InfoPanel1"},
+      {"MyInfoButton", false, "MyInfoPanel", "MyInfoPanel"}};
+  const std::vector<std::string> panels = {"OptionsPanel", "EndlessModePanel", "StatsPanel", "ShopPanel",
+                                           "InfoPanel", "MyInfoPanel"};
   for (const Shape& shape : kShapes) {
-    for (const char* opener : openers) {
+    for (const Opened& screen : screens) {
+      const std::string clicks = screen.clicks;
+      const std::string what =
+          ShapeName(shape) + " " + (screen.firstStart ? "first start" : clicks.empty() ? "menu" : clicks);
+      SCOPED_TRACE(what);
       OnShape(shape);
-      PlayerPrefs::SetInt("firstInstallSave", std::string(opener) == "first start" ? 0 : 1);
       Haptics::SetDevice(Haptics::CountingDevice());
-      Load("Start Scene");
-      Step();
-      if (*opener && std::string(opener) != "first start") {
-        std::istringstream clicks(opener);
-        for (std::string click; clicks >> click; Step()) ASSERT_TRUE(engine.ClickRoutine(click)) << click;
+      ASSERT_NO_FATAL_FAILURE(OpenMenu(clicks, screen.firstStart));
+      // The screen named is the one checked: its panel shows, and no other.
+      for (const std::string& panel : panels) {
+        const SceneObject* o = Find(panel);
+        ASSERT_EQ(o && o->ActiveInHierarchy(), screen.panel && panel == screen.panel) << panel;
       }
-      Steps(40);  // past the panels' opening
-      CheckScreen(ShapeName(shape) + " " + (*opener ? opener : "menu"));
+      if (screen.part) {
+        ASSERT_TRUE(Showing(screen.part));
+      }
+      CheckScreen(what);
       // Every control of the options' second page can be pressed: none covers another.
-      if (std::string(opener) == "OptionsButton SoundPageButton")
+      if (clicks == "OptionsButton SoundPageButton")
         for (const char* routine : {"MusicVolumeDown", "MusicVolumeUp", "EffectsVolumeDown", "EffectsVolumeUp",
                                     "VibrationButton", "ScreenShakeButton", "FewerFlashesButton",
                                     "ControlsPageButton"}) {
           Button* b = engine.FindButton(routine);
-          EXPECT_TRUE(b && Pressable(*b)) << ShapeName(shape) << " " << routine;
+          EXPECT_TRUE(b && Pressable(*b)) << routine;
         }
     }
   }
@@ -196,12 +239,8 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
 TEST_F(LayoutTest, TheStatisticsWithEveryBestRoundToWatchFitEveryShape) {
   for (const Shape& shape : kShapes) {
     OnShape(shape);
-    PlayerPrefs::SetInt("firstInstallSave", 1);
-    Load("Start Scene");
-    Step();
-    ASSERT_TRUE(engine.ClickRoutine("StatsPanelButton"));
-    Steps(40);
-    ASSERT_TRUE(Find("StatsPanel")->ActiveInHierarchy()) << ShapeName(shape);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("StatsPanelButton"));
+    ASSERT_TRUE(Showing("StatsPanel")) << ShapeName(shape);
     for (const char* routine :
          {"WatchEasyButton", "WatchMediumButton", "WatchHardButton", "WatchExtremeButton", "StartSceneCanvas.BackButton"}) {
       Button* b = engine.FindButton(routine);
@@ -251,23 +290,26 @@ TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
       }
       EXPECT_GT(checked, 3);
     };
-    for (const char* opener : {"", "OptionsButton", "ShopButton"}) {
-      PlayerPrefs::SetInt("firstInstallSave", 1);
-      Load("Start Scene");
-      Step();
-      if (*opener) {
-        ASSERT_TRUE(engine.ClickRoutine(opener)) << opener;
+    // The menu, and each panel by what it shows.
+    for (auto [opener, shown] : {std::pair<const char*, const char*>{"", nullptr}, {"OptionsButton", "OptionsPanel"},
+                                 {"ShopButton", "ShopPanelObjects"}}) {
+      ASSERT_NO_FATAL_FAILURE(OpenMenu(opener));
+      if (shown) {
+        ASSERT_TRUE(Showing(shown)) << ShapeName(c.shape);
       }
-      Steps(40);
       checkScreen(*opener ? opener : "menu");
     }
     for (int scheme : {0, 1}) {
       PlayerPrefs::SetInt("AnalogControlsSave", scheme);
       Load("Level01");
       Steps(5);
+      ASSERT_FALSE(Showing("LostPanel")) << ShapeName(c.shape);
+      for (const char* stick : {"OutSider1", "OutSider2"})
+        ASSERT_EQ(static_cast<bool>(Showing(stick)), scheme == 1) << ShapeName(c.shape) << " " << stick;
       checkScreen(scheme ? "round, sticks" : "round, pointer");
       HealthScriptStatics::currentHelth = 0;
       Steps(3);
+      ASSERT_TRUE(Showing("LostPanel")) << ShapeName(c.shape);
       checkScreen("lost panel");
     }
   }
@@ -277,16 +319,46 @@ TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
 TEST_F(LayoutTest, EveryInformationPageFitsEveryShape) {
   for (const Shape& shape : kShapes) {
     OnShape(shape);
-    PlayerPrefs::SetInt("firstInstallSave", 1);
-    Load("Start Scene");
-    Step();
-    ASSERT_TRUE(engine.ClickRoutine("InfoButton"));
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("InfoButton"));
+    ASSERT_TRUE(Showing("InfoPanel")) << ShapeName(shape);
     for (int page = 1; page <= 4; ++page) {
+      const std::string name = "InfoPanel" + std::to_string(page);
       if (page > 1) {
         ASSERT_TRUE(engine.ClickRoutine("InfoPanel" + std::to_string(page - 1) + "NextButton")) << page;
+        Steps(40);  // past the slide
       }
-      Steps(40);  // past the slide
+      // The page checked is the one on screen, not the page before it left in place.
+      ASSERT_TRUE(Showing(name));
+      ASSERT_NEAR(Find(name)->Position().x, Camera::position.x, 1e-3f) << ShapeName(shape) << " " << name;
       CheckScreen(ShapeName(shape) + " information page " + std::to_string(page));
+    }
+  }
+}
+
+// Every page of the shop, a ship bought and fully upgraded among them (its slots say "MAX"), the first
+// ship part upgraded, and the rest with their buy buttons.
+TEST_F(LayoutTest, EveryShopPageFitsEveryShape) {
+  for (const Shape& shape : kShapes) {
+    OnShape(shape);
+    PlayerPrefs::SetFloat("MoneyAmountSave", 7500);
+    PlayerPrefs::SetInt("Cur4BuyIntSave", 2);
+    PlayerPrefs::SetFloat("cur1FRSave", 3);
+    PlayerPrefs::SetInt("cur1FRPriceSave", 750);
+    for (const char* key : {"cur4FRSave", "cur4HTSave"}) PlayerPrefs::SetFloat(key, 5);
+    for (const char* key : {"cur4FRPriceSave", "cur4HTPriceSave"}) PlayerPrefs::SetInt(key, -1);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("ShopButton"));
+    ASSERT_TRUE(Showing("ShopPanelObjects")) << ShapeName(shape);
+    for (int page = 1; page <= cursors::kCount; ++page) {
+      const std::string name = "ShopPage" + std::to_string(page), what = ShapeName(shape) + " " + name;
+      if (page > 1) {
+        ASSERT_TRUE(engine.ClickRoutine("ShopMovement.NextButton")) << what;
+        Steps(40);  // past the slide
+      }
+      ASSERT_NEAR(Find(name)->Position().x, Camera::position.x, 1e-3f) << what;
+      if (page == 4) {
+        ASSERT_TRUE(Showing("Cur4FRMax") && Showing("Cur4HTMax")) << what;
+      }
+      CheckScreen(what);
     }
   }
 }
@@ -304,12 +376,13 @@ TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
       Steps(5);
       const std::string name = std::string(sceneName) + " " + ShapeName(shape) +
                                (scheme == 2 ? " left-handed sticks" : scheme ? " sticks" : " pointer");
+      ASSERT_FALSE(Showing("LostPanel")) << name;  // the round itself, not the last one's end
       CheckScreen(name);
       if (scheme > 0) CheckSticks();
       HealthScriptStatics::currentHelth = 0;
       HealthScriptEMStatics::currentHelth = 0;
       Steps(3);
-      ASSERT_TRUE(Find("LostPanel")->ActiveInHierarchy());
+      ASSERT_TRUE(Showing("LostPanel")) << name;
       CheckScreen(name + " lost");
       }
     }
