@@ -67,10 +67,6 @@
 #include "state/SaveSweep.h"
 #include "state/StateRegistry.h"
 
-#ifndef __EMSCRIPTEN__
-extern char** environ;
-#endif
-
 namespace {
 std::string programPath;  // argv[0], where the running program cannot be found otherwise
 
@@ -437,6 +433,7 @@ bool PlayBeside(GameRun& run, const std::string& path, int& status, std::string&
     args.push_back(run.opt.dumpWatched);
   }
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t child = 0;
