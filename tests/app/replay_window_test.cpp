@@ -210,4 +210,27 @@ TEST_F(ReplayWindowTest, TapsInTheWindowLandOnTheFittedBar) {
       for (int i = 0; i < 3; ++i) differing += std::abs(Channel(a.At(x, y), i) - Channel(b.At(x, y), i)) > 60;
   EXPECT_GT(differing, 20) << "the pause button does not show the replay paused";
 }
+
+// Without --size a replay's window has the recorded size; on a display without the room for it, it
+// opens as large as the display allows, of the recording's shape.
+TEST_F(ReplayWindowTest, ARecordingLargerThanTheDisplayOpensInAWindowThatFits) {
+  Record("wide", "2400x1080");
+  if (HasFatalFailure()) return;
+  auto offscreen = std::make_unique<program::OffscreenWindow>();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Rect room{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &room), 0) << SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ASSERT_LT(room.w, 2400) << "the display has the room: this test shows nothing";
+  const auto run = Arena("--replay " + Path("wide.rep") + " --replay-speed 4 --screenshot " + Path("wide-win.png") +
+                         " --dump-state " + Path("wide-win.json"));
+  offscreen.reset();
+  ASSERT_EQ(run.status, 0) << run.command << "\n" << run.err;
+  EXPECT_TRUE(ReadAll(Path("wide.json")) == ReadAll(Path("wide-win.json")));
+  const Png shown = Load(Path("wide-win.png"));
+  EXPECT_LE(shown.w, room.w);
+  EXPECT_LE(shown.h, room.h);
+  EXPECT_GE(std::max(shown.w * 100 / room.w, shown.h * 100 / room.h), 99) << "the window uses the room there is";
+  EXPECT_LE(std::abs(shown.w * 1080 - shown.h * 2400), 2400) << shown.w << "x" << shown.h << " is of another shape";
+}
 }  // namespace
