@@ -85,9 +85,8 @@ void BM_EndlessExtremeThirtyMinutes(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["live_objects_max"] = static_cast<double>(most);
     state.counters["live_objects_last"] = static_cast<double>(round.Objects());
-    state.counters["cpu_per_frame_us"] = benchmark::Counter(static_cast<double>(frames),
-                                                            benchmark::Counter::kIsIterationInvariantRate |
-                                                                benchmark::Counter::kInvert);
+    state.counters["cpu_per_frame_us"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
 }
 

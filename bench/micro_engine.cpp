@@ -121,9 +121,8 @@ void BM_InstantiateDestroy(benchmark::State& state) {
     for (auto* o : spawned) f.scene().Destroy(o);
     f.scene().EndFrame();
   }
-  state.counters["per_copy"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * batch,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_copy"] = benchmark::Counter(static_cast<double>(state.iterations()) * batch,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InstantiateDestroy)->Arg(0)->Arg(900);
 

@@ -78,15 +78,14 @@ class Swarm : public Behaviour {
       b.obj->SetRotation(a * mathf::Rad2Deg + 90);
     }
     if (Time::frameCount % 10 == 0)
-      for (size_t i = 0; i < counters.size(); ++i)
-        counters[i]->text = std::to_string(Time::frameCount * (i + 1));
+      for (size_t i = 0; i < counters.size(); ++i) counters[i]->text = std::to_string(Time::frameCount * (i + 1));
   }
 };
 
 void Build(Scene& scene, const Config& cfg) {
-  const char* pictures[] = {"cursor1",      "cursor4",        "cursor10",   "enemy_running", "enemy_shooting",
-                            "enemy_firing", "enemy_suicide",  "shot_player", "shot_enemy",   "flame_particle",
-                            "rocket",       "medkit",         "spark",       "popup_plus5"};
+  const char* pictures[] = {"cursor1",      "cursor4",       "cursor10",    "enemy_running", "enemy_shooting",
+                            "enemy_firing", "enemy_suicide", "shot_player", "shot_enemy",    "flame_particle",
+                            "rocket",       "medkit",        "spark",       "popup_plus5"};
   SceneObject* back = scene.CreateObject("Background");
   auto* bs = back->AddComponent<SpriteRenderer>();
   bs->picture = Pictures::Find("arena_background");
@@ -170,9 +169,9 @@ int main(int argc, char** argv) {
   double mean = 0;
   for (double m : ms) mean += m;
   mean /= static_cast<double>(ms.size());
-  std::printf("renderer %s%s, %dx%d, %d sprites, %d labels, vsync %s, %zu frames\n",
-              info.name ? info.name : "?", (info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : "", Screen::width,
-              Screen::height, cfg.sprites, cfg.labels, cfg.vsync ? "on" : "off", ms.size());
+  std::printf("renderer %s%s, %dx%d, %d sprites, %d labels, vsync %s, %zu frames\n", info.name ? info.name : "?",
+              (info.flags & SDL_RENDERER_SOFTWARE) ? " (software)" : "", Screen::width, Screen::height, cfg.sprites,
+              cfg.labels, cfg.vsync ? "on" : "off", ms.size());
   std::printf("frame ms: mean %.2f  median %.2f  p95 %.2f  max %.2f  -> %.0f fps\n", mean, Percentile(ms, 0.5),
               Percentile(ms, 0.95), Percentile(ms, 1.0), 1000.0 / mean);
   return 0;

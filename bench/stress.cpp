@@ -306,7 +306,8 @@ int main(int argc, char** argv) {
   std::printf("peak resident memory %.1f MB\n", usage.ru_maxrss / 1024.0);
   std::printf("heap allocations %.2f per frame, %llu objects spawned", static_cast<double>(allocations) / config.steps,
               static_cast<unsigned long long>(gSpawned));
-  if (gSpawned) std::printf(", %.2f per spawned object", static_cast<double>(allocations) / static_cast<double>(gSpawned));
+  if (gSpawned)
+    std::printf(", %.2f per spawned object", static_cast<double>(allocations) / static_cast<double>(gSpawned));
   std::printf("\n");
   std::printf("tag-lookup results %llu, trigger contacts %llu\n", static_cast<unsigned long long>(gLookupResults),
               static_cast<unsigned long long>(gContacts));

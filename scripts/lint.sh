@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 # The format check: "off" until the whole tree has been formatted once with scripts/format.sh;
 # then "on", and a file that differs from .clang-format fails the checks.
-format_check=off
+format_check=on
 scripts/setup.sh --lint
 [ -f build/compile_commands.json ] ||
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_TESTS=ON -DARENA_BENCH=ON >/dev/null

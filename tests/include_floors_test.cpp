@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 
 // Each room of src/ (a folder, or platform's SDL backends) and its floor.
 const std::map<std::string, int> kFloors = {
-    {"platform", 0},                                            // the engine
-    {"platform/sdl", 1}, {"gen", 1}, {"state", 1},              // backends, generators, statics
-    {"play", 2}, {"shop", 2}, {"menus", 2},                     // the game's rooms
-    {"round", 3}, {"enemies", 4},                               //
-    {"content", 5},                                             // scenes, the game's art and sound
-    {"app", 6},                                                 // the program
+    {"platform", 0},                                    // the engine
+    {"platform/sdl", 1}, {"gen", 1},     {"state", 1},  // backends, generators, statics
+    {"play", 2},         {"shop", 2},    {"menus", 2},  // the game's rooms
+    {"round", 3},        {"enemies", 4},                //
+    {"content", 5},                                     // scenes, the game's art and sound
+    {"app", 6},                                         // the program
 };
 
 // The room a path under src/ belongs to ("platform/sdl/X.h" -> "platform/sdl", "content/art/X.h" -> "content").

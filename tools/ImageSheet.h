@@ -59,4 +59,3 @@ inline void Place(Sheet& s, const PixelImage& img, int bx, int by, int bw, int b
       for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::clamp(acc[c] / wsum + d[c] * (1 - a), 0.f, 255.f));
     }
 }
-

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   if (font) {
     for (size_t i = 0; i < images.size(); ++i) {
       int cx = static_cast<int>(i % cols) * cell, cy = static_cast<int>(i / cols) * (cell + label);
-      std::string text = ArtNames()[i] + "  " + std::to_string(images[i]->width) + "x" + std::to_string(images[i]->height);
+      std::string text = ArtNames()[i] + "  " + std::to_string(images[i]->width) + "x" +
+                         std::to_string(images[i]->height);
       SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{200, 230, 255, 255});
       if (!t) continue;
       SDL_Rect dst{cx + 8, cy + cell - 2, t->w, t->h};

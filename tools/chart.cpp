@@ -35,8 +35,8 @@ struct Point {
 struct Series {
   std::string name;
   Rgba colour;
-  std::vector<Point> points;                        // lines
-  std::map<std::string, double> bars;               // bars, by group label
+  std::vector<Point> points;           // lines
+  std::map<std::string, double> bars;  // bars, by group label
 };
 struct RefLine {
   double value;
@@ -151,12 +151,9 @@ double NiceStep(double range, int parts) {
 std::string TickText(double v) {
   char buf[32];
   const double a = std::fabs(v);
-  if (a >= 1e6)
-    std::snprintf(buf, sizeof buf, "%gM", v / 1e6);
-  else if (a >= 1e4)
-    std::snprintf(buf, sizeof buf, "%gK", v / 1e3);
-  else
-    std::snprintf(buf, sizeof buf, "%g", std::fabs(v) < 1e-9 ? 0.0 : v);
+  if (a >= 1e6) std::snprintf(buf, sizeof buf, "%gM", v / 1e6);
+  else if (a >= 1e4) std::snprintf(buf, sizeof buf, "%gK", v / 1e3);
+  else std::snprintf(buf, sizeof buf, "%g", std::fabs(v) < 1e-9 ? 0.0 : v);
   return buf;
 }
 
@@ -316,7 +313,8 @@ int Draw(const Chart& c, const std::string& out) {
     // Every k-th group's label, so that neighbours never touch.
     int widest = 0;
     for (const std::string& g : c.groups) widest = std::max(widest, measure.Width(g));
-    const size_t every = groupWidth > 0 ? std::max<size_t>(1, static_cast<size_t>(std::ceil((widest + 10) / groupWidth))) : 1;
+    const size_t every =
+        groupWidth > 0 ? std::max<size_t>(1, static_cast<size_t>(std::ceil((widest + 10) / groupWidth))) : 1;
     for (size_t g = 0; g < groups; g += every)
       text.Text(c.groups[g], static_cast<int>(left + (g + 0.5f) * groupWidth), static_cast<int>(bottom) + 8, 0.5f, 0,
                 kQuiet);

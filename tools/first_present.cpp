@@ -20,8 +20,8 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   clock_gettime(CLOCK_REALTIME, &now);
   const char* start = std::getenv("FIRST_PRESENT_START_NS");
   if (start) {
-    const double ms = (static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec) -
-                       std::strtod(start, nullptr)) / 1e6;
+    const double ms =
+        (static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec) - std::strtod(start, nullptr)) / 1e6;
     std::fprintf(stderr, "first frame presented %.1f ms after launch\n", ms);
   }
   if (const char* exitNow = std::getenv("FIRST_PRESENT_EXIT"); exitNow && exitNow[0] == '1') std::_Exit(0);

@@ -174,8 +174,8 @@ std::string Damage(std::string s) {
       break;
     }
     case 5: s = s.substr(0, s.find('\n') + 1) + "i 1 k0\n" + s.substr(s.find('\n') + 1); break;  // extra line
-    case 6: s += s; break;                                                                            // doubled
-    default:                                                                                          // zeroed block
+    case 6: s += s; break;                                                                       // doubled
+    default:                                                                                     // zeroed block
       if (!s.empty()) {
         size_t at = size_t(Rand(0, int(s.size()) - 1));
         for (size_t i = at; i < s.size() && i < at + 512; ++i) s[i] = '\0';
@@ -220,14 +220,17 @@ bool AttackDamaged(long count) {
     }
     if (!same) {
       t.Fail("case " + std::to_string(i) + ": the store plays with other values than " +
-             (parses ? "the file's" : withBak ? "the backup's" : "none"));
+             (parses    ? "the file's"
+              : withBak ? "the backup's"
+                        : "none"));
       continue;
     }
     if (!parses) {
       ++recovered;
       bool kept = false;
       for (auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind("prefs.txt.damaged-", 0) == 0 && ReadAll(e.path()) == damaged) kept = true;
+        if (e.path().filename().string().rfind("prefs.txt.damaged-", 0) == 0 && ReadAll(e.path()) == damaged)
+          kept = true;
       if (!kept) t.Fail("case " + std::to_string(i) + ": the damaged file was not kept aside");
       if (Engine::LogLines().size() != 1) t.Fail("case " + std::to_string(i) + ": not one log line");
     } else {
@@ -283,8 +286,7 @@ bool AttackFlags(long count) {
       auto fitting = fits.find(flag);
       if (fitting != fits.end() && Rand(0, 1) == 0)
         args.push_back(fitting->second[size_t(Rand(0, int(fitting->second.size()) - 1))]);
-      else if (Rand(0, 2) != 0)
-        args.push_back(values[size_t(Rand(0, int(values.size()) - 1))]);
+      else if (Rand(0, 2) != 0) args.push_back(values[size_t(Rand(0, int(values.size()) - 1))]);
     }
     // What stands in the sandbox before: a refused start must leave all of it as it was.
     auto listing = [&] {
@@ -321,9 +323,10 @@ bool AttackFlags(long count) {
 // ---- script lines ----
 
 std::string RandomNumber() {
-  static const std::vector<std::string> odd = {"1e39", "-1e39", "1e308", "1e400", "nan", "inf", "-inf", "12800",
-                                               "12801", "-7200", "7201", "-0", "0x10", "1e-320", "99999999999",
-                                               std::string(300, '9'), "1,5", ""};
+  static const std::vector<std::string> odd = {
+      "1e39",  "-1e39", "1e308", "1e400", "nan",  "inf",    "-inf",        "12800",
+      "12801", "-7200", "7201",  "-0",    "0x10", "1e-320", "99999999999", std::string(300, '9'),
+      "1,5",   ""};
   if (Rand(0, 7) == 0) return odd[size_t(Rand(0, int(odd.size()) - 1))];
   return std::to_string(Rand(-2000, 3000));
 }
@@ -344,7 +347,8 @@ std::string RandomLine(double time) {
     case 3:
       return t + " touch " + RandomWord({"began", "moved", "stationary", "ended", "canceled"}) + " " +
              std::to_string(Rand(0, 3)) + " " + RandomNumber() + " " + RandomNumber();
-    case 4: return t + " key " + RandomWord({"space", "escape", "left", "w", "enter"}) + " " + RandomWord({"down", "up"});
+    case 4:
+      return t + " key " + RandomWord({"space", "escape", "left", "w", "enter"}) + " " + RandomWord({"down", "up"});
     case 5: return t + " axis " + RandomWord({"Horizontal", "Vertical"}) + " " + (Rand(0, 1) ? RandomNumber() : "0.5");
     case 6: return t + " click " + RandomWord({"PauseButton", "MainSceneCanvas.PauseButton", "ResumeButton"});
     default: {
@@ -378,9 +382,9 @@ bool AttackScript(long count) {
     if (i % 25 == 0) {  // and the game plays it
       ++played;
       WriteAll(box / "s.txt", text);
-      Child c = Spawn({"--headless", "--scene", "Level01", "--frames", "90", "--prefs", box / "p.txt", "--input",
-                       box / "s.txt"},
-                      box / "err.txt");
+      Child c = Spawn(
+          {"--headless", "--scene", "Level01", "--frames", "90", "--prefs", box / "p.txt", "--input", box / "s.txt"},
+          box / "err.txt");
       int status = Wait(c, 20000);
       if (status == -1 || WIFSIGNALED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 2))
         t.Fail("script " + std::to_string(i) + " " + Describe(status) + ": " + text.substr(0, 200));
@@ -394,7 +398,8 @@ bool AttackScript(long count) {
     std::string big;
     while (big.size() < 50u << 20) big += "0 jump\n";
     WriteAll(box / "big.txt", big);
-    Child c = Spawn({"--headless", "--frames", "2", "--prefs", box / "p.txt", "--input", box / "big.txt"}, box / "err.txt");
+    Child c =
+        Spawn({"--headless", "--frames", "2", "--prefs", box / "p.txt", "--input", box / "big.txt"}, box / "err.txt");
     int status = Wait(c, 20000);
     auto errBytes = fs::file_size(box / "err.txt");
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 2 || errBytes > 4096)
@@ -418,8 +423,8 @@ bool AttackKillPlay(long count) {
   long torn = 0, wentBack = 0;
   for (long i = 0; i < count; ++i) {
     ++t.cases;
-    Child c = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--seconds", "1e6", "--prefs", p,
-                     "--seed", std::to_string(i + 1)},
+    Child c = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--seconds", "1e6", "--prefs", p, "--seed",
+                     std::to_string(i + 1)},
                     box / "err.txt");
     ::usleep(useconds_t(Rand(0, 1500000)));
     ::kill(c.pid, SIGKILL);
@@ -485,7 +490,8 @@ bool AttackKillRecovery(long count) {
              std::to_string(IntOf(v, "PlayedGames")) + " games, not " + std::to_string(games));
     fs::remove_all(dir);
   }
-  return t.Print(std::to_string(missingAfterKill) + " kills left the file missing (between the move-aside and the "
+  return t.Print(std::to_string(missingAfterKill) +
+                 " kills left the file missing (between the move-aside and the "
                  "first commit)");
 }
 
@@ -555,9 +561,9 @@ bool AttackSoak(long frames) {
   ++t.cases;
   const std::string prefs = box / "prefs.txt";
   WriteAll(prefs, prefs_file::Serialize({{"wantedKilledEnemiesNumSave", {0x47c35000u, true}}}));  // 100000 kills
-  Child c = Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", std::to_string(frames), "--prefs",
-                   prefs},
-                  box / "err.txt");
+  Child c =
+      Spawn({"--headless", "--scene", "Level01", "--autoplay", "--frames", std::to_string(frames), "--prefs", prefs},
+            box / "err.txt");
   std::vector<long> samples;
   int status = 0;
   while (::waitpid(c.pid, &status, WNOHANG) == 0) {
@@ -574,10 +580,12 @@ bool AttackSoak(long frames) {
   const long first = samples[samples.size() / 10], last = samples.back();
   const double growth = 100.0 * double(last - first) / double(first);
   char extra[160];
-  std::snprintf(extra, sizeof extra, "%ld frames, resident %ld kB after a tenth of the run, %ld kB at the end (%+.1f %%)",
-                frames, first, last, growth);
+  std::snprintf(extra, sizeof extra,
+                "%ld frames, resident %ld kB after a tenth of the run, %ld kB at the end (%+.1f %%)", frames, first,
+                last, growth);
   std::string curve = "; at each tenth:";
-  for (int k = 1; k <= 10; ++k) curve += " " + std::to_string(samples[std::min(samples.size() - 1, samples.size() * k / 10)]);
+  for (int k = 1; k <= 10; ++k)
+    curve += " " + std::to_string(samples[std::min(samples.size() - 1, samples.size() * k / 10)]);
   return t.Print(extra + curve + " kB");
 }
 
@@ -586,11 +594,16 @@ bool AttackSoak(long frames) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool allOk = true;
-  std::map<std::string, std::function<bool(long)>> attacks = {
-      {"damaged", AttackDamaged}, {"flags", AttackFlags},   {"script", AttackScript}, {"kill-play", AttackKillPlay},
-      {"kill-recovery", AttackKillRecovery}, {"pairs", AttackPairs}, {"soak", AttackSoak}};
+  std::map<std::string, std::function<bool(long)>> attacks = {{"damaged", AttackDamaged},
+                                                              {"flags", AttackFlags},
+                                                              {"script", AttackScript},
+                                                              {"kill-play", AttackKillPlay},
+                                                              {"kill-recovery", AttackKillRecovery},
+                                                              {"pairs", AttackPairs},
+                                                              {"soak", AttackSoak}};
   if (args.empty()) {
-    std::fprintf(stderr, "usage: store_fuzz [--arena PATH] [--seed N] ATTACK [COUNT] ... (see the top of the source)\n");
+    std::fprintf(stderr,
+                 "usage: store_fuzz [--arena PATH] [--seed N] ATTACK [COUNT] ... (see the top of the source)\n");
     return 2;
   }
   for (size_t i = 0; i < args.size(); ++i) {

@@ -35,8 +35,8 @@ bool Write(const std::string& path, int size) {
   // The ship inside the safe circle of a maskable icon (the middle 80 %).
   int box = size * 6 / 10;
   Place(sheet, Pictures::Get(Pictures::Find("cursor1")), (size - box) / 2, (size - box) / 2, box, box);
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(sheet.px.data(), size, size, 32, size * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surf =
+      SDL_CreateRGBSurfaceWithFormatFrom(sheet.px.data(), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
   bool ok = surf && IMG_SavePNG(surf, path.c_str()) == 0;
   if (!ok) std::fprintf(stderr, "webicon: could not write %s: %s\n", path.c_str(), SDL_GetError());
   SDL_FreeSurface(surf);

@@ -22,6 +22,6 @@ class Autoplay {
   double nextClick_ = 0;
   double nextPowerUp_ = 0;
   bool wiggle_ = false;
-  uint64_t stickShip_ = 0;  // the ship the stick fingers were put down for
+  uint64_t stickShip_ = 0;             // the ship the stick fingers were put down for
   std::vector<SceneObject*> enemies_;  // this frame's enemies, refilled in place every frame
 };

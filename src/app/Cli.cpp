@@ -32,10 +32,10 @@
 #include "app/DumpState.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
-#include "app/Replay.h"
 #include "app/PlaySampler.h"
 #include "app/PrefsPlace.h"
 #include "app/ReadFile.h"
+#include "app/Replay.h"
 #include "content/Content.h"
 #include "content/ReplayBar.h"
 #include "content/art/Art.h"
@@ -51,20 +51,20 @@
 #include "platform/OutputFile.h"
 #include "platform/PictureFit.h"
 #include "platform/Prefs.h"
+#include "platform/PrefsFile.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "platform/Routines.h"
-#include "platform/PrefsFile.h"
 #include "platform/Time.h"
-#include "state/ScoresScriptStatics.h"
-#include "state/StartSceneCanvasStatics.h"
 #include "platform/Version.h"
 #include "platform/Watching.h"
 #include "state/FeelSettings.h"
 #include "state/SaveSweep.h"
+#include "state/ScoresScriptStatics.h"
+#include "state/StartSceneCanvasStatics.h"
 #include "state/StateRegistry.h"
 
 namespace {
@@ -144,13 +144,13 @@ struct GameRun {
   std::unique_ptr<Recorder> recorder;  // every run that is not a replay keeps its recording
   std::unique_ptr<Recording> replay;   // a replay: its frames, played one by one
   size_t replayFrame = 0;
-  double replayScreen[4] = {};         // the recorded window, put back after the real one's events
-  double paceStart = 0, paceSeconds = 0;  // a replay in a window keeps to the recorded pace
-  Renderer* shownRenderer = nullptr;      // a replay draws nothing on its way to the round it keeps
-  std::unique_ptr<ReplayBar> bar;         // over a replay in a window (or its screenshot)
-  InputState windowInput;                 // a replay's window's own input, which only the bar takes
-  InputScript windowScript;               // --replay-input: the window's own input, scripted
-  double windowOpened = 0;                // when the replay's window opened (RealSeconds)
+  double replayScreen[4] = {};                     // the recorded window, put back after the real one's events
+  double paceStart = 0, paceSeconds = 0;           // a replay in a window keeps to the recorded pace
+  Renderer* shownRenderer = nullptr;               // a replay draws nothing on its way to the round it keeps
+  std::unique_ptr<ReplayBar> bar;                  // over a replay in a window (or its screenshot)
+  InputState windowInput;                          // a replay's window's own input, which only the bar takes
+  InputScript windowScript;                        // --replay-input: the window's own input, scripted
+  double windowOpened = 0;                         // when the replay's window opened (RealSeconds)
   double roundStartSeconds = 0, roundSeconds = 0;  // where the kept round starts, and how long it is
   // The round being played, kept beside the saved progress when it ends.
   std::string keepFolder;
@@ -224,8 +224,9 @@ void OfferKeptRounds(const std::string& folder) {
     const ReadResult read = ReadRegularFile(path, replay::kMaxFileBytes, bytes, error);
     Recording r;
     r.version = read == ReadResult::kRead ? replay::VersionOf(bytes) : "";
-    offers[name] = r.version == kArenaVersion ? watching::kReady
-                   : RefusalLine(r, read == ReadResult::kRead ? "it is not a recorded round" : "it cannot be read");
+    offers[name] = r.version == kArenaVersion
+                       ? watching::kReady
+                       : RefusalLine(r, read == ReadResult::kRead ? "it is not a recorded round" : "it cannot be read");
   }
 }
 
@@ -655,7 +656,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebButtons() {
 // The music as a player hears it now: "playing", "paused" (kept where it was), or "silent"
 // (switched off, or not made yet), or "none" before the menu made the music object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ArenaWebMusic() {
-  AudioSource* music = MusicScriptStatics::instance ? MusicScriptStatics::instance->Object().GetComponent<AudioSource>() : nullptr;
+  AudioSource* music = MusicScriptStatics::instance ? MusicScriptStatics::instance->Object().GetComponent<AudioSource>()
+                                                    : nullptr;
   if (!music) return "none";
   if (music->IsPaused()) return "paused";
   return music->IsPlaying() ? "playing" : "silent";
@@ -912,8 +914,7 @@ int Run(int argc, char** argv) {
   emscripten_set_main_loop(BrowserFrame, 0, false);
   return 0;
 #else
-  while (StepFrame(*run)) {
-  }
+  while (StepFrame(*run)) {}
   return FinishRun(*run);
 #endif
 }

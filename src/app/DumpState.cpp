@@ -5,11 +5,11 @@
 #include <map>
 #include <sstream>
 
-#include "platform/KeyFocus.h"
 #include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Haptics.h"
+#include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/Statics.h"

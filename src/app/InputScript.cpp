@@ -34,17 +34,17 @@ bool ParseInt(const std::string& s, int& out) {
 }
 
 const std::map<std::string, Key>& KeyNames() {
-  static const std::map<std::string, Key> names = {
-      {"space", Key::Space}, {"escape", Key::Escape}, {"left", Key::Left}, {"right", Key::Right},
-      {"up", Key::Up},       {"down", Key::Down},     {"w", Key::W},       {"a", Key::A},
-      {"s", Key::S},         {"d", Key::D},           {"enter", Key::Enter}, {"f11", Key::F11}};
+  static const std::map<std::string, Key> names = {{"space", Key::Space}, {"escape", Key::Escape}, {"left", Key::Left},
+                                                   {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
+                                                   {"w", Key::W},         {"a", Key::A},           {"s", Key::S},
+                                                   {"d", Key::D},         {"enter", Key::Enter},   {"f11", Key::F11}};
   return names;
 }
 
 const std::map<std::string, PadButton>& PadNames() {
   static const std::map<std::string, PadButton> names = {
-      {"a", PadButton::A},       {"b", PadButton::B},       {"back", PadButton::Back}, {"start", PadButton::Start},
-      {"up", PadButton::Up},     {"down", PadButton::Down}, {"left", PadButton::Left}, {"right", PadButton::Right}};
+      {"a", PadButton::A},   {"b", PadButton::B},       {"back", PadButton::Back}, {"start", PadButton::Start},
+      {"up", PadButton::Up}, {"down", PadButton::Down}, {"left", PadButton::Left}, {"right", PadButton::Right}};
   return names;
 }
 
@@ -91,7 +91,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     if (!(err = want(6, "<time> touch <phase> <finger> <x> <y>")).empty()) return err;
     e.kind = ScriptEvent::Kind::Touch;
     auto it = PhaseNames().find(w[2]);
-    if (it == PhaseNames().end()) return "unknown touch phase \"" + w[2] + "\" (began, moved, stationary, ended, canceled)";
+    if (it == PhaseNames().end())
+      return "unknown touch phase \"" + w[2] + "\" (began, moved, stationary, ended, canceled)";
     e.phase = it->second;
     if (!ParseInt(w[3], e.finger) || e.finger < 0) return "the finger \"" + w[3] + "\" is not a whole number >= 0";
     if (!(err = pixel(4, e.position.x, reach.x)).empty() || !(err = pixel(5, e.position.y, reach.y)).empty())
@@ -136,7 +137,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
   } else if (verb == "buttons" || verb == "window") {
     const bool buttons = verb == "buttons";
     if (!(err = want(buttons ? 6 : 4, buttons ? "<time> buttons <held> <pressed> <released> <on a button>"
-                                             : "<time> window <focus lost> <focus gained>")).empty())
+                                              : "<time> window <focus lost> <focus gained>"))
+             .empty())
       return err;
     e.kind = buttons ? ScriptEvent::Kind::Buttons : ScriptEvent::Kind::Window;
     for (size_t i = 2; i < w.size(); ++i) {
@@ -154,7 +156,8 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     e.kind = ScriptEvent::Kind::Axes;
     for (int i = 0; i < 2; ++i) {
       double v;
-      if (!ParseNumber(w[2 + i], v) || v < -1 || v > 1) return "the axis value \"" + w[2 + i] + "\" is not a number in [-1, 1]";
+      if (!ParseNumber(w[2 + i], v) || v < -1 || v > 1)
+        return "the axis value \"" + w[2 + i] + "\" is not a number in [-1, 1]";
       e.values[i] = static_cast<float>(v);
       if (w[4 + i] != "0" && w[4 + i] != "1") return "\"" + w[4 + i] + "\" is not 0 or 1";
       e.flags[i] = w[4 + i] == "1";
@@ -167,11 +170,13 @@ std::string ParseLine(const std::vector<std::string>& w, ScriptEvent& e, Vec2 re
     for (int f = 0; f < n; ++f) {
       const size_t at = 3 + 6 * size_t(f);
       Touch t;
-      if (!ParseInt(w[at], t.fingerId) || t.fingerId < 0) return "the finger \"" + w[at] + "\" is not a whole number >= 0";
+      if (!ParseInt(w[at], t.fingerId) || t.fingerId < 0)
+        return "the finger \"" + w[at] + "\" is not a whole number >= 0";
       auto it = PhaseNames().find(w[at + 1]);
       if (it == PhaseNames().end()) return "unknown touch phase \"" + w[at + 1] + "\"";
       t.phase = it->second;
-      if (!(err = pixel(at + 2, t.position.x, reach.x)).empty() || !(err = pixel(at + 3, t.position.y, reach.y)).empty())
+      if (!(err = pixel(at + 2, t.position.x, reach.x)).empty() ||
+          !(err = pixel(at + 3, t.position.y, reach.y)).empty())
         return err;
       for (size_t i : {at + 4, at + 5})
         if (w[i] != "0" && w[i] != "1") return "\"" + w[i] + "\" is not 0 or 1";
@@ -257,9 +262,7 @@ void InputScript::ApplyDue(double now, InputState& s) {
   while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
     const ScriptEvent& e = events_[next_++];
     switch (e.kind) {
-      case ScriptEvent::Kind::Pointer:
-        s.pointer = e.position;
-        break;
+      case ScriptEvent::Kind::Pointer: s.pointer = e.position; break;
       case ScriptEvent::Kind::Press:
         if (!s.pointerHeld) s.pointerPressed = true;
         s.pointerHeld = true;
@@ -269,7 +272,8 @@ void InputScript::ApplyDue(double now, InputState& s) {
         s.pointerHeld = false;
         break;
       case ScriptEvent::Kind::Touch: {
-        auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+        auto it =
+            std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
         bool primary = s.touches.empty() || s.touches.front().fingerId == e.finger;
         if (e.phase == TouchPhase::Began || it == s.touches.end()) {
           if (it != s.touches.end()) s.touches.erase(it);
@@ -323,9 +327,7 @@ void InputScript::ApplyDue(double now, InputState& s) {
           s.axisOverridden[a] = e.flags[a];
         }
         break;
-      case ScriptEvent::Kind::Fingers:
-        s.touches = e.fingers;
-        break;
+      case ScriptEvent::Kind::Fingers: s.touches = e.fingers; break;
       case ScriptEvent::Kind::Window:
         s.focusLost = e.flags[0];
         s.focusGained = e.flags[1];

@@ -23,7 +23,23 @@
 #include "platform/Input.h"
 
 struct ScriptEvent {
-  enum class Kind { Pointer, Press, Release, Touch, Key, Axis, Click, Focus, Buttons, Keys, Axes, Fingers, Window, Screen, Offer } kind;
+  enum class Kind {
+    Pointer,
+    Press,
+    Release,
+    Touch,
+    Key,
+    Axis,
+    Click,
+    Focus,
+    Buttons,
+    Keys,
+    Axes,
+    Fingers,
+    Window,
+    Screen,
+    Offer
+  } kind;
   double time = 0;
   int line = 0;
   Vec2 position{};
@@ -33,18 +49,18 @@ struct ScriptEvent {
   bool down = false;
   int axis = 0;
   float value = 0;
-  std::string routine;         // a click's routine; an offer's name
-  std::string text;            // an offer: "ready", "" (none) or the line that refuses it
-  int flags[4] = {};          // buttons, keys, axes' set flags, window, screen size
-  float values[2] = {};       // axes
+  std::string routine;   // a click's routine; an offer's name
+  std::string text;      // an offer: "ready", "" (none) or the line that refuses it
+  int flags[4] = {};     // buttons, keys, axes' set flags, window, screen size
+  float values[2] = {};  // axes
   std::vector<Touch> fingers;
 };
 
 class InputScript {
  public:
   static constexpr size_t kMaxBytes = 4u << 20;  // a script is typed or generated, never this long
-  static constexpr int kMaxReportedLines = 20;  // bad lines named one by one; the rest are counted
-  static constexpr float kWindowsOfReach = 10;  // pixel positions stay within this many window sizes
+  static constexpr int kMaxReportedLines = 20;   // bad lines named one by one; the rest are counted
+  static constexpr float kWindowsOfReach = 10;   // pixel positions stay within this many window sizes
 
   // The window the pixel positions refer to (the default window until told otherwise).
   void SetWindow(int width, int height);

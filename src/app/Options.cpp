@@ -105,8 +105,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--advert-id") {
       if (!value(o.advertId)) return std::nullopt;
       if (!AdvertSettings::ValidGameId(o.advertId))
-        return error = "--advert-id takes the advert service's game identifier, seven digits 0-9, not \"" +
-                       o.advertId + "\"",
+        return error = "--advert-id takes the advert service's game identifier, seven digits 0-9, not \"" + o.advertId +
+                       "\"",
                std::nullopt;
     } else if (a == "--advert-test") {
       if (!value(v)) return std::nullopt;
@@ -123,12 +123,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--frames") {
       int64_t n;
       if (!value(v)) return std::nullopt;
-      if (!ToInt(v, n) || n <= 0) return error = "--frames takes a whole number above 0, not \"" + v + "\"", std::nullopt;
+      if (!ToInt(v, n) || n <= 0)
+        return error = "--frames takes a whole number above 0, not \"" + v + "\"", std::nullopt;
       o.frames = n;
     } else if (a == "--fps") {
       double d;
       if (!value(v)) return std::nullopt;
-      if (!ToDouble(v, d) || d < 1 || d > 1000) return error = "--fps takes a number from 1 to 1000, not \"" + v + "\"", std::nullopt;
+      if (!ToDouble(v, d) || d < 1 || d > 1000)
+        return error = "--fps takes a number from 1 to 1000, not \"" + v + "\"", std::nullopt;
       o.fps = d;
     } else if (a == "--seed") {
       uint64_t n;
@@ -151,7 +153,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!path(o.dumpWatched)) return std::nullopt;
     } else if (a == "--replay-speed") {
       if (!value(v)) return std::nullopt;
-      if (v != "1" && v != "2" && v != "4") return error = "--replay-speed takes 1, 2 or 4, not \"" + v + "\"", std::nullopt;
+      if (v != "1" && v != "2" && v != "4")
+        return error = "--replay-speed takes 1, 2 or 4, not \"" + v + "\"", std::nullopt;
       o.replaySpeed = v[0] - '0';
     } else if (a == "--replay-input") {
       if (!path(o.replayInput)) return std::nullopt;
@@ -181,8 +184,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     const struct {
       bool given;
       const char* flag;
-    } clashes[] = {{!o.input.empty(), "--input"},   {o.autoplay, "--autoplay"}, {!o.prefs.empty(), "--prefs"},
-                   {!o.scene.empty(), "--scene"},   {o.seed.has_value(), "--seed"}, {!o.record.empty(), "--record"}};
+    } clashes[] = {{!o.input.empty(), "--input"}, {o.autoplay, "--autoplay"},     {!o.prefs.empty(), "--prefs"},
+                   {!o.scene.empty(), "--scene"}, {o.seed.has_value(), "--seed"}, {!o.record.empty(), "--record"}};
     for (const auto& c : clashes)
       if (c.given)
         return error = std::string("--replay plays the recorded run as it was; ") + c.flag + " cannot go with it",

@@ -19,7 +19,8 @@ struct Options {
   std::string record;  // write the run's recording there at exit
   std::string replay;  // play this recording instead of taking input
   int replaySpeed = 1;
-  std::string dumpWatched;  // a round watched from a panel: its replay's state dump  // 1, 2 or 4 times the recorded pace, to start with
+  std::string
+      dumpWatched;  // a round watched from a panel: its replay's state dump  // 1, 2 or 4 times the recorded pace, to start with
   std::string sample;  // a line of play figures every second (PlaySampler)
   bool autoplay = false;
   int width = 1280;

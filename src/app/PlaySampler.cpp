@@ -37,10 +37,8 @@ void PlaySampler::AfterFrame(Scene& scene) {
   const SceneObject* ship = scene.playView ? scene.TryFind("Player") : nullptr;
   const uint64_t round = ship ? ship->Serial() : 0;
   bool alive = false;
-  if (ship && scene.Name() == "EndlessMode")
-    alive = !PlayerScriptEMStatics::playerKilled;
-  else if (ship)
-    alive = !PlayerScriptStatics::playerKilled && !PlayerScriptStatics::playerWon;
+  if (ship && scene.Name() == "EndlessMode") alive = !PlayerScriptEMStatics::playerKilled;
+  else if (ship) alive = !PlayerScriptStatics::playerKilled && !PlayerScriptStatics::playerWon;
   const bool changed = scene.Name() != scene_ || round != round_ || alive != alive_;
   const bool second = Time::unscaledTime + 1e-9 >= nextSecond_;
   if (!changed && !second) return;

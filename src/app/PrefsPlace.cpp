@@ -46,6 +46,5 @@ PrefsPlace UserPrefsPlace() {
   const passwd* pw = ::getpwuid(::getuid());
   char buf[4096];
   const char* cwd = ::getcwd(buf, sizeof buf);
-  return FindPrefsPlace(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), pw ? pw->pw_dir : nullptr,
-                        cwd ? cwd : "");
+  return FindPrefsPlace(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), pw ? pw->pw_dir : nullptr, cwd ? cwd : "");
 }

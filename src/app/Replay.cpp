@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <sstream>
 
 #ifndef __EMSCRIPTEN__
@@ -99,8 +99,8 @@ std::string Body(const Recording& r) {
   b += "scene " + (r.scene.empty() ? std::string("-") : r.scene) + "\n";
   b += "screen " + std::to_string(r.width) + " " + std::to_string(r.height) + " " + ExactFloat(r.dpi) + " " +
        (r.touch ? "1" : "0") + "\n";
-  b += "adverts " + (r.advertId.empty() ? std::string("-") : r.advertId) + " " + (r.advertTestMode ? "1" : "0") +
-       " " + (r.advertsReady ? "1" : "0") + "\n";
+  b += "adverts " + (r.advertId.empty() ? std::string("-") : r.advertId) + " " + (r.advertTestMode ? "1" : "0") + " " +
+       (r.advertsReady ? "1" : "0") + "\n";
   b += std::string("saving ") + (r.savingBlocked ? "1" : "0") + "\n";
   b += "round " + std::to_string(r.roundFrom) + " " + r.roundKind + " " + ExactFloat(r.roundScore) + "\n";
   prefs_file::Entries entries;
@@ -387,8 +387,8 @@ void Recorder::EndInput(double due, double frameSeconds, const InputState& s) {
     line(std::string("window ") + (s.focusLost ? "1" : "0") + " " + (s.focusGained ? "1" : "0"));
   if (s.pointer.x != b.pointer.x || s.pointer.y != b.pointer.y)
     line("pointer " + ExactFloat(s.pointer.x) + " " + ExactFloat(s.pointer.y));
-  if (s.pointerHeld != b.pointerHeld || s.pointerPressed != b.pointerPressed || s.pointerReleased != b.pointerReleased ||
-      s.pointerOnButton != b.pointerOnButton)
+  if (s.pointerHeld != b.pointerHeld || s.pointerPressed != b.pointerPressed ||
+      s.pointerReleased != b.pointerReleased || s.pointerOnButton != b.pointerOnButton)
     line(std::string("buttons ") + (s.pointerHeld ? "1" : "0") + " " + (s.pointerPressed ? "1" : "0") + " " +
          (s.pointerReleased ? "1" : "0") + " " + (s.pointerOnButton ? "1" : "0"));
   if (KeyMask(s.keyHeld) != KeyMask(b.keyHeld) || KeyMask(s.keyPressed) != KeyMask(b.keyPressed))

@@ -39,7 +39,7 @@ struct RunStart {
 };
 
 struct Recording : RunStart {
-  size_t roundFrom = 0;        // the first frame of the round kept
+  size_t roundFrom = 0;           // the first frame of the round kept
   std::string roundKind = "run";  // "run", "career" or "endless-<difficulty>"
   float roundScore = 0;
   std::vector<double> frames;  // each frame's unscaled seconds
@@ -89,7 +89,7 @@ class Recorder {
   InputState before_;
   bool listening_ = false;
   std::vector<std::string> clicks_;
-  std::vector<size_t> inputEnds_;  // the input's length at the end of each frame
+  std::vector<size_t> inputEnds_;              // the input's length at the end of each frame
   std::map<std::string, std::string> offers_;  // what the panels were told they offer to watch
   double lastDue_ = 0;
   int screenW_ = -1, screenH_ = -1;

@@ -8,8 +8,8 @@
 
 void RegisterEndlessMode(Engine& engine) {
   engine.RegisterScene("EndlessMode", [](Scene& scene) {
-    BuildRoundScene(scene, {RoundKind::Endless,
-                            [](SceneObject& o) -> ShipBase* { return o.AddComponent<PlayerScriptEM>(); },
-                            [](SceneObject& o) -> SpawnerBase* { return o.AddComponent<GameManagerEM>(); }});
+    BuildRoundScene(scene,
+                    {RoundKind::Endless, [](SceneObject& o) -> ShipBase* { return o.AddComponent<PlayerScriptEM>(); },
+                     [](SceneObject& o) -> SpawnerBase* { return o.AddComponent<GameManagerEM>(); }});
   });
 }

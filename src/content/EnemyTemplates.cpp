@@ -97,4 +97,3 @@ Template FiringEnemyBulletTemplate() {
             o.AddComponent<FiringEnemyBullet>();
           }};
 }
-

@@ -40,7 +40,8 @@ void Caption(Scene& scene, SceneObject* page, const std::string& name, float x, 
 void ControlsPage(Scene& scene, SceneObject* page) {
   constexpr float kX = 240;
   Picture(scene, page, "InfoPointerPicture", "scheme_pointer", {-kX, 180}, {330, 220});
-  Caption(scene, page, "InfoPointer", -kX, 30, "Pointer", {"the ship flies to the pointer", "hold down to move and fire"});
+  Caption(scene, page, "InfoPointer", -kX, 30, "Pointer",
+          {"the ship flies to the pointer", "hold down to move and fire"});
   Picture(scene, page, "InfoSticksPicture", "scheme_sticks", {kX, 180}, {330, 220});
   const std::string move = SticksCaption::MoveLine(false), aim = SticksCaption::AimLine(false);
   Caption(scene, page, "InfoSticks", kX, 30, "Sticks", {move.c_str(), aim.c_str()});
@@ -129,8 +130,10 @@ SceneObject* BuildInfoPages(Scene& scene, SceneObject* panelCanvas, StartSceneCa
     const char* title;
     Fill fill;
   };
-  const PageLook looks[4] = {
-      {"Controls", ControlsPage}, {"Enemies", EnemiesPage}, {"Power-ups", PowerUpsPage}, {"Career, Endless, Shop", ModesPage}};
+  const PageLook looks[4] = {{"Controls", ControlsPage},
+                             {"Enemies", EnemiesPage},
+                             {"Power-ups", PowerUpsPage},
+                             {"Career, Endless, Shop", ModesPage}};
   using Slide = void (InfoPanelTransition::*)();
   const Slide nexts[3] = {&InfoPanelTransition::InfoPanel1NextButton, &InfoPanelTransition::InfoPanel2NextButton,
                           &InfoPanelTransition::InfoPanel3NextButton};
@@ -189,8 +192,8 @@ SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneC
     const float y = 40 - 58.f * static_cast<float>(i);
     Line(scene, about, "MyInfoLibrary" + n, {kLeft, y}, credits[i].what, style::kCaptionPx + 4, style::kText,
          TextAlign::Left);
-    Line(scene, about, "MyInfoLicence" + n, {kRight, y}, credits[i].licence, style::kCaptionPx + 4,
-         style::kTextSoft, TextAlign::Right);
+    Line(scene, about, "MyInfoLicence" + n, {kRight, y}, credits[i].licence, style::kCaptionPx + 4, style::kTextSoft,
+         TextAlign::Right);
   }
   Line(scene, about, "MyInfoThanks", {0, -270}, "Thank you for playing!", style::kCaptionPx + 4, style::kAccent);
   Line(scene, about, "MyInfoVersion", {0, -320}, std::string("Version ") + kArenaVersion, style::kCaptionPx,

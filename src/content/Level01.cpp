@@ -7,8 +7,8 @@
 
 void RegisterLevel01(Engine& engine) {
   engine.RegisterScene("Level01", [](Scene& scene) {
-    BuildRoundScene(scene, {RoundKind::Career,
-                            [](SceneObject& o) -> ShipBase* { return o.AddComponent<PlayerScript>(); },
-                            [](SceneObject& o) -> SpawnerBase* { return o.AddComponent<GameManager>(); }});
+    BuildRoundScene(scene,
+                    {RoundKind::Career, [](SceneObject& o) -> ShipBase* { return o.AddComponent<PlayerScript>(); },
+                     [](SceneObject& o) -> SpawnerBase* { return o.AddComponent<GameManager>(); }});
   });
 }

@@ -32,25 +32,22 @@ void ClickBlocker(Scene& scene, SceneObject* panel, Vec2 sizePx) {
   b->interactable = false;
 }
 
-SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding,
-                        Vec2 panelSizePx) {
+SceneObject* BackButton(Scene& scene, SceneObject* panel, const std::string& name, Binding binding, Vec2 panelSizePx) {
   constexpr float in = style::kPanelPadPx / 2 + style::kIconButtonPx / 2;
   const Vec2 at{-panelSizePx.x * 0.5f + in, -panelSizePx.y * 0.5f + in};
-  SceneObject* o = ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back",
-                                  "", std::move(binding));
+  SceneObject* o = ui::MakeButton(scene, panel, name, at, {style::kIconButtonPx, style::kIconButtonPx}, "icon_back", "",
+                                  std::move(binding));
   o->GetComponent<Button>()->back = true;
   return o;
 }
 
 SceneObject* WideButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& caption, const std::string& picture, Binding binding,
-                        Vec2 sizePx) {
+                        const std::string& caption, const std::string& picture, Binding binding, Vec2 sizePx) {
   return ui::MakeButton(scene, parent, name, offsetPx, sizePx, picture, caption, std::move(binding));
 }
 
 SceneObject* IconButton(Scene& scene, SceneObject* parent, const std::string& name, Vec2 offsetPx,
-                        const std::string& icon, const std::string& label, Binding binding,
-                        const std::string& plate) {
+                        const std::string& icon, const std::string& label, Binding binding, const std::string& plate) {
   constexpr float size = style::kIconButtonPx;
   SceneObject* o = ui::MakeButton(scene, parent, name, offsetPx, {size, size}, plate, "", std::move(binding));
   ui::AddImage(ui::Child(scene, o, name + " Icon"), icon, {size * 0.56f, size * 0.56f}, Color::White(), 6);
@@ -68,7 +65,8 @@ SceneObject* WatchButton(Scene& scene, SceneObject* parent, const std::string& n
   offer->face = ui::AddImage(o, "button_plain", sizePx, Color::White(), 5);
   ui::AddButton(o, Bound(offer, &WatchOffer::Watch, round));
   offer->caption = ui::AddText(ui::Child(scene, o, name + " Text"), caption,
-                               std::min({sizePx.y * 0.4f, style::kLargePx, captionPx}), style::kText, TextAlign::Center, 6);
+                               std::min({sizePx.y * 0.4f, style::kLargePx, captionPx}), style::kText, TextAlign::Center,
+                               6);
   offer->notice = notice;
   offer->hint = hint;
   offer->hintColor = notice ? notice->color : style::kTextSoft;

@@ -23,7 +23,8 @@ Image* BuildHealthBar(Scene& scene, SceneObject* canvas) {
 
 HealthReadout* AddHealthReadout(Scene& scene, Image* healthFill, const float* current, const float* full) {
   SceneObject* bar = healthFill->Object().Parent();
-  Image* over = ui::AddImage(ui::Child(scene, bar, "HealthOverFill"), "bar_fill", {404, 30}, Color::Bytes(120, 240, 255), 4);
+  Image* over =
+      ui::AddImage(ui::Child(scene, bar, "HealthOverFill"), "bar_fill", {404, 30}, Color::Bytes(120, 240, 255), 4);
   over->size = healthFill->size;  // over the fill, whatever size the bar has
   over->fill = FillMethod::Horizontal;
   over->fillAmount = 0;
@@ -89,8 +90,8 @@ FirstRoundHint* BuildFirstRoundHint(Scene& scene, SceneObject* canvas, RoundKind
   hint->endless = kind == RoundKind::Endless;
   hint->plate = plate;
   hint->face = ui::AddImage(plate, "panel", {1000, 140}, Color::White(), 2);
-  hint->picture = ui::AddImage(ui::Child(scene, plate, "FirstRoundHintPicture"), "scheme_pointer", {150, 100},
-                               Color::White(), 3);
+  hint->picture =
+      ui::AddImage(ui::Child(scene, plate, "FirstRoundHintPicture"), "scheme_pointer", {150, 100}, Color::White(), 3);
   hint->text = ui::AddText(ui::Child(scene, plate, "FirstRoundHintText"), "", 40, style::kText, TextAlign::Center, 4);
   hint->pointerPicture = Pictures::Find("scheme_pointer");
   hint->sticksPicture = Pictures::Find("scheme_sticks");

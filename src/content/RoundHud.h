@@ -23,9 +23,9 @@ struct RoundEndPanels {
 RoundEndPanels BuildRoundEndPanels(Scene& scene, SceneObject* canvas);
 
 struct ScoreTexts {
-  TextLabel* scoreText;            // "ScoreText", with its animation controller
-  SceneObject* newScoreTextObject;  // "NewScoreText"
-  TextLabel* lostPanelScoreText;   // "LostPanelScoreText", on the lost panel
+  TextLabel* scoreText;               // "ScoreText", with its animation controller
+  SceneObject* newScoreTextObject;    // "NewScoreText"
+  TextLabel* lostPanelScoreText;      // "LostPanelScoreText", on the lost panel
   TextLabel* lostPanelHighScoreText;  // "LostPanelHighScoreText", on the lost panel
 };
 ScoreTexts BuildScoreTexts(Scene& scene, SceneObject* canvas, SceneObject* lostPanel);

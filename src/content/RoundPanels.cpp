@@ -41,11 +41,11 @@ void WatchRow(Scene& scene, SceneObject* panel, const std::string& prefix, float
 }
 
 // A progress bar: its back and the fill image (returned), with the level numbers at its ends.
-Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix,
-                float widthPx, Handle<TextLabel>* current, Handle<TextLabel>* next) {
+Image* LevelBar(Scene& scene, SceneObject* bar, const std::string& fillName, const std::string& prefix, float widthPx,
+                Handle<TextLabel>* current, Handle<TextLabel>* next) {
   ui::AddImage(bar, "bar_back", {widthPx, 40}, Color::White(), 2);
-  Image* fill = ui::AddImage(ui::Child(scene, bar, fillName), "bar_fill", {widthPx - 16, 26},
-                             Color::Bytes(127, 230, 255), 3);
+  Image* fill =
+      ui::AddImage(ui::Child(scene, bar, fillName), "bar_fill", {widthPx - 16, 26}, Color::Bytes(127, 230, 255), 3);
   fill->fill = FillMethod::Horizontal;
   fill->fillAmount = 0;
   *current = Line(scene, bar, prefix + "CurrentLevelText", {-widthPx * 0.5f - 50, 0}, "1", 44);
@@ -64,8 +64,7 @@ void OverHud(Scene& scene, SceneObject* panel, int layer = kPanelLayer) {
   auto* w = panel ? panel->GetComponent<Widget>() : nullptr;
   if (!w) return;
   w->layer = layer;
-  ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", ui::kCoverPx,
-               {0.01f, 0.02f, 0.06f, 0.55f}, 0);
+  ui::AddImage(ui::Child(scene, panel, panel->Name() + " Dim"), "white", ui::kCoverPx, {0.01f, 0.02f, 0.06f, 0.55f}, 0);
   if (auto* face = panel->GetComponent<Image>()) menu::ClickBlocker(scene, panel, face->size / ui::Px(1.f));
 }
 
@@ -101,8 +100,8 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
     Line(scene, lostPanel, "LostTitleText", {0, 230}, endless ? "Game Over" : "Level Failed", 72);
     if (!endless) {
       SceneObject* bar = ui::Child(scene, lostPanel, "LostLevelBar", {0, 130});
-      levels->lostLevelFillImage =
-          LevelBar(scene, bar, "LostLevelFillImage", "Lost", 420, &levels->lostCurrentLeveltext, &levels->lostNextLeveltext);
+      levels->lostLevelFillImage = LevelBar(scene, bar, "LostLevelFillImage", "Lost", 420,
+                                            &levels->lostCurrentLeveltext, &levels->lostNextLeveltext);
       levels->lostLevelPercentageText = Line(scene, bar, "LostLevelPercentageText", {0, -50}, "0%", 40);
     }
     Line(scene, lostPanel, "LostEarnedMoneyCaption", {0, -60}, "Money earned", 34, Color::Bytes(200, 210, 230));
@@ -124,8 +123,8 @@ void BuildRoundPanels(Scene& scene, SceneObject* canvas, RoundKind kind) {
   }
 
   if (wonPanel) {
-    levels->passedLevelText = Line(scene, wonPanel, "PassedLevelText", {0, 210}, "Level 1 Passed", 80,
-                                   Color::Bytes(92, 240, 138));
+    levels->passedLevelText =
+        Line(scene, wonPanel, "PassedLevelText", {0, 210}, "Level 1 Passed", 80, Color::Bytes(92, 240, 138));
     levels->wonEarnedMoneyText =
         Line(scene, wonPanel, "WonEarnedMoneyText", {0, 70}, "+0", 72, Color::Bytes(255, 215, 64));
     levels->wonMoneyAmountText = Line(scene, wonPanel, "WonMoneyAmountText", {0, -30}, "Your Money : 0", 48);

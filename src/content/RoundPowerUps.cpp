@@ -112,12 +112,10 @@ void BuildPowerUps(Scene& scene, SceneObject* canvas) {
   };
   PowerButton shieldB = MakePowerButton(scene, canvas, "ShieldButton", "icon_shield", Color::Bytes(62, 242, 255),
                                         pressed(&PowerUps::ShieldButton, p, &PowerUps::shieldButtonCounter));
-  PowerButton rocketsB =
-      MakePowerButton(scene, canvas, "RocketsButton", "icon_rockets", Color::Bytes(255, 140, 40),
-                      pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
-  PowerButton freezeB =
-      MakePowerButton(scene, canvas, "FreezingButton", "icon_freeze", Color::Bytes(150, 220, 255),
-                      pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
+  PowerButton rocketsB = MakePowerButton(scene, canvas, "RocketsButton", "icon_rockets", Color::Bytes(255, 140, 40),
+                                         pressed(&PowerUps::RocketsPowerUpButton, p, &PowerUps::rocketsButtonCounter));
+  PowerButton freezeB = MakePowerButton(scene, canvas, "FreezingButton", "icon_freeze", Color::Bytes(150, 220, 255),
+                                        pressed(&PowerUps::FreezingButton, p, &PowerUps::freezingButtonCounter));
   p->shieldButton = shieldB.button;
   p->shieldImage = shieldB.gauge;
   p->rocketsButton = rocketsB.button;

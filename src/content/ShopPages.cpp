@@ -33,7 +33,6 @@ constexpr float kPagesArrowX = 553;  // next on the right, back on the left
 static_assert(kSlotX + kSlotButtonPx.x / 2 + style::kGapPx <= kPagesArrowX - menu::kPageArrowPx.x / 2,
               "an upgrade button keeps a gap from the page arrow beside it");
 
-
 TextLabel* CaptionOf(SceneObject* button) {
   for (SceneObject* c : button->Children())
     if (auto* t = c->GetComponent<TextLabel>()) return t;
@@ -42,7 +41,7 @@ TextLabel* CaptionOf(SceneObject* button) {
 
 // What tells the two tracks apart on a page.
 struct TrackLook {
-  const char* key;    // "FR" or "HT", as in the routine names
+  const char* key;  // "FR" or "HT", as in the routine names
   const char* title;
   float x;
   Color bar;

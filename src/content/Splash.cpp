@@ -25,7 +25,8 @@ void BuildSplash(Scene& scene) {
   ui::AddText(title, "ARENA", style::kTitlePx, style::kAccent, TextAlign::Center, 6)->bold = true;
   SceneObject* words = ui::Anchored(scene, canvas, "SplashWords", ui::kCenter, {0, -230});
   menu::Line(scene, words, "LoadingText", {0, 0}, "Loading", style::kHeadingPx, style::kText);
-  menu::Line(scene, words, "ReloadHint", {0, -80}, "tap to flip the ship while the game loads", style::kCaptionPx, style::kTextSoft);
+  menu::Line(scene, words, "ReloadHint", {0, -80}, "tap to flip the ship while the game loads", style::kCaptionPx,
+             style::kTextSoft);
 
   // The ship rests where the reload puts its picture back; a press flips a copy of it down.
   SceneObject* shooter = scene.CreateObject("FirstLoadingShooter");

@@ -20,12 +20,12 @@
 #include "menus/StartSceneAdsManager.h"
 #include "menus/StartSceneCanvas.h"
 #include "menus/StatsPanel.h"
-#include "menus/WatchOffer.h"
-#include "platform/Watching.h"
 #include "menus/VolumeSlider.h"
+#include "menus/WatchOffer.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Prefs.h"
+#include "platform/Watching.h"
 #include "round/MoneyScript.h"
 #include "state/FeelSettings.h"
 #include "state/GameTags.h"
@@ -122,7 +122,8 @@ void BuildStartScene(Scene& scene) {
     // text, then the middle of the line left out.
     constexpr float kWidthPx = 1400, kCharWidth = 0.55f;  // a character's width, in line heights
     const size_t fits = static_cast<size_t>(kWidthPx / (kCharWidth * style::kMinTextPx));
-    if (notice.size() > fits) notice = notice.substr(0, fits / 2 - 2) + "..." + notice.substr(notice.size() - fits / 2 + 1);
+    if (notice.size() > fits)
+      notice = notice.substr(0, fits / 2 - 2) + "..." + notice.substr(notice.size() - fits / 2 + 1);
     const float heightPx = std::clamp(kWidthPx / (kCharWidth * static_cast<float>(notice.size())),
                                       static_cast<float>(style::kMinTextPx), static_cast<float>(style::kCaptionPx));
     SceneObject* line = ui::Anchored(scene, canvas, "SaveNotice", ui::kBottom, {0, style::kEdgePx});
@@ -220,8 +221,7 @@ void BuildStartScene(Scene& scene) {
     ui::AddImage(ui::Child(scene, controlsPage, std::string(name) + "Picture", {x, 90}), picture, {360, 240},
                  Color::White(), 6);
     menu::WideButton(scene, controlsPage, name, {x, -120}, caption, "button_plain", Bound(opts, fn));
-    return Line(scene, controlsPage, std::string(name) + "Hint", {x, -222}, hint, style::kCaptionPx,
-                style::kTextSoft);
+    return Line(scene, controlsPage, std::string(name) + "Hint", {x, -222}, hint, style::kCaptionPx, style::kTextSoft);
   };
   scheme("FirstControllsButton", -kSchemeX, "scheme_pointer", "Pointer", "the ship turns to the pointer",
          &OptionsScript::FirstControllsFunction);
@@ -232,8 +232,8 @@ void BuildStartScene(Scene& scene) {
   // The bottom row, clear of the back button in the corner: a switch, and the way to the other
   // page, which stands in the same place on both pages.
   constexpr Vec2 kRowSwitchPx{560, style::kMinTargetPx}, kPageButtonPx{460, style::kMinTargetPx};
-  constexpr float kBottomY = -340, kPageX = 620 - kPageButtonPx.x / 2, kRowSwitchX = kPageX - kPageButtonPx.x / 2 -
-                                                                                     style::kGapPx - kRowSwitchPx.x / 2;
+  constexpr float kBottomY = -340, kPageX = 620 - kPageButtonPx.x / 2,
+                  kRowSwitchX = kPageX - kPageButtonPx.x / 2 - style::kGapPx - kRowSwitchPx.x / 2;
   auto toggle = [&](SceneObject* page, const char* name, Vec2 at, Vec2 size, void (OptionsScript::*fn)()) {
     SceneObject* b = menu::WideButton(scene, page, name, at, "", "button_plain", Bound(opts, fn), size);
     SceneObject* label = ui::Child(scene, b, std::string(name) + " Text");
@@ -260,14 +260,16 @@ void BuildStartScene(Scene& scene) {
                                           "button_plain_narrow", Bound(opts, down), {kStepButton, kStepButton});
     SceneObject* plus = menu::WideButton(scene, soundPage, n + "VolumeUpButton", {-kColumnX + stepX, y}, "+",
                                          "button_plain_narrow", Bound(opts, up), {kStepButton, kStepButton});
-    for (SceneObject* b : {minus, plus}) b->FindChild(b->Name() + " Text")->GetComponent<TextLabel>()->size = ui::Px(80);
+    for (SceneObject* b : {minus, plus})
+      b->FindChild(b->Name() + " Text")->GetComponent<TextLabel>()->size = ui::Px(80);
     // The bar: a catcher as tall as a thumb over its track, the filled part and the knob.
     SceneObject* track = ui::Child(scene, soundPage, n + "VolumeBar", {-kColumnX, y});
     ui::AddImage(track, "bar_back", {kTrackW, 40}, Color::White(), 5);
     auto* catcher = track->AddComponent<Button>();
     catcher->interactable = false;
     catcher->hitSize = ui::Px(Vec2{kTrackW + style::kGapPx, kStepButton});
-    Image* fill = ui::AddImage(ui::Child(scene, track, n + "VolumeFill"), "bar_fill", {kTrackW - 8, 28}, style::kAccent, 6);
+    Image* fill =
+        ui::AddImage(ui::Child(scene, track, n + "VolumeFill"), "bar_fill", {kTrackW - 8, 28}, style::kAccent, 6);
     fill->fill = FillMethod::Horizontal;
     SceneObject* knob = ui::Child(scene, track, n + "VolumeKnob");
     ui::AddImage(knob, "slider_knob", {64, 64}, Color::White(), 7);

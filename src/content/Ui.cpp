@@ -48,8 +48,7 @@ Image* AddImage(SceneObject* obj, const std::string& picture, Vec2 sizePx, Color
   return img;
 }
 
-TextLabel* AddText(SceneObject* obj, const std::string& text, float heightPx, Color color, TextAlign align,
-                   int order) {
+TextLabel* AddText(SceneObject* obj, const std::string& text, float heightPx, Color color, TextAlign align, int order) {
   auto* t = obj->AddComponent<TextLabel>();
   t->text = text;
   t->size = Px(heightPx);
@@ -89,8 +88,8 @@ SceneObject* MakePanel(Scene& scene, SceneObject* canvas, const std::string& nam
 void PanelFace(Scene& scene, SceneObject* panel, Vec2 sizePx, const std::string& title) {
   AddImage(panel, "panel", sizePx, Color::White(), 1);
   if (!title.empty()) {
-    SceneObject* t =
-        Child(scene, panel, panel->Name() + " Title", {0, sizePx.y * 0.5f - style::kPanelPadPx - style::kHeadingPx / 2});
+    SceneObject* t = Child(scene, panel, panel->Name() + " Title",
+                           {0, sizePx.y * 0.5f - style::kPanelPadPx - style::kHeadingPx / 2});
     AddText(t, title, style::kHeadingPx, style::kText, TextAlign::Center, 6);
   }
 }

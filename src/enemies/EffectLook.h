@@ -7,9 +7,9 @@
 
 class EffectLook : public Behaviour {
  public:
-  float grow = 0;     // added scale per second
-  float rise = 0;     // world units risen over the whole life, fast at first, easing out
-  float popIn = 0;    // seconds to swell from 60 % to full size
+  float grow = 0;   // added scale per second
+  float rise = 0;   // world units risen over the whole life, fast at first, easing out
+  float popIn = 0;  // seconds to swell from 60 % to full size
   float fadeAfter = 0.4f;
   float life = 1;
   // The tint the picture reaches as it fades out: a blast cools toward red instead of greying.

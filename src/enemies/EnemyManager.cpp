@@ -35,8 +35,7 @@ void EnemyManager::ShootingEnemyShoot(Vec3 pos) {
   Destroy(copy, 1);
 }
 
-void EnemyManager::FireEnemyFiring(SceneObject* firePlaceOne, SceneObject* firePlaceThree,
-                                   SceneObject* firePlaceFive) {
+void EnemyManager::FireEnemyFiring(SceneObject* firePlaceOne, SceneObject* firePlaceThree, SceneObject* firePlaceFive) {
   Instantiate(firingEnemyBullet, firePlaceOne->Position(), 0);
   Instantiate(firingEnemyBullet, firePlaceThree->Position(), 0);
   Instantiate(firingEnemyBullet, firePlaceFive->Position(), 0);

@@ -7,7 +7,8 @@
 #include "platform/Time.h"
 
 void SnowFall::Start() {
-  for (SceneObject* f : Object().Children()) flakes_.push_back({f, scatter_.Range(0.6f, 1.4f), scatter_.Range(0.f, 6.28f)});
+  for (SceneObject* f : Object().Children())
+    flakes_.push_back({f, scatter_.Range(0.6f, 1.4f), scatter_.Range(0.f, 6.28f)});
 }
 
 void SnowFall::Update() {

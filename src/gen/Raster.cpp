@@ -203,8 +203,7 @@ std::vector<P> Closed(std::vector<P> a) {
   return a;
 }
 Strokes SixStrokes() {
-  return {Closed(ArcPoints({0.31f, 0.68f}, 0.27f, 0, 360, 48)),
-          ArcPoints({0.62f, 0.68f}, 0.58f, 246, 180, 24)};
+  return {Closed(ArcPoints({0.31f, 0.68f}, 0.27f, 0, 360, 48)), ArcPoints({0.62f, 0.68f}, 0.58f, 246, 180, 24)};
 }
 }  // namespace
 
@@ -344,8 +343,7 @@ Mask Coverage(const Shape& s, int w, int h) {
   };
   for (int y = ry0; y < ry1; ++y) {
     while (next < edges.size() && edges[next].ya < y + 1) active.push_back(&edges[next++]);
-    active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->yb <= y; }),
-                 active.end());
+    active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->yb <= y; }), active.end());
     std::fill(acc.begin() + bx0, acc.begin() + bx1 + 1, 0.f);
     std::fill(diff.begin() + bx0, diff.begin() + bx1 + 1, 0.f);
     for (int sub = 0; sub < kSubScanlines; ++sub) {
@@ -494,7 +492,9 @@ Paint Radial(P centre, float radius, std::vector<Stop> stops) {
   return p;
 }
 
-Paint Radial(P centre, float radius, Rgba inner, Rgba outer) { return Radial(centre, radius, {{0, inner}, {1, outer}}); }
+Paint Radial(P centre, float radius, Rgba inner, Rgba outer) {
+  return Radial(centre, radius, {{0, inner}, {1, outer}});
+}
 
 // ---- canvas ---------------------------------------------------------------------------------
 

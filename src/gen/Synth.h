@@ -31,17 +31,17 @@ class Noise {
 
 struct Voice {
   Wave wave = Wave::Square;
-  float freq = 440;      // Hz at the start
-  float slide = 0;       // octaves per second (negative falls)
-  float minFreq = 20;    // the slide stops here
-  float duty = 0.5f;     // square only
+  float freq = 440;                                       // Hz at the start
+  float slide = 0;                                        // octaves per second (negative falls)
+  float minFreq = 20;                                     // the slide stops here
+  float duty = 0.5f;                                      // square only
   float attack = 0.005f, sustain = 0.05f, decay = 0.15f;  // seconds
-  float punch = 0;       // extra level at the start of the sustain, fading over it
-  float vibratoDepth = 0, vibratoHz = 6;  // depth in semitones
-  float lowpass = 0;     // cutoff Hz at the start, 0 = off
-  float lowpassSlide = 0;  // octaves per second
+  float punch = 0;                                        // extra level at the start of the sustain, fading over it
+  float vibratoDepth = 0, vibratoHz = 6;                  // depth in semitones
+  float lowpass = 0;                                      // cutoff Hz at the start, 0 = off
+  float lowpassSlide = 0;                                 // octaves per second
   float volume = 1;
-  float delay = 0;       // seconds of silence before the voice starts
+  float delay = 0;  // seconds of silence before the voice starts
   uint32_t seed = 1;
 
   float Seconds() const { return delay + attack + sustain + decay; }

@@ -13,7 +13,7 @@ class FirstLoadingShooter : public Behaviour {
   static const RoutineTable<FirstLoadingShooter> kRoutines;
 
   static constexpr float kReloadSeconds = 0.5f;
-  static constexpr Vec2 kSlideTo{-0.067f, -0.291f};       // where the picture slides to
+  static constexpr Vec2 kSlideTo{-0.067f, -0.291f};        // where the picture slides to
   static constexpr Vec3 kRestPosition{-0.04f, 0.303f, 0};  // and where it is put back
   static constexpr float kRestScale = 1.004425f;
 

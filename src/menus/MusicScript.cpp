@@ -66,8 +66,6 @@ void MusicScript::OnApplicationPause(bool paused) {
 
 void MusicScript::MusicButton() {
   inBackground_ = false;  // a press means the player is here, whatever the focus events said
-  if (MusicScriptStatics::musicFloat == 0)
-    MusicScriptStatics::musicFloat = 1;
-  else if (MusicScriptStatics::musicFloat == 1)
-    MusicScriptStatics::musicFloat = 0;
+  if (MusicScriptStatics::musicFloat == 0) MusicScriptStatics::musicFloat = 1;
+  else if (MusicScriptStatics::musicFloat == 1) MusicScriptStatics::musicFloat = 0;
 }

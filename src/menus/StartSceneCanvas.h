@@ -4,8 +4,8 @@
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
-#include "platform/Routines.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "platform/Template.h"
 #include "state/StartSceneCanvasStatics.h"
 

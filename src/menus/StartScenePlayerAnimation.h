@@ -13,7 +13,7 @@
 
 class StartScenePlayerAnimation : public Behaviour {
  public:
-  static constexpr float kTargetHalfWidth = 15;         // x of a target in [-15, 15]
+  static constexpr float kTargetHalfWidth = 15;             // x of a target in [-15, 15]
   static constexpr int kTargetLowY = -8, kTargetHighY = 8;  // y a whole number in [-8, 8)
   static constexpr float kRetargetSeconds = 2;
   static constexpr float kApproach = 1.2f;  // share of the distance to the target per second

@@ -33,8 +33,7 @@ void VolumeSlider::Step(int tenths) { SetValue(Value() + tenths); }
 
 void VolumeSlider::Update() {
   InputState& in = Input::State();
-  if (in.pointerPressed && track && Engine::Exists())
-    dragging_ = Engine::Get().ButtonAt(in.pointer) == track.Get();
+  if (in.pointerPressed && track && Engine::Exists()) dragging_ = Engine::Get().ButtonAt(in.pointer) == track.Get();
   if (!in.pointerHeld) dragging_ = false;
   if (dragging_ && track) {
     const Vec3 at = Camera::ScreenToWorldPoint({in.pointer.x, in.pointer.y, 0});

@@ -17,12 +17,12 @@ class TextLabel;
 class VolumeSlider : public Behaviour {
  public:
   const feel_settings::Setting* setting = nullptr;
-  Handle<Button> track;      // the bar's catcher: a press on it starts a drag
-  Handle<Image> fill;        // the bar's filled part, horizontal from the left
-  ObjectHandle knob;         // rides on the bar at the value
-  Handle<TextLabel> caption; // "Music 70 %"
-  std::string name;          // "Music"
-  float trackWidth = 0;      // world units at the bar's own scale: the span the knob travels
+  Handle<Button> track;        // the bar's catcher: a press on it starts a drag
+  Handle<Image> fill;          // the bar's filled part, horizontal from the left
+  ObjectHandle knob;           // rides on the bar at the value
+  Handle<TextLabel> caption;   // "Music 70 %"
+  std::string name;            // "Music"
+  float trackWidth = 0;        // world units at the bar's own scale: the span the knob travels
   Handle<AudioSource> sample;  // played at each change of a drag (the effects' click), or none
 
   int Value() const;

@@ -113,9 +113,9 @@ class ClipMaker {
     making_ = true;
     stop_.store(false);
     onThread_ = onThread && Sounds::kThreads;
-    if (onThread_) worker_ = std::thread([this] {
-        while (!stop_.load(std::memory_order_relaxed) && Piece()) {
-        }
+    if (onThread_)
+      worker_ = std::thread([this] {
+        while (!stop_.load(std::memory_order_relaxed) && Piece()) {}
       });
   }
   void NextPiece() {
@@ -151,8 +151,7 @@ ClipMaker& Maker() {
 }  // namespace
 
 SoundClip FinishSoundJob(SoundJob& job) {
-  while (!job.Advance()) {
-  }
+  while (!job.Advance()) {}
   return job.Take();
 }
 
@@ -242,11 +241,11 @@ const SoundClip& Sounds::Get(const std::string& name) {
   auto it = SoundTable().find(name);
   if (it == SoundTable().end()) return empty;
   if (auto& pieced = it->second.pieced) {
-    while (!pieced->Advance()) {
-    }
+    while (!pieced->Advance()) {}
     return pieced->clip;
   }
-  if (!it->second.clip) it->second.clip = std::make_unique<SoundClip>(it->second.generate ? it->second.generate() : SoundClip{});
+  if (!it->second.clip)
+    it->second.clip = std::make_unique<SoundClip>(it->second.generate ? it->second.generate() : SoundClip{});
   return *it->second.clip;
 }
 

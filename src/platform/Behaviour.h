@@ -42,13 +42,15 @@ class Behaviour : public Component {
   template <class T>
   void InvokeRepeating(const std::string& name, void (T::*fn)(), float delay, float period) {
     T* self = static_cast<T*>(this);
-    InvokeRepeating(name, [self, fn] { (self->*fn)(); }, delay, period);
+    InvokeRepeating(
+        name, [self, fn] { (self->*fn)(); }, delay, period);
   }
   void Invoke(const std::string& name, std::function<void()> fn, float delay);
   template <class T>
   void Invoke(const std::string& name, void (T::*fn)(), float delay) {
     T* self = static_cast<T*>(this);
-    Invoke(name, [self, fn] { (self->*fn)(); }, delay);
+    Invoke(
+        name, [self, fn] { (self->*fn)(); }, delay);
   }
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
@@ -86,8 +88,7 @@ constexpr unsigned MomentsOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kMomentUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kMomentFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kMomentLateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(SceneObject&)>)
-    m |= kMomentTrigger;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(SceneObject&)>) m |= kMomentTrigger;
   return m;
 }
 

@@ -99,8 +99,7 @@ class Camera {
   }
   static Vec3 WorldToScreenPoint(Vec3 world) {
     const float ppu = PixelsPerUnit();
-    return {(world.x - position.x) * ppu + W() * 0.5f, (world.y - position.y) * ppu + H() * 0.5f,
-            world.z - position.z};
+    return {(world.x - position.x) * ppu + W() * 0.5f, (world.y - position.y) * ppu + H() * 0.5f, world.z - position.z};
   }
 
  private:

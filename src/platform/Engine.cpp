@@ -173,11 +173,13 @@ void Engine::LogRefusedClick(const std::string& routine, const char* reason) {
 // a power-up): a finger that comes down on a button holds it and clicks it when it lifts over it.
 void Engine::HandleFingerPresses(InputState& in) {
   std::erase_if(fingerPresses_, [&](const auto& press) {
-    return std::none_of(in.touches.begin(), in.touches.end(), [&](const Touch& t) { return t.fingerId == press.first; });
+    return std::none_of(in.touches.begin(), in.touches.end(),
+                        [&](const Touch& t) { return t.fingerId == press.first; });
   });
   for (Touch& t : in.touches) {
     auto find = [&] {
-      return std::find_if(fingerPresses_.begin(), fingerPresses_.end(), [&](const auto& p) { return p.first == t.fingerId; });
+      return std::find_if(fingerPresses_.begin(), fingerPresses_.end(),
+                          [&](const auto& p) { return p.first == t.fingerId; });
     };
     if (t.phase == TouchPhase::Began) {
       // One search answers both: whether the finger is the button's, and which button it holds.

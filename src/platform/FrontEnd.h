@@ -7,8 +7,8 @@
 class Renderer;
 
 struct FrontEndOptions {
-  bool headless = false;   // no window: an offscreen software surface for screenshots only
-  bool audio = true;       // open the sound device
+  bool headless = false;  // no window: an offscreen software surface for screenshots only
+  bool audio = true;      // open the sound device
   int width = 1280;
   int height = 720;
   bool fullscreen = false;  // the window covers its whole display

@@ -7,7 +7,8 @@ void InputState::BeginFrame() {
   pointerPressed = pointerReleased = false;
   focusLost = focusGained = false;
   std::fill(std::begin(keyPressed), std::end(keyPressed), false);
-  std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches)
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
 }
@@ -27,7 +28,8 @@ Key KeyForPad(PadButton b) {
 }
 
 int Input::TouchCount() {
-  return static_cast<int>(std::count_if(state_.touches.begin(), state_.touches.end(), [](const Touch& t) { return !t.onButton; }));
+  return static_cast<int>(
+      std::count_if(state_.touches.begin(), state_.touches.end(), [](const Touch& t) { return !t.onButton; }));
 }
 
 Touch Input::GetTouch(int i) {

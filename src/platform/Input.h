@@ -12,7 +12,7 @@ struct Touch {
   int fingerId = 0;
   Vec2 position{};  // pixels, origin at the bottom left
   TouchPhase phase = TouchPhase::Began;
-  bool onButton = false;  // it came down on a button: the button's until it lifts
+  bool onButton = false;       // it came down on a button: the button's until it lifts
   bool drivesPointer = false;  // the first finger down, which the pointer follows
 };
 

@@ -151,7 +151,8 @@ bool KeyFocus::Settled(const std::vector<Button*>& reach) {
 }
 
 void KeyFocus::TakeInput(InputState& in) {
-  bool pointerUsed = in.pointerPressed || (havePointer_ && (in.pointer.x != lastPointer_.x || in.pointer.y != lastPointer_.y));
+  bool pointerUsed = in.pointerPressed ||
+                     (havePointer_ && (in.pointer.x != lastPointer_.x || in.pointer.y != lastPointer_.y));
   for (const Touch& t : in.touches) pointerUsed = pointerUsed || t.phase == TouchPhase::Began;
   lastPointer_ = in.pointer;
   havePointer_ = true;

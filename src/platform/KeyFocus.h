@@ -25,7 +25,7 @@ struct FocusRing {
   bool shown = false;
   int layer = 0;
   Vec2 centre{};
-  Vec2 size{};  // world units, the button's with the margin on each side
+  Vec2 size{};            // world units, the button's with the margin on each side
   PictureId picture = 0;  // square: its quarters are the corners, its middle stretches along the edges
   Color color = Color::White();
 };
@@ -64,13 +64,13 @@ class KeyFocus {
   static bool Settled(const std::vector<Button*>& reach);
 
   static inline Handle<Button> focused_;
-  static inline bool keys_ = false;       // the player is on the keys (a key came after the last pointer use)
-  static inline bool wakeOnOpen_ = false; // a key with nothing in reach: show the ring if that key opened a screen
-  static inline Vec2 anchor_{};           // where the focus was when the player last acted
+  static inline bool keys_ = false;        // the player is on the keys (a key came after the last pointer use)
+  static inline bool wakeOnOpen_ = false;  // a key with nothing in reach: show the ring if that key opened a screen
+  static inline Vec2 anchor_{};            // where the focus was when the player last acted
   static inline bool havePointer_ = false;
   static inline Vec2 lastPointer_{};
   static inline std::vector<Handle<Button>> covered_;  // focused buttons a screen came over, latest last
-  static inline bool settling_ = false;  // the focused button went with its page: wait for it to stop
+  static inline bool settling_ = false;                // the focused button went with its page: wait for it to stop
   static inline std::vector<std::pair<uint64_t, Vec2>> layout_;  // where the buttons in reach stood
   static inline Ring ring_;
   static inline uint64_t ringOn_ = 0;  // the object the ring was drawn on

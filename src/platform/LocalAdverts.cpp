@@ -34,7 +34,8 @@ LocalAdverts* LocalAdverts::Current() { return dynamic_cast<LocalAdverts*>(&Adve
 
 void LocalAdverts::Initialize(const std::string& gameId, bool testMode) {
   if (!AdvertSettings::ValidGameId(gameId)) {
-    Engine::Log("the advert service refuses the game identifier \"" + gameId + "\" (it takes seven digits); no adverts");
+    Engine::Log("the advert service refuses the game identifier \"" + gameId +
+                "\" (it takes seven digits); no adverts");
     initialized_ = false;
     return;
   }

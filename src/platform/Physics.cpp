@@ -91,8 +91,7 @@ bool PhysicsWorld::BodyPlacement(const SceneObject* obj, Vec2& position, float& 
 void PhysicsWorld::ReportNonFinite(const SceneObject& obj) {
   if (reportedNonFinite_) return;
   reportedNonFinite_ = true;
-  std::fprintf(stderr,
-               "physics: \"%s\" was given a place that is not a finite number; refused (reported once)\n",
+  std::fprintf(stderr, "physics: \"%s\" was given a place that is not a finite number; refused (reported once)\n",
                obj.Name().c_str());
 }
 
@@ -242,18 +241,19 @@ void PhysicsWorld::Gather() {
       e.maxX = w.center.x + s.half.x;
       e.minY = w.center.y - s.half.y;
       e.maxY = w.center.y + s.half.y;
-    } else for (const Shape& s : body.shapes) {
-      const Placed& w = placed_[np++] = Placed{p + Turn(s.offset, axis), s.half, axis, s.circle};
-      float ex = s.half.x, ey = s.half.y;
-      if (!s.circle) {
-        ex = std::fabs(axis.x) * s.half.x + std::fabs(axis.y) * s.half.y;
-        ey = std::fabs(axis.y) * s.half.x + std::fabs(axis.x) * s.half.y;
+    } else
+      for (const Shape& s : body.shapes) {
+        const Placed& w = placed_[np++] = Placed{p + Turn(s.offset, axis), s.half, axis, s.circle};
+        float ex = s.half.x, ey = s.half.y;
+        if (!s.circle) {
+          ex = std::fabs(axis.x) * s.half.x + std::fabs(axis.y) * s.half.y;
+          ey = std::fabs(axis.y) * s.half.x + std::fabs(axis.x) * s.half.y;
+        }
+        e.minX = std::min(e.minX, w.center.x - ex);
+        e.maxX = std::max(e.maxX, w.center.x + ex);
+        e.minY = std::min(e.minY, w.center.y - ey);
+        e.maxY = std::max(e.maxY, w.center.y + ey);
       }
-      e.minX = std::min(e.minX, w.center.x - ex);
-      e.maxX = std::max(e.maxX, w.center.x + ex);
-      e.minY = std::min(e.minY, w.center.y - ey);
-      e.maxY = std::max(e.maxY, w.center.y + ey);
-    }
     if (!std::isfinite(e.minX) || !std::isfinite(e.maxX) || !std::isfinite(e.minY) || !std::isfinite(e.maxY)) {
       ReportNonFinite(*obj);
       np = e.firstShape;
@@ -373,7 +373,6 @@ bool PhysicsWorld::Holds(const std::vector<PairKey>& set, PairKey key) {
   return false;
 }
 
-
 namespace {
 bool CircleBox(Vec2 c, float r, const Vec2& center, const Vec2& half, const Vec2& axis) {
   const Vec2 d = c - center;
@@ -420,7 +419,6 @@ bool PhysicsWorld::ShapesTouch(const Entry& a, const Entry& b) const {
   }
   return false;
 }
-
 
 void Rigidbody::MovePosition(Vec2 p) {
   if (!Finite(p)) {

@@ -48,7 +48,7 @@ void* Allocate(std::size_t size) {
   const std::size_t bytes = (c + 1) * kGrain;
   if (lists.left < bytes) {
     // The rest of the old chunk is too small for this class; it is left unused.
-    lists.chunk = static_cast<char*>(::operator new(kChunkBytes, std::align_val_t{kGrain}));
+    lists.chunk = static_cast<char*>(::operator new (kChunkBytes, std::align_val_t{kGrain}));
     lists.left = kChunkBytes;
   }
   void* block = lists.chunk;

@@ -21,15 +21,17 @@ struct Allocator {
   T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
   template <class U>
-  bool operator==(const Allocator<U>&) const { return true; }
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
 };
 }  // namespace pool
 
 // What a class adds to have its objects, and those of every class derived from it, kept in the pool.
-#define ARENA_POOLED                                                                              \
-  static void* operator new(std::size_t size) { return pool::Allocate(size); }                  \
-  static void operator delete(void* block, std::size_t size) noexcept { pool::Free(block, size); } \
+#define ARENA_POOLED                                                                                          \
+  static void* operator new(std::size_t size) { return pool::Allocate(size); }                                \
+  static void operator delete(void* block, std::size_t size) noexcept { pool::Free(block, size); }            \
   static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); } \
-  static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {        \
-    ::operator delete(block, align);                                                              \
+  static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {                    \
+    ::operator delete(block, align);                                                                          \
   }

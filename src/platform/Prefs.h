@@ -2,12 +2,12 @@
 // Writes update memory only; the store commits to its file on its own schedule, off the frame
 // thread, by write-temp, flush, rename.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
-#include <cstdint>
 
 class PlayerPrefs {
  public:

@@ -212,8 +212,8 @@ std::string BaseOf(const std::string& path) {
 
 // The short codes of the tiny names, for the suffixes the store uses.
 std::string TinySuffix(const std::string& suffix) {
-  for (auto [from, to] : {std::pair{".bak.tmp-", "bt"}, {".tmp-", "t"}, {".bak", "b"}, {".lock", "l"},
-                          {".damaged-", "d"}})
+  for (auto [from, to] :
+       {std::pair{".bak.tmp-", "bt"}, {".tmp-", "t"}, {".bak", "b"}, {".lock", "l"}, {".damaged-", "d"}})
     if (suffix.rfind(from, 0) == 0) return to + suffix.substr(std::strlen(from));
   return suffix;
 }
@@ -393,7 +393,8 @@ bool Parse(std::string_view text, Entries& out, std::string& error) {
     Value v;
     if (line[0] == 'i') {
       int64_t iv = 0;
-      if (!ParseDecimal(valueText, INT32_MIN, INT32_MAX, iv)) return bad("has an int value that is not a 32-bit integer");
+      if (!ParseDecimal(valueText, INT32_MIN, INT32_MAX, iv))
+        return bad("has an int value that is not a 32-bit integer");
       v.bits = uint32_t(int32_t(iv));
       v.isFloat = false;
     } else if (line[0] == 'f') {

@@ -84,7 +84,7 @@ enum class LockStatus { Held, Busy, Foreign, Unavailable };
 struct Lock {
   LockStatus status = LockStatus::Unavailable;
   int fd = -1;
-  std::string detail;  // Foreign and Unavailable: why
+  std::string detail;         // Foreign and Unavailable: why
   uint64_t dev = 0, ino = 0;  // Held: the file locked
 };
 Lock AcquireLock(const std::string& path);

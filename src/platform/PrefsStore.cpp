@@ -1,5 +1,7 @@
 #include "platform/PrefsStore.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,8 +15,6 @@
 #include <vector>
 
 #include "platform/Engine.h"
-
-#include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -98,7 +98,7 @@ class PrefsStore::Writer {
   struct Job {
     std::string path;
     std::string tag;
-    prefs_file::Entries entries;                         // every key written this session
+    prefs_file::Entries entries;                        // every key written this session
     std::shared_ptr<const prefs_file::Entries> loaded;  // the rest come from the file as opened
     uint64_t seq = 0;
   };
@@ -143,8 +143,7 @@ class PrefsStore::Writer {
 #endif
     std::lock_guard lock(m_);
     if (ok) {
-      if (failed_.load(std::memory_order_relaxed))
-        Report("prefs: saving to " + Quoted(job.path) + " works again");
+      if (failed_.load(std::memory_order_relaxed)) Report("prefs: saving to " + Quoted(job.path) + " works again");
       lastError_.clear();
     } else if (error != lastError_) {
       Report("prefs: could not save to " + Quoted(job.path) + ": " + error + " (will retry)");
@@ -360,8 +359,10 @@ bool PrefsStore::EnsureLock(bool createFolder) {
     case LockStatus::Busy:
       blocked_ = true;
       blockedReason_ = "another running copy of the game is using it";
-      Engine::Log("prefs: " + (lost ? removed + ", and another running copy of the game has taken it; saving nothing more this session"
-                                    : Quoted(path_) + " is in use by another running copy of the game" + stop));
+      Engine::Log(
+          "prefs: " +
+          (lost ? removed + ", and another running copy of the game has taken it; saving nothing more this session"
+                : Quoted(path_) + " is in use by another running copy of the game" + stop));
       return false;
     case LockStatus::Foreign:
       blocked_ = true;
@@ -369,8 +370,7 @@ bool PrefsStore::EnsureLock(bool createFolder) {
       Engine::Log("prefs: " + (lost ? removed + " and " : std::string()) + lock_.detail + ": " + Quoted(path_) +
                   " may be in use by something else" + stop);
       return false;
-    case LockStatus::Unavailable:
-      break;
+    case LockStatus::Unavailable: break;
   }
   // No locking on this file system: the commits still replace the file whole, one at a time.
   if (!noLocksSaid_) {
@@ -399,8 +399,7 @@ void PrefsStore::Open(const std::string& path) {
   }
   const std::string bakPath = prefs_file::SidePath(path_, ".bak");
   if (refusal.empty()) {
-    if (std::string kind = prefs_file::NotRegularKind(path_); !kind.empty())
-      refusal = Quoted(path_) + " is " + kind;
+    if (std::string kind = prefs_file::NotRegularKind(path_); !kind.empty()) refusal = Quoted(path_) + " is " + kind;
     else if (std::string bakKind = prefs_file::NotRegularKind(bakPath); !bakKind.empty())
       refusal = "its backup " + Quoted(bakPath) + " is " + bakKind;
   }

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/PrefsFile.h"
 
@@ -105,7 +105,7 @@ class PrefsStore {
   void Recover(prefs_file::LoadResult& main);
 
   Map values_;
-  std::vector<const Map::value_type*> written_;  // the slots marked written, in the order of writing
+  std::vector<const Map::value_type*> written_;        // the slots marked written, in the order of writing
   std::shared_ptr<const prefs_file::Entries> loaded_;  // the file's entries as opened
   std::function<void()> beforeCommit_;
   bool inBeforeCommit_ = false;

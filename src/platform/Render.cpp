@@ -58,8 +58,8 @@ void Widget::Place() {
   Vec3 s{1, 1, 1};
   if (const SceneObject* parent = o.Parent()) s = parent->LossyScale();
   const Rect safe = Camera::SafeArea();
-  const Vec3 p{safe.xmin + anchor.x * safe.Width() + offset.x * s.x, safe.ymin + anchor.y * safe.Height() + offset.y * s.y,
-               at.z};
+  const Vec3 p{safe.xmin + anchor.x * safe.Width() + offset.x * s.x,
+               safe.ymin + anchor.y * safe.Height() + offset.y * s.y, at.z};
   if (!(at == p)) o.SetPosition(p);
 }
 

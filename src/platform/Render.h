@@ -6,8 +6,8 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
-#include "platform/Routines.h"
 #include "platform/Math.h"
+#include "platform/Routines.h"
 
 class SpriteRenderer : public Component {
  public:
@@ -80,12 +80,12 @@ class Image : public Component {
 class Button : public Component {
  public:
   bool interactable = true;
-  PictureId picture = 0;          // the face; drawn through the object's Image if it has one
-  std::string owner;              // behaviour type, as in "MainSceneCanvas"
-  std::string routine;            // routine name, as in "PauseButton"
+  PictureId picture = 0;  // the face; drawn through the object's Image if it has one
+  std::string owner;      // behaviour type, as in "MainSceneCanvas"
+  std::string routine;    // routine name, as in "PauseButton"
   std::function<void()> onClick;
-  Vec2 hitSize{0, 0};             // world units; zero takes the Image's bounds
-  bool pressed = false;           // held down on it right now
+  Vec2 hitSize{0, 0};    // world units; zero takes the Image's bounds
+  bool pressed = false;  // held down on it right now
   // While it cannot be pressed, a finger or press that lands on it is not its but goes to what
   // lies under it (a charging power-up over the aim stick leaves the thumb to the stick).
   bool passesWhileIdle = false;

@@ -14,8 +14,7 @@ std::vector<Recorded>& Tables() {
 }
 }  // namespace
 
-void Record(const void* table, const char* owner, std::vector<std::string> names,
-            std::vector<std::string> problems) {
+void Record(const void* table, const char* owner, std::vector<std::string> names, std::vector<std::string> problems) {
   for (const auto& t : Tables())
     if (t.owner == owner) problems.insert(problems.begin(), std::string("two routine tables are made for ") + owner);
   Tables().push_back({table, owner, std::move(names), std::move(problems)});

@@ -139,7 +139,8 @@ std::string RoutineName(void (T::*member)(int), int number) {
 // (The member may be a base class's: the binding's owner is `T`, the behaviour bound.)
 template <class T>
 Binding Bound(T* self, std::type_identity_t<void (T::*)(int)> member, int number) {
-  return {T::kRoutines.Owner(), T::kRoutines.NameOf(member, number), [self, member, number] { (self->*member)(number); }};
+  return {T::kRoutines.Owner(), T::kRoutines.NameOf(member, number),
+          [self, member, number] { (self->*member)(number); }};
 }
 
 // A binding that calls `member` on the behaviour `*holder` points to at the click (nothing while it

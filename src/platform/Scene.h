@@ -107,8 +107,8 @@ class Scene {
   void Clear(const std::string& newName);
 
   // Behaviour services (used through Behaviour's methods).
-  void AddInvoke(Behaviour* owner, const std::string& name, std::function<void()> fn, float delay,
-                 float period, bool repeat);
+  void AddInvoke(Behaviour* owner, const std::string& name, std::function<void()> fn, float delay, float period,
+                 bool repeat);
   void CancelInvoke(Behaviour* owner, const std::string* name);
   bool IsInvoking(const Behaviour* owner, const std::string& name) const;
   void AddSequence(Behaviour* owner, Sequence seq);
@@ -134,9 +134,7 @@ class Scene {
     double time;
     uint64_t serial;
     uint32_t slot;
-    bool operator>(const DelayedDestroy& o) const {
-      return time != o.time ? time > o.time : serial > o.serial;
-    }
+    bool operator>(const DelayedDestroy& o) const { return time != o.time ? time > o.time : serial > o.serial; }
   };
   using Buckets = std::map<int, std::vector<Behaviour*>>;
 

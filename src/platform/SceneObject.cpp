@@ -54,31 +54,21 @@ void SceneObject::RecomputeActive(bool parentActive) {
   for (auto* ch : children_) ch->RecomputeActive(activeInHierarchy_);
 }
 
-void SceneObject::SetLocalPosition(Vec3 p) {
-  localPosition_ = p;
-}
-void SceneObject::SetLocalRotation(float degrees) {
-  localRotation_ = degrees;
-}
-void SceneObject::SetLocalScale(Vec3 s) {
-  localScale_ = s;
-}
+void SceneObject::SetLocalPosition(Vec3 p) { localPosition_ = p; }
+void SceneObject::SetLocalRotation(float degrees) { localRotation_ = degrees; }
+void SceneObject::SetLocalScale(Vec3 s) { localScale_ = s; }
 
 Vec3 SceneObject::ParentedPosition() const { return parent_->TransformPoint(localPosition_); }
 
 void SceneObject::SetParentedPosition(Vec3 p) { localPosition_ = parent_->InverseTransformPoint(p); }
 
-Vec3 SceneObject::LossyScale() const {
-  return parent_ ? Mul(parent_->LossyScale(), localScale_) : localScale_;
-}
+Vec3 SceneObject::LossyScale() const { return parent_ ? Mul(parent_->LossyScale(), localScale_) : localScale_; }
 
 void SceneObject::Translate(Vec3 delta) { SetPosition(Position() + Rotate(delta, Rotation())); }
 
 Vec3 SceneObject::Right() const { return Rotate({1, 0, 0}, Rotation()); }
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const {
-  return Position() + Rotate(Mul(local, LossyScale()), Rotation());
-}
+Vec3 SceneObject::TransformPoint(Vec3 local) const { return Position() + Rotate(Mul(local, LossyScale()), Rotation()); }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
   return Div(Rotate(world - Position(), -Rotation()), LossyScale());

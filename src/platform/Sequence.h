@@ -1,10 +1,10 @@
 // Timed sequences: C++20 coroutines owned by a behaviour that wait seconds of game time, one frame,
 // another sequence, or a tween (a value stepped once a frame over some seconds of game time).
 #pragma once
-#include "platform/Coroutine.h"
 #include <exception>
 #include <utility>
 
+#include "platform/Coroutine.h"
 #include "platform/Math.h"
 #include "platform/Time.h"
 
@@ -13,9 +13,9 @@ class Sequence {
   struct promise_type;
   using Handle = coro::coroutine_handle<promise_type>;
   struct promise_type {
-    double wakeTime = 0;      // game time at or after which the sequence goes on
-    int64_t wakeFrame = 0;    // and not before this frame
-    Handle awaited;           // the sub-sequence it waits for, which holds the wake of both
+    double wakeTime = 0;    // game time at or after which the sequence goes on
+    int64_t wakeFrame = 0;  // and not before this frame
+    Handle awaited;         // the sub-sequence it waits for, which holds the wake of both
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     coro::suspend_never initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }

@@ -61,9 +61,7 @@ void StepBlend::AfterStep(Scene&) {
   starts_.clear();
 }
 
-void StepBlend::SetFraction(double sinceLastStep) {
-  behind_ = 1 - mathf::Clamp01(static_cast<float>(sinceLastStep));
-}
+void StepBlend::SetFraction(double sinceLastStep) { behind_ = 1 - mathf::Clamp01(static_cast<float>(sinceLastStep)); }
 
 void StepBlend::Clear() {
   bySlot_.clear();

@@ -33,11 +33,11 @@ class StepBlend {
   // One object's last step, kept at its scene slot.
   struct Move {
     uint64_t serial = 0;
-    uint64_t step = 0;       // the step it was recorded in; only the latest blends
-    uint64_t listed = 0;     // the step whose start it was listed for
-    Vec2 end{};              // where the step left it
+    uint64_t step = 0;    // the step it was recorded in; only the latest blends
+    uint64_t listed = 0;  // the step whose start it was listed for
+    Vec2 end{};           // where the step left it
     float endDegrees = 0;
-    Vec2 moved{};            // what the step changed
+    Vec2 moved{};  // what the step changed
     float turned = 0;
   };
   struct Start {

@@ -48,10 +48,8 @@ class TouchTracker {
     ids_.erase(it);
     if (Touch* t = ById(in, id)) {
       t->position = px;
-      if (t->phase == TouchPhase::Began)
-        deferredEnd_.push_back(id);  // let the game see it begin first
-      else
-        t->phase = TouchPhase::Ended;
+      if (t->phase == TouchPhase::Began) deferredEnd_.push_back(id);  // let the game see it begin first
+      else t->phase = TouchPhase::Ended;
     }
     if (primary_ == finger) {
       primary_.reset();

@@ -9,5 +9,6 @@ void BulletScript::FixedUpdate() {
   if (EnemiesArray.empty()) return;
   // In world axes: turned by the shot's own angle (the pointer's, in the pointer scheme) the pull
   // pushes a shot fired away from the enemy further away every step.
-  Object().SetPosition(Object().Position() + (EnemiesArray.front()->Position() - Object().Position()) * kHoming * Time::deltaTime);
+  Object().SetPosition(Object().Position() +
+                       (EnemiesArray.front()->Position() - Object().Position()) * kHoming * Time::deltaTime);
 }

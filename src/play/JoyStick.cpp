@@ -68,10 +68,6 @@ Vec2 PlayerMovement::getTouchPosition(Vec2 pixels) const {
   return Camera::ScreenToWorldPoint({pixels.x, pixels.y, Camera::position.z}).XY();
 }
 
-void PlayerMovement::MoveCharacter(Vec2 direction) {
-  Object().Translate(Vec3(direction * speed * Time::deltaTime));
-}
+void PlayerMovement::MoveCharacter(Vec2 direction) { Object().Translate(Vec3(direction * speed * Time::deltaTime)); }
 
-void PlayerMovement::Aiming(Vec2 direction) {
-  playerRotation->SetRotation(mathf::AngleOf(direction.x, direction.y));
-}
+void PlayerMovement::Aiming(Vec2 direction) { playerRotation->SetRotation(mathf::AngleOf(direction.x, direction.y)); }

@@ -8,7 +8,7 @@
 
 class PlayerScriptEM : public ShipBase {
  public:
-  static constexpr float kKeyboardSpeed = 15;      // world units a second on each axis at full tilt
+  static constexpr float kKeyboardSpeed = 15;       // world units a second on each axis at full tilt
   static constexpr float kKeyboardShotSpeed = 500;  // shot velocity toward the pointer, times the step length
 
   void FixedUpdate() override;

@@ -65,14 +65,14 @@ bool ShipBase::SteerByScheme() {
       outSider1->SetActive(true);
       outSider2->SetActive(true);
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }
 
 void ShipBase::Update() {
-  if (!touchesSeenThisFrame_ && OptionsScriptStatics::Scheme() == ControlScheme::kSticks && !RoundOver()) CatchUpTouchEdges();
+  if (!touchesSeenThisFrame_ && OptionsScriptStatics::Scheme() == ControlScheme::kSticks && !RoundOver())
+    CatchUpTouchEdges();
   touchesSeenThisFrame_ = false;
 }
 
@@ -105,9 +105,7 @@ void ShipBase::SecondController() {
     Vec2 w = WorldUnder(t);
     bool left = OnLeftHalf(SchemeX(t));
     switch (t.phase) {
-      case TouchPhase::Began:
-        PressStick(left, SchemeX(t), w);
-        break;
+      case TouchPhase::Began: PressStick(left, SchemeX(t), w); break;
       case TouchPhase::Moved:
         if (left) {
           direction1 = mathf::ClampMagnitude(w - startingpoint1, 1);
@@ -122,11 +120,8 @@ void ShipBase::SecondController() {
       // A finger the system takes away (a call, the window losing focus) lets go of its stick as a
       // lift does; otherwise the ship would go on sliding with no finger down.
       case TouchPhase::Ended:
-      case TouchPhase::Canceled:
-        ReleaseStick(left);
-        break;
-      default:
-        break;
+      case TouchPhase::Canceled: ReleaseStick(left); break;
+      default: break;
     }
   }
 }

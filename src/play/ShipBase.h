@@ -21,13 +21,13 @@ struct Touch;
 class ShipBase : public Behaviour {
  public:
   // The rules' numbers.
-  static constexpr float kFollowSpeed = 12.5f;    // share of the way to the pointer per second
-  static constexpr float kPointerDepth = 10;      // depth in front of the camera the pointer aims at
-  static constexpr float kAimLength = 1.5f;       // the aim vector toward the first enemy is kept this short
-  static constexpr float kShotSpeed = 550;        // shot velocity per unit of aim, times the step length
-  static constexpr float kStickSpeed = 10;        // world units a second at the left stick's full pull
-  static constexpr float kStartFireRate = 3;      // shots a second before a skin sets it
-  static constexpr float kShotLife = 1;           // seconds a shot flies before it goes
+  static constexpr float kFollowSpeed = 12.5f;  // share of the way to the pointer per second
+  static constexpr float kPointerDepth = 10;    // depth in front of the camera the pointer aims at
+  static constexpr float kAimLength = 1.5f;     // the aim vector toward the first enemy is kept this short
+  static constexpr float kShotSpeed = 550;      // shot velocity per unit of aim, times the step length
+  static constexpr float kStickSpeed = 10;      // world units a second at the left stick's full pull
+  static constexpr float kStartFireRate = 3;    // shots a second before a skin sets it
+  static constexpr float kShotLife = 1;         // seconds a shot flies before it goes
   static constexpr float kPitchLow = 0.9f, kPitchHigh = 1.2f;  // the shot sound's random pitch
 
   SpriteRenderer* playerSkin = nullptr;

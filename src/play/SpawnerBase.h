@@ -53,6 +53,7 @@ class SpawnerBase : public Behaviour {
   // The fade decision of a round's set-up: fades in when the round was entered from the menu or
   // restarted from the lost panel, clearing only the flag that decided.
   void FadeInIfEntered();
+
  private:
   void Spawn(const Template& tpl, const SpawnEdges& edges);
 };

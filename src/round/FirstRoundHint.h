@@ -17,13 +17,13 @@ class FirstRoundHint : public Behaviour {
   static constexpr float kSeconds = 6, kFadeSeconds = 0.3f;
 
   bool endless = false;
-  ObjectHandle plate;         // the hint's plate, hidden unless a hint shows
-  Handle<Image> face;         // the plate's picture
+  ObjectHandle plate;  // the hint's plate, hidden unless a hint shows
+  Handle<Image> face;  // the plate's picture
   Handle<TextLabel> text;
-  Handle<Image> picture;      // the scheme's picture beside the text
+  Handle<Image> picture;  // the scheme's picture beside the text
   PictureId pointerPicture = 0, sticksPicture = 0, keysPicture = 0;
-  float textPxPerChar = 0;    // roughly how wide a character of the text is, in the plate's units
-  float padding = 0;          // around the picture and the text, likewise
+  float textPxPerChar = 0;  // roughly how wide a character of the text is, in the plate's units
+  float padding = 0;        // around the picture and the text, likewise
 
   // The career hint for a control scheme (0 pointer, 1 sticks), or empty where there is none.
   static std::string CareerText(int scheme, bool leftHanded);

@@ -60,12 +60,9 @@ void LevelsScript::SaveLevelKeys() {
   const float level = L::currentLevelFloat + 1;
   for (const SavedKey& k : saved_keys::All()) {
     if (!(k.writers & SavedBy::kLevelsScript)) continue;
-    if (L::wonLevelPending && k.Mirrors(&L::currentLevelFloat))
-      saved_keys::Store(k, level);
-    else if (L::wonLevelPending && k.Mirrors(&L::nextLevelFloat))
-      saved_keys::Store(k, level + 1);
-    else
-      saved_keys::Store(k);
+    if (L::wonLevelPending && k.Mirrors(&L::currentLevelFloat)) saved_keys::Store(k, level);
+    else if (L::wonLevelPending && k.Mirrors(&L::nextLevelFloat)) saved_keys::Store(k, level + 1);
+    else saved_keys::Store(k);
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Handle.h"
-#include "platform/Routines.h"
 #include "platform/Render.h"
+#include "platform/Routines.h"
 #include "state/ExecutionOrder.h"
 #include "state/MainSceneCanvasStatics.h"
 

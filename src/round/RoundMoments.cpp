@@ -35,7 +35,9 @@ void ScreenShake::LateUpdate() {
 
 void ScreenShake::OnDestroy() { Camera::shake = {}; }
 
-float HitShakeStrength(float damage) { return std::min(0.06f + 0.012f * std::max(damage, 0.f), ScreenShake::kMaxStrength); }
+float HitShakeStrength(float damage) {
+  return std::min(0.06f + 0.012f * std::max(damage, 0.f), ScreenShake::kMaxStrength);
+}
 
 void RoundMoments::Start() {
   shakeOn_ = feel_settings::ShakeWanted();
@@ -68,7 +70,8 @@ void RoundMoments::LateUpdate() {
     if (shakeOn_ && shake) shake->Shake(ScreenShake::kMaxStrength, 0.6f);
     if (vibrationOn_) Haptics::Pulse("destroyed", 1, kDestroyedPulseMs);
     Play("ship_explosion");
-    Invoke("LostTone", [this] { Play("round_lost"); }, kLostToneDelay);
+    Invoke(
+        "LostTone", [this] { Play("round_lost"); }, kLostToneDelay);
   } else if (!killedNow && wasKilled_) {
     if (shipPicture) shipPicture->SetActive(true);  // back for a continue
   } else if (!killedNow && now < lastHealth_) {

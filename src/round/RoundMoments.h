@@ -36,11 +36,11 @@ class RoundMoments : public Behaviour {
   const bool* killed = nullptr;   // the ship's beaten flag
   const bool* won = nullptr;      // the level's passed flag (career only)
   ObjectHandle ship;
-  ObjectHandle shipPicture;  // hidden while the ship is destroyed
-  Template explosion;                  // the ship's own explosion
+  ObjectHandle shipPicture;         // hidden while the ship is destroyed
+  Template explosion;               // the ship's own explosion
   Handle<SpriteRenderer> hitFlash;  // red at the edges of the view, over the world, under the HUD
   ScreenShake* shake = nullptr;
-  AudioSource* voice = nullptr;   // plays the explosion, the lost tone and the fanfare
+  AudioSource* voice = nullptr;  // plays the explosion, the lost tone and the fanfare
 
   static constexpr float kHitFlashAlpha = 0.45f, kHitFlashSeconds = 0.3f;
   static constexpr float kLostToneDelay = 0.35f;

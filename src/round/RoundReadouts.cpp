@@ -23,5 +23,6 @@ void HealthReadout::LateUpdate() {
 std::string KillCountText(float kills, float target) { return FormatGeneral(kills) + " / " + FormatGeneral(target); }
 
 void KillCounter::LateUpdate() {
-  if (text) text->text = KillCountText(LevelsScriptStatics::killsNumPerGame, LevelsScriptStatics::wantedKilledEnemiesNum);
+  if (text)
+    text->text = KillCountText(LevelsScriptStatics::killsNumPerGame, LevelsScriptStatics::wantedKilledEnemiesNum);
 }

@@ -24,8 +24,8 @@ class ShopScript : public Behaviour {
   PictureId greenSprite = 0;
   PictureId redSprite = 0;
   std::array<Handle<Button>, cursors::kCount - 1> ButtonsBuyArray{};  // entry k: cursor k + 2
-  std::array<ObjectHandle, cursors::kCount - 1> BuyButtonsGOArray{};    // entry k: cursor k + 2
-  std::array<Handle<Button>, cursors::kCount> ButtonsUseArray{};  // entry k: cursor k + 1
+  std::array<ObjectHandle, cursors::kCount - 1> BuyButtonsGOArray{};  // entry k: cursor k + 2
+  std::array<Handle<Button>, cursors::kCount> ButtonsUseArray{};      // entry k: cursor k + 1
   std::array<ObjectHandle, cursors::kCount> ButtonsUseGOArray{};
   std::array<Handle<TextLabel>, cursors::kCount> TextUseArray{};
   ObjectHandle buttonsSound;

@@ -24,13 +24,13 @@ constexpr int Flag(Use u) { return static_cast<int>(u); }
 
 struct Ship {
   int number;
-  int price;         // 0 for the ship owned from the start
-  uint32_t tone;     // the glow under it, 0xRRGGBB
-  int* buyInt;       // null for the ship owned from the start
+  int price;      // 0 for the ship owned from the start
+  uint32_t tone;  // the glow under it, 0xRRGGBB
+  int* buyInt;    // null for the ship owned from the start
   int* useInt;
-  float* fireRate;   // the fire-rate track's level and next price
+  float* fireRate;  // the fire-rate track's level and next price
   int* fireRatePrice;
-  float* health;     // the health track's level and next price
+  float* health;  // the health track's level and next price
   int* healthPrice;
 };
 

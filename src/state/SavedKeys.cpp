@@ -74,24 +74,18 @@ const SavedKey* Of(const void* variable) {
 }
 
 void Load(const SavedKey& k) {
-  if (k.intVar)
-    *k.intVar = StoredInt(k);
-  else
-    *k.floatVar = StoredFloat(k);
+  if (k.intVar) *k.intVar = StoredInt(k);
+  else *k.floatVar = StoredFloat(k);
 }
 
 void Store(const SavedKey& k) {
-  if (k.intVar)
-    PlayerPrefs::SetInt(k.key, *k.intVar);
-  else
-    PlayerPrefs::SetFloat(k.key, *k.floatVar);
+  if (k.intVar) PlayerPrefs::SetInt(k.key, *k.intVar);
+  else PlayerPrefs::SetFloat(k.key, *k.floatVar);
 }
 
 void Store(const SavedKey& k, float value) {
-  if (k.intVar)
-    PlayerPrefs::SetInt(k.key, static_cast<int>(value));
-  else
-    PlayerPrefs::SetFloat(k.key, value);
+  if (k.intVar) PlayerPrefs::SetInt(k.key, static_cast<int>(value));
+  else PlayerPrefs::SetFloat(k.key, value);
 }
 
 float StoredFloat(const SavedKey& k) { return PlayerPrefs::GetFloat(k.key, k.defaultValue); }

@@ -55,17 +55,14 @@ constexpr SavedKey Row() {
   static_assert(saved.key != nullptr, "this variable has no key in the preferences store");
   if constexpr (std::is_same_v<T, int>)
     return {saved.key, &variable, nullptr, saved.missingValue, saved.group, saved.writers};
-  else
-    return {saved.key, nullptr, &variable, saved.missingValue, saved.group, saved.writers};
+  else return {saved.key, nullptr, &variable, saved.missingValue, saved.group, saved.writers};
 }
 
 // What the store holds for a variable (or its key's default), in the variable's own type.
 template <auto& variable>
 auto Stored() {
-  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(variable)>, int>)
-    return StoredInt(Row<variable>());
-  else
-    return StoredFloat(Row<variable>());
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(variable)>, int>) return StoredInt(Row<variable>());
+  else return StoredFloat(Row<variable>());
 }
 // Reads a variable's key into it.
 template <auto& variable>

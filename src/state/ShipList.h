@@ -39,6 +39,6 @@
 // platform/Assets.h), one per ship, and Skins(), their addresses in ship order.
 #define ARENA_SHIP_SKIN_FIELD(A, n, kind, price, tone, art) PictureId Skin##n = 0;
 #define ARENA_SHIP_SKIN_ADDRESS(A, n, kind, price, tone, art) &Skin##n,
-#define ARENA_SHIP_SKINS                                                \
-  ARENA_SHIPS(ARENA_SHIP_SKIN_FIELD, _)                                 \
+#define ARENA_SHIP_SKINS                \
+  ARENA_SHIPS(ARENA_SHIP_SKIN_FIELD, _) \
   auto Skins() { return std::to_array<PictureId*>({ARENA_SHIPS(ARENA_SHIP_SKIN_ADDRESS, _)}); }

@@ -1,9 +1,10 @@
 // The balance report's chart tool on small data (a valid PNG of the asked size, with the series'
 // colours, the text and the reference line in it; bad data refused with its line), and the report
 // script end to end on one seed and one minute of play.
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,8 +80,9 @@ TEST(ChartTool, DrawsLinesAndBarsWithTheirColoursAndText) {
     SCOPED_TRACE(c.kind);
     TempDir dir;
     std::string err;
-    ASSERT_EQ(RunChart(dir, std::string("title A small chart\nxlabel x axis\nylabel y axis\nsize 640 360\nkind ") +
-                                c.kind + "\n" + c.data + "hline 3.5 a price\n",
+    ASSERT_EQ(RunChart(dir,
+                       std::string("title A small chart\nxlabel x axis\nylabel y axis\nsize 640 360\nkind ") + c.kind +
+                           "\n" + c.data + "hline 3.5 a price\n",
                        err),
               0)
         << err;
@@ -134,8 +136,8 @@ TEST(BalanceReport, OneSeedOfOneMinuteGivesEverySectionAndChart) {
   for (const char* heading : {"## Survival time in endless rounds", "## Levels reached in the career",
                               "## Money earned against the shop's prices", "## Enemies alive per second of play"})
     EXPECT_NE(md.find(heading), std::string::npos) << heading;
-  for (const char* chart : {"survival-extreme", "survival-hard", "survival-medium", "survival-easy", "career-levels",
-                            "money", "enemies"}) {
+  for (const char* chart :
+       {"survival-extreme", "survival-hard", "survival-medium", "survival-easy", "career-levels", "money", "enemies"}) {
     SCOPED_TRACE(chart);
     EXPECT_NE(md.find(std::string("(") + chart + ".png)"), std::string::npos);
     const Picture p = Load(dir / "report" / (std::string(chart) + ".png"));

@@ -7,8 +7,8 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,9 +32,9 @@ RunResult RunArena(const std::string& args, const TempDir& dir) { return program
 }  // namespace
 
 TEST(Options, AcceptsEveryFlag) {
-  auto o = Parse({"--headless", "--scene", "Level01", "--seconds", "2.5", "--frames", "10", "--fps", "30", "--seed",
-                  "7", "--prefs", "p.txt", "--input", "in.txt", "--dump-state", "d.json", "--screenshot", "s.png",
-                  "--autoplay", "--size", "800x600"});
+  auto o = Parse({"--headless", "--scene",      "Level01", "--seconds",  "2.5",    "--frames", "10",     "--fps",
+                  "30",         "--seed",       "7",       "--prefs",    "p.txt",  "--input",  "in.txt", "--dump-state",
+                  "d.json",     "--screenshot", "s.png",   "--autoplay", "--size", "800x600"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless && o->autoplay);
   EXPECT_EQ(o->scene, "Level01");
@@ -113,17 +113,18 @@ TEST(Options, RefusesBadFlagsAndValues) {
 TEST(InputScript, ParsesEveryEventKind) {
   InputScript s;
   std::vector<std::string> errors;
-  ASSERT_TRUE(s.Parse("# a comment\n"
-                      "0 pointer 10 20\n"
-                      "0.5 press   # held\n"
-                      "1 release\n"
-                      "1 touch began 3 100 200\n"
-                      "1.5 key Space down\n"
-                      "2 axis Horizontal -0.5\n"
-                      "2 click MainSceneCanvas.PauseButton\n"
-                      "3 focus lost\n"
-                      "4 pad b down\n",
-                      errors))
+  ASSERT_TRUE(
+      s.Parse("# a comment\n"
+              "0 pointer 10 20\n"
+              "0.5 press   # held\n"
+              "1 release\n"
+              "1 touch began 3 100 200\n"
+              "1.5 key Space down\n"
+              "2 axis Horizontal -0.5\n"
+              "2 click MainSceneCanvas.PauseButton\n"
+              "3 focus lost\n"
+              "4 pad b down\n",
+              errors))
       << errors.front();
   ASSERT_EQ(s.Events().size(), 9u);
   EXPECT_EQ(s.Events()[6].routine, "MainSceneCanvas.PauseButton");
@@ -139,20 +140,21 @@ TEST(InputScript, ParsesEveryEventKind) {
 TEST(InputScript, RefusesEveryBadLineWithItsNumber) {
   InputScript s;
   std::vector<std::string> errors;
-  EXPECT_FALSE(s.Parse("0 pointer 1 2\n"
-                       "x press\n"
-                       "1 jump\n"
-                       "1 touch wiggle 0 1 1\n"
-                       "1 key space sideways\n"
-                       "1 axis Vertical 2\n"
-                       "-0.5 press\n"
-                       "2 pointer 1\n"
-                       "2 focus away\n"
-                       "2 pad z down\n"
-                       "2 pad a sideways\n"
-                       "2 offer last maybe\n"
-                       "2 offer endless-hard refused\n",
-                       errors));
+  EXPECT_FALSE(
+      s.Parse("0 pointer 1 2\n"
+              "x press\n"
+              "1 jump\n"
+              "1 touch wiggle 0 1 1\n"
+              "1 key space sideways\n"
+              "1 axis Vertical 2\n"
+              "-0.5 press\n"
+              "2 pointer 1\n"
+              "2 focus away\n"
+              "2 pad z down\n"
+              "2 pad a sideways\n"
+              "2 offer last maybe\n"
+              "2 offer endless-hard refused\n",
+              errors));
   ASSERT_EQ(errors.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(errors[i].rfind("line " + std::to_string(i + 2) + ":", 0), 0u) << errors[i];
   EXPECT_TRUE(s.Events().empty());
@@ -232,8 +234,10 @@ TEST(Program, SameSeedAndScriptGiveTheSameDump) {
   TempDir dir;
   std::ofstream(dir / "in.txt") << "0 pointer 900 500\n0.2 press\n3 release\n3.5 pointer 200 100\n4 press\n";
   std::string common = "--headless --scene Level01 --seconds 6 --seed 42 --input " + (dir / "in.txt").string();
-  RunResult a = RunArena(common + " --prefs " + (dir / "a.txt").string() + " --dump-state " + (dir / "a.json").string(), dir);
-  RunResult b = RunArena(common + " --prefs " + (dir / "b.txt").string() + " --dump-state " + (dir / "b.json").string(), dir);
+  RunResult a =
+      RunArena(common + " --prefs " + (dir / "a.txt").string() + " --dump-state " + (dir / "a.json").string(), dir);
+  RunResult b =
+      RunArena(common + " --prefs " + (dir / "b.txt").string() + " --dump-state " + (dir / "b.json").string(), dir);
   ASSERT_EQ(a.status, 0) << a.err;
   ASSERT_EQ(b.status, 0) << b.err;
   std::string da = ReadAll(dir / "a.json"), db = ReadAll(dir / "b.json");
@@ -355,9 +359,9 @@ TEST(Program, CountersStopAtTheirLargestValue) {
   TempDir dir;
   const auto prefs = dir / "p.txt";
   std::ofstream(prefs) << prefs_file::Serialize({{"PlayedGames", {uint32_t(INT32_MAX), false}}});
-  RunResult r = RunArena("--headless --frames 3 --scene Level01 --prefs " + prefs.string() + " --dump-state " +
-                             (dir / "d.json").string(),
-                         dir);
+  RunResult r = RunArena(
+      "--headless --frames 3 --scene Level01 --prefs " + prefs.string() + " --dump-state " + (dir / "d.json").string(),
+      dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(ReadAll(dir / "d.json").find("\"gamesPlayed\": 2147483647"), std::string::npos);
   auto saved = prefs_file::Load(prefs.string());
@@ -413,9 +417,9 @@ TEST(Program, AFifoNobodyReadsIsRefusedAsAnOutputInsteadOfWaitedFor) {
   for (const std::string& target : {fifo, link}) {
     for (const char* flag : {"--dump-state", "--screenshot"}) {
       // A run that waits for a reader hangs for good: ended after a minute, it fails.
-      RunResult r = program::Run(std::string("--headless --frames 2 --prefs ") + (dir / "p.txt").string() + " " +
-                                     flag + " " + target,
-                                 dir, "stderr.txt", 60);
+      RunResult r = program::Run(
+          std::string("--headless --frames 2 --prefs ") + (dir / "p.txt").string() + " " + flag + " " + target, dir,
+          "stderr.txt", 60);
       EXPECT_EQ(r.status, 1) << flag << " " << target << ": " << r.err;
       EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
     }

@@ -16,12 +16,12 @@ namespace {
 
 struct PlaceCase {
   const char* name;
-  const char* xdg;   // "" stands for "" and nullptr for unset; "<tmp>" is replaced by the folder
+  const char* xdg;  // "" stands for "" and nullptr for unset; "<tmp>" is replaced by the folder
   const char* home;
   const char* account;
   const char* path;  // expected, below the folder
   bool perUser;
-  const char* why;   // a part of the reason, or "" for none
+  const char* why;  // a part of the reason, or "" for none
 };
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
@@ -33,8 +33,7 @@ const PlaceCase kPlaces[] = {
      "HOME is not set"},
     {"EmptyHome", "", "", "<tmp>/account", "/account/.local/share/ArenaWorks/Arena/prefs.txt", true, "HOME is empty"},
     {"HomeIsAFile", nullptr, "<tmp>/file", "<tmp>/account", "/cwd/arena-prefs.txt", false, "is not a directory"},
-    {"RelativeHome", nullptr, "home", "<tmp>/account", "/cwd/arena-prefs.txt", false,
-     "HOME is not an absolute path"},
+    {"RelativeHome", nullptr, "home", "<tmp>/account", "/cwd/arena-prefs.txt", false, "HOME is not an absolute path"},
     {"NoHomeAtAll", nullptr, nullptr, nullptr, "/cwd/arena-prefs.txt", false, "HOME is not set"},
 };
 

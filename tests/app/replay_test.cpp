@@ -2,6 +2,7 @@
 // replays recorded runs to the same state dump, byte for byte, headless and in a window, saves
 // nothing while it does, and refuses a damaged, cut or foreign recording with one clear line.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,12 +17,12 @@
 #include "app/Replay.h"
 #include "content/ReplayBar.h"
 #include "content/art/Art.h"
-#include "platform/Render.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 #include "platform/Camera.h"
 #include "platform/PrefsFile.h"
 #include "platform/PrefsStore.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/Version.h"
 
 namespace {
@@ -36,8 +37,8 @@ bool SameInput(const InputState& a, const InputState& b, std::string& what) {
     return false;
   };
   if (a.pointer.x != b.pointer.x || a.pointer.y != b.pointer.y) return differ("pointer");
-  if (a.pointerHeld != b.pointerHeld || a.pointerPressed != b.pointerPressed || a.pointerReleased != b.pointerReleased ||
-      a.pointerOnButton != b.pointerOnButton)
+  if (a.pointerHeld != b.pointerHeld || a.pointerPressed != b.pointerPressed ||
+      a.pointerReleased != b.pointerReleased || a.pointerOnButton != b.pointerOnButton)
     return differ("pointer's button");
   if (a.focusLost != b.focusLost || a.focusGained != b.focusGained) return differ("focus");
   for (int k = 0; k < static_cast<int>(Key::Count); ++k)
@@ -145,7 +146,8 @@ class ReplayProgramTest : public ::testing::Test {
     const auto rec = Arena("--headless --prefs " + Path(name + ".prefs") + " --record " + Path(name + ".rep") +
                            " --dump-state " + Path(name + ".json") + " " + args);
     EXPECT_EQ(rec.status, 0) << rec.command << "\n" << rec.err;
-    const auto rep = Arena("--headless --replay " + Path(name + ".rep") + " --dump-state " + Path(name + "-again.json"));
+    const auto rep =
+        Arena("--headless --replay " + Path(name + ".rep") + " --dump-state " + Path(name + "-again.json"));
     EXPECT_EQ(rep.status, 0) << rep.command << "\n" << rep.err;
     const std::string dump = ReadAll(Path(name + ".json"));
     EXPECT_FALSE(dump.empty()) << name;
@@ -177,11 +179,12 @@ TEST_F(ReplayProgramTest, RecordedRunsReplayToTheSameDumpByteForByte) {
     store.SetFloat("MoneyAmountSave", 30000);
     store.Flush();
   }
-  Write("shop.txt",
-        "0.5 click ShopButton\n1.0 click Cur1FR\n1.1 click Cur1FR\n1.5 click NextButton\n"
-        "2.0 click BuyCursor2\n2.1 click UseCursor2\n2.6 click BackButton\n3.0 click StartButton\n"
-        "4.0 pointer 900 500\n4.1 press\n9 key d down\n11 key d up\n12 touch began 3 200 200\n12.5 touch ended 3 200 200\n"
-        "13 focus lost\n13.5 focus gained\n");
+  Write(
+      "shop.txt",
+      "0.5 click ShopButton\n1.0 click Cur1FR\n1.1 click Cur1FR\n1.5 click NextButton\n"
+      "2.0 click BuyCursor2\n2.1 click UseCursor2\n2.6 click BackButton\n3.0 click StartButton\n"
+      "4.0 pointer 900 500\n4.1 press\n9 key d down\n11 key d up\n12 touch began 3 200 200\n12.5 touch ended 3 200 200\n"
+      "13 focus lost\n13.5 focus gained\n");
   const std::string shop = RecordAndReplay("shop", "--scene \"Start Scene\" --seconds 20 --input " + Path("shop.txt"));
   EXPECT_EQ(Top(shop, "scene"), "\"Level01\"");
   EXPECT_EQ(Number(shop, "ShopScript", "cur2UseInt"), 2) << "the shopping happened";
@@ -206,8 +209,7 @@ TEST_F(ReplayProgramTest, AWindowedRunReplaysTheSameHeadlessAndInAWindowAndSaves
   const auto rec = Arena("--scene Level01 --autoplay --seconds 4 --prefs " + Path("w.prefs") + " --record " +
                          Path("w.rep") + " --dump-state " + Path("w.json"));
   const auto headless = Arena("--headless --replay " + Path("w.rep") + " --dump-state " + Path("w-headless.json"));
-  const auto window =
-      Arena("--replay " + Path("w.rep") + " --replay-speed 4 --dump-state " + Path("w-window.json"));
+  const auto window = Arena("--replay " + Path("w.rep") + " --replay-speed 4 --dump-state " + Path("w-window.json"));
   offscreen.reset();
   ::unsetenv("XDG_DATA_HOME");
   ASSERT_EQ(rec.status, 0) << rec.err;
@@ -229,7 +231,8 @@ TEST_F(ReplayProgramTest, VersionIsPrinted) {
 }
 
 TEST_F(ReplayProgramTest, DamagedCutAndForeignRecordingsAreRefusedClearly) {
-  const auto rec = Arena("--headless --autoplay --seconds 20 --prefs " + Path("p.prefs") + " --record " + Path("good.rep"));
+  const auto rec =
+      Arena("--headless --autoplay --seconds 20 --prefs " + Path("p.prefs") + " --record " + Path("good.rep"));
   ASSERT_EQ(rec.status, 0) << rec.err;
   const std::string good = ReadAll(Path("good.rep"));
   const size_t head = good.find('\n') + 1;
@@ -269,12 +272,10 @@ TEST_F(ReplayProgramTest, DamagedCutAndForeignRecordingsAreRefusedClearly) {
       {"plain-good", plainFile(withSum(text)), ""},
       {"plain-bad-sum", plainFile(badSum), "checksum does not match"},
       {"plain-no-end", plainFile(text), "last line is not its checksum"},
-      {"plain-few-frames", plainFile(withSum(start + "frames 3\n0.5*2\ninput 0\n")),
-       "a frame time \"input\""},
+      {"plain-few-frames", plainFile(withSum(start + "frames 3\n0.5*2\ninput 0\n")), "a frame time \"input\""},
       {"plain-bad-input", plainFile(withSum(start + "frames 1\n0.5\ninput 12\n1 bogus 3 4\n")),
        "line 1: unknown event"},
-      {"plain-bad-time", plainFile(withSum(start + "frames 1\nnan\ninput 0\n")),
-       "a frame time"},
+      {"plain-bad-time", plainFile(withSum(start + "frames 1\nnan\ninput 0\n")), "a frame time"},
   };
   for (const auto& c : cases) {
     Write(std::string(c.name) + ".rep", c.bytes);
@@ -302,8 +303,8 @@ TEST_F(ReplayProgramTest, DamagedCutAndForeignRecordingsAreRefusedClearly) {
 TEST_F(ReplayProgramTest, RoundsAreKeptBesideTheSavedProgress) {
   std::filesystem::create_directory(Path("save"));
   const std::string prefs = Path("save/prefs.txt");
-  const auto career = Arena("--headless --autoplay --seed 4 --seconds 150 --prefs " + prefs + " --dump-state " +
-                            Path("career.json"));
+  const auto career =
+      Arena("--headless --autoplay --seed 4 --seconds 150 --prefs " + prefs + " --dump-state " + Path("career.json"));
   ASSERT_EQ(career.status, 0) << career.err;
   const std::string last = Path("save/replays/last-round.rep");
   Recording round;

@@ -2,14 +2,15 @@
 // is scaled to fit the window, centred between black bars, the window's pointer is taken back
 // through the same placement to the replay bar, and the replayed round ends in the recording's
 // state dump at any window size.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,7 @@ TEST(PictureFit, ScalesToFitCentresAndTakesThePointerBack) {
       {1280, 720, 1920, 1080, 0, 0, 1920, 1080},  // the same shape, larger
       {2400, 1080, 1280, 720, 0, 72, 1280, 576},  // wider and larger: bars above and below
       {720, 1280, 1280, 720, 437, 0, 405, 720},   // upright in a landscape window: bars beside it
-      {1024, 768, 1280, 720, 160, 0, 960, 720},
-      {1280, 720, 1280, 720, 0, 0, 1280, 720},
+      {1024, 768, 1280, 720, 160, 0, 960, 720},  {1280, 720, 1280, 720, 0, 0, 1280, 720},
   };
   for (const auto& c : cases) {
     const PictureFit f = PictureFit::Of(c.pw, c.ph, c.ow, c.oh);

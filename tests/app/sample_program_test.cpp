@@ -101,9 +101,9 @@ TEST(SampleProgram, FollowsEveryRoundAndAgreesWithTheDumpWithoutChangingIt) {
 
 TEST(SampleProgram, AFileThatCannotBeWrittenStopsTheRunWithTheReason) {
   program::TempDir dir;
-  const program::RunResult r = program::Run(
-      "--headless --frames 5 --prefs " + (dir / "prefs.txt").string() + " --sample " + (dir / "no/such/dir.tsv").string(),
-      dir);
+  const program::RunResult r = program::Run("--headless --frames 5 --prefs " + (dir / "prefs.txt").string() +
+                                                " --sample " + (dir / "no/such/dir.tsv").string(),
+                                            dir);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("cannot write the samples"), std::string::npos) << r.err;
 }
@@ -114,8 +114,8 @@ TEST(SampleProgram, TheFlagTakesAFileName) {
   ASSERT_TRUE(o) << err;
   EXPECT_EQ(o->sample, "s.tsv");
   EXPECT_TRUE(ParseOptions({}, err)->sample.empty()) << "off unless asked for";
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--sample"}, {"--sample", ""},
-                                              {"--sample", "--headless"}}) {
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--sample"}, {"--sample", ""}, {"--sample", "--headless"}}) {
     EXPECT_FALSE(ParseOptions(bad, err)) << bad.size();
     EXPECT_EQ(err.rfind("--sample needs", 0), 0u) << err;
   }

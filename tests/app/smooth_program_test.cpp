@@ -1,8 +1,9 @@
 // The real program drawing an endless round: the ship flown right with the arrow key at the
 // keyboard scheme's constant speed shows further right in every drawn frame, at 60, 120 and 144
 // frames a second (each frame's picture taken by a run that stops at it).
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <SDL_image.h>
 
 #include <fstream>
 #include <string>
@@ -49,11 +50,11 @@ TEST(SmoothProgramTest, TheShipFlyingAtConstantSpeedIsDrawnFurtherInEveryFrame) 
     for (int frame = first; frame < first + 6; ++frame) {
       const std::string shot = (dir / ("f" + std::to_string(frame) + ".png")).string();
       std::remove((dir / "prefs.txt").string().c_str());
-      const program::RunResult r =
-          program::Run("--headless --scene \"Start Scene\" --seed 4 --fps " + std::to_string(fps) + " --frames " +
-                           std::to_string(frame) + " --input " + (dir / "keys.txt").string() + " --prefs " +
-                           (dir / "prefs.txt").string() + " --screenshot " + shot,
-                       dir);
+      const program::RunResult r = program::Run("--headless --scene \"Start Scene\" --seed 4 --fps " +
+                                                    std::to_string(fps) + " --frames " + std::to_string(frame) +
+                                                    " --input " + (dir / "keys.txt").string() + " --prefs " +
+                                                    (dir / "prefs.txt").string() + " --screenshot " + shot,
+                                                dir);
       ASSERT_EQ(r.status, 0) << r.command << "\n" << r.err;
       xs.push_back(ShipX(shot));
       ASSERT_GT(xs.back(), 0) << "no ship in " << shot;

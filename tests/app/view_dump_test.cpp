@@ -25,10 +25,8 @@ TEST(ViewDumpTest, TheRoundsViewFollowsTheWindowsShapeAndTheMenuHasNone) {
     float halfWidth;  // 0: no view
   };
   const Case cases[] = {
-      {"Level01", "1280x720", 80.f / 9},
-      {"Level01", "2400x1080", 80.f / 9},  // wider: the view stops at 16:9
-      {"Level01", "1024x768", 20.f / 3},
-      {"Level01", "720x1280", 20.f / 3},  // portrait: letterboxed 4:3
+      {"Level01", "1280x720", 80.f / 9}, {"Level01", "2400x1080", 80.f / 9},  // wider: the view stops at 16:9
+      {"Level01", "1024x768", 20.f / 3}, {"Level01", "720x1280", 20.f / 3},   // portrait: letterboxed 4:3
       {"Start Scene", "1280x720", 0},
   };
   program::TempDir dir;

@@ -141,8 +141,8 @@ TEST_F(WatchProgramTest, AKeptRoundThatCannotBePlayedIsRefusedInOneLineAndNoneKe
   char sum[16];
   std::snprintf(sum, sizeof sum, "%08x", prefs_file::Checksum(body));
   body += "end " + std::string(sum) + "\n";
-  const std::string badInput =
-      "arena-replay 1 " + std::string(kArenaVersion) + " t " + std::to_string(body.size()) + "\n" + body;
+  const std::string badInput = "arena-replay 1 " + std::string(kArenaVersion) + " t " + std::to_string(body.size()) +
+                               "\n" + body;
   const struct {
     const char* name;
     bool keep;

@@ -28,8 +28,8 @@ TEST(SoundClips, EveryClipIsRepeatableAudibleAndNeverClips) {
     ASSERT_FALSE(a.samples.empty());
     EXPECT_EQ(a.samples, b.samples);  // the same clip every start-up
     const int peak = Peak(a);
-    EXPECT_GT(peak, 32767 / 4);       // clearly audible
-    EXPECT_LT(peak, 32767);           // headroom: no sample at full scale
+    EXPECT_GT(peak, 32767 / 4);  // clearly audible
+    EXPECT_LT(peak, 32767);      // headroom: no sample at full scale
     EXPECT_GT(a.Seconds(), 0.02f);
   }
   EXPECT_TRUE(MakeSound("no such sound").samples.empty());

@@ -13,20 +13,20 @@
 #include "../support/GameFixture.h"
 #include "content/Style.h"
 #include "content/Ui.h"
+#include "menus/TurnDevicePrompt.h"
 #include "platform/Haptics.h"
 #include "platform/KeyFocus.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
-#include "menus/TurnDevicePrompt.h"
+#include "platform/Watching.h"
 #include "play/ShipBase.h"
 #include "play/SpawnerBase.h"
 #include "round/MainSceneCanvas.h"
-#include "state/HealthScriptEMStatics.h"
-#include "state/HealthScriptStatics.h"
-#include "platform/Watching.h"
-#include "state/LevelsScriptStatics.h"
 #include "state/Cursors.h"
 #include "state/FeelSettings.h"
+#include "state/HealthScriptEMStatics.h"
+#include "state/HealthScriptStatics.h"
+#include "state/LevelsScriptStatics.h"
 #include "state/OptionsScriptStatics.h"
 
 namespace layout_test {
@@ -44,7 +44,6 @@ Rect PixelRect(const SceneObject& o, Vec2 size) {
   const Vec2 c = o.Position().XY();
   return Camera::ToPixels({c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2});
 }
-
 
 class LayoutTest : public GameFixture {
  protected:
@@ -84,8 +83,7 @@ class LayoutTest : public GameFixture {
                                       << "] leaves the window";
       EXPECT_GE(r.Width(), minTarget - 0.5f) << name << " is too narrow for a thumb";
       EXPECT_GE(r.Height(), minTarget - 0.5f) << name << " is too low for a thumb";
-      for (const auto& [other, rect] : buttons)
-        EXPECT_FALSE(r.Overlaps(rect)) << name << " overlaps " << other->Name();
+      for (const auto& [other, rect] : buttons) EXPECT_FALSE(r.Overlaps(rect)) << name << " overlaps " << other->Name();
       buttons.push_back({&b->Object(), r});
       // A face drawn much wider or taller than its picture thickens its rim at two sides.
       if (const Image* face = b->Object().GetComponent<Image>(); face && face->picture) {
@@ -149,7 +147,8 @@ class LayoutTest : public GameFixture {
         if (!Pressable(*b)) continue;
         // The button's nearest point to the ring's centre lies outside the ring.
         const Vec2 bc = b->Object().Position().XY(), half = b->HitSize() / 2;
-        const float dx = std::max(std::abs(c.x - bc.x) - half.x, 0.f), dy = std::max(std::abs(c.y - bc.y) - half.y, 0.f);
+        const float dx = std::max(std::abs(c.x - bc.x) - half.x, 0.f),
+                    dy = std::max(std::abs(c.y - bc.y) - half.y, 0.f);
         EXPECT_GE(std::hypot(dx, dy), r) << b->Object().Name() << " on " << base->Name();
       }
     }
@@ -202,13 +201,15 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
       {"ShopButton", false, "ShopPanel", "ShopPanelObjects"},
       {"InfoButton", false, "InfoPanel", "InfoPanel1"},
       {"MyInfoButton", false, "MyInfoPanel", "MyInfoPanel"}};
-  const std::vector<std::string> panels = {"OptionsPanel", "EndlessModePanel", "StatsPanel", "ShopPanel",
-                                           "InfoPanel", "MyInfoPanel"};
+  const std::vector<std::string> panels = {"OptionsPanel", "EndlessModePanel", "StatsPanel",
+                                           "ShopPanel",    "InfoPanel",        "MyInfoPanel"};
   for (const Shape& shape : kShapes) {
     for (const Opened& screen : screens) {
       const std::string clicks = screen.clicks;
-      const std::string what =
-          ShapeName(shape) + " " + (screen.firstStart ? "first start" : clicks.empty() ? "menu" : clicks);
+      const std::string what = ShapeName(shape) + " " +
+                               (screen.firstStart ? "first start"
+                                : clicks.empty()  ? "menu"
+                                                  : clicks);
       SCOPED_TRACE(what);
       OnShape(shape);
       Haptics::SetDevice(Haptics::CountingDevice());
@@ -224,9 +225,9 @@ TEST_F(LayoutTest, TheMenuAndItsPanelsFitEveryShape) {
       CheckScreen(what);
       // Every control of the options' second page can be pressed: none covers another.
       if (clicks == "OptionsButton SoundPageButton")
-        for (const char* routine : {"MusicVolumeDown", "MusicVolumeUp", "EffectsVolumeDown", "EffectsVolumeUp",
-                                    "VibrationButton", "ScreenShakeButton", "FewerFlashesButton",
-                                    "ControlsPageButton"}) {
+        for (const char* routine :
+             {"MusicVolumeDown", "MusicVolumeUp", "EffectsVolumeDown", "EffectsVolumeUp", "VibrationButton",
+              "ScreenShakeButton", "FewerFlashesButton", "ControlsPageButton"}) {
           Button* b = engine.FindButton(routine);
           EXPECT_TRUE(b && Pressable(*b)) << routine;
         }
@@ -241,8 +242,8 @@ TEST_F(LayoutTest, TheStatisticsWithEveryBestRoundToWatchFitEveryShape) {
     OnShape(shape);
     ASSERT_NO_FATAL_FAILURE(OpenMenu("StatsPanelButton"));
     ASSERT_TRUE(Showing("StatsPanel")) << ShapeName(shape);
-    for (const char* routine :
-         {"WatchEasyButton", "WatchMediumButton", "WatchHardButton", "WatchExtremeButton", "StartSceneCanvas.BackButton"}) {
+    for (const char* routine : {"WatchEasyButton", "WatchMediumButton", "WatchHardButton", "WatchExtremeButton",
+                                "StartSceneCanvas.BackButton"}) {
       Button* b = engine.FindButton(routine);
       EXPECT_TRUE(b && Pressable(*b)) << ShapeName(shape) << " " << routine;
     }
@@ -256,10 +257,10 @@ TEST_F(LayoutTest, TheStatisticsWithEveryBestRoundToWatchFitEveryShape) {
 TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
   struct Case {
     Shape shape;
-    float left, right, top, bottom;  // pixels
-  } cases[] = {{{844, 390}, 47, 47, 0, 21},      // a notched phone on its side
-               {{2400, 1080}, 130, 0, 0, 60},    // a cut-out on one side only
-               {{1280, 720}, 0, 0, 48, 0}};      // a bar across the top
+    float left, right, top, bottom;            // pixels
+  } cases[] = {{{844, 390}, 47, 47, 0, 21},    // a notched phone on its side
+               {{2400, 1080}, 130, 0, 0, 60},  // a cut-out on one side only
+               {{1280, 720}, 0, 0, 48, 0}};    // a bar across the top
   for (const Case& c : cases) {
     OnShape(c.shape);
     const float w = static_cast<float>(c.shape.width), h = static_cast<float>(c.shape.height);
@@ -291,7 +292,8 @@ TEST_F(LayoutTest, TheInterfaceKeepsOutOfTheDevicesInsets) {
       EXPECT_GT(checked, 3);
     };
     // The menu, and each panel by what it shows.
-    for (auto [opener, shown] : {std::pair<const char*, const char*>{"", nullptr}, {"OptionsButton", "OptionsPanel"},
+    for (auto [opener, shown] : {std::pair<const char*, const char*>{"", nullptr},
+                                 {"OptionsButton", "OptionsPanel"},
                                  {"ShopButton", "ShopPanelObjects"}}) {
       ASSERT_NO_FATAL_FAILURE(OpenMenu(opener));
       if (shown) {
@@ -368,22 +370,24 @@ TEST_F(LayoutTest, TheRoundsFitEveryShapeInBothSchemesAndWithTheLostPanel) {
     for (const Shape& shape : kShapes) {
       // The pointer, the sticks, and the sticks for a left hand.
       for (int scheme : {0, 1, 2}) {
-      OnShape(shape);
-      PlayerPrefs::SetInt("AnalogControlsSave", scheme == 2 ? 1 : scheme);
-      feel_settings::SetOn(feel_settings::kLeftHanded, scheme == 2);
-      Load(sceneName);
-      ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme == 2 ? 1 : scheme);
-      Steps(5);
-      const std::string name = std::string(sceneName) + " " + ShapeName(shape) +
-                               (scheme == 2 ? " left-handed sticks" : scheme ? " sticks" : " pointer");
-      ASSERT_FALSE(Showing("LostPanel")) << name;  // the round itself, not the last one's end
-      CheckScreen(name);
-      if (scheme > 0) CheckSticks();
-      HealthScriptStatics::currentHelth = 0;
-      HealthScriptEMStatics::currentHelth = 0;
-      Steps(3);
-      ASSERT_TRUE(Showing("LostPanel")) << name;
-      CheckScreen(name + " lost");
+        OnShape(shape);
+        PlayerPrefs::SetInt("AnalogControlsSave", scheme == 2 ? 1 : scheme);
+        feel_settings::SetOn(feel_settings::kLeftHanded, scheme == 2);
+        Load(sceneName);
+        ASSERT_EQ(OptionsScriptStatics::AnalogControls, scheme == 2 ? 1 : scheme);
+        Steps(5);
+        const std::string name = std::string(sceneName) + " " + ShapeName(shape) +
+                                 (scheme == 2 ? " left-handed sticks"
+                                  : scheme    ? " sticks"
+                                              : " pointer");
+        ASSERT_FALSE(Showing("LostPanel")) << name;  // the round itself, not the last one's end
+        CheckScreen(name);
+        if (scheme > 0) CheckSticks();
+        HealthScriptStatics::currentHelth = 0;
+        HealthScriptEMStatics::currentHelth = 0;
+        Steps(3);
+        ASSERT_TRUE(Showing("LostPanel")) << name;
+        CheckScreen(name + " lost");
       }
     }
   }
@@ -540,7 +544,10 @@ TEST(MinTargetTest, NineMillimetresWhereTheDensityIsKnownElseAShareOfTheShortSid
     int w, h;
     float dpi, px;
   };
-  const Case cases[] = {{1280, 720, 0, 96}, {2400, 1080, 0, 144}, {720, 1280, 0, 72}, {2400, 1080, 400, 141.73f},
+  const Case cases[] = {{1280, 720, 0, 96},
+                        {2400, 1080, 0, 144},
+                        {720, 1280, 0, 72},
+                        {2400, 1080, 400, 141.73f},
                         {1920, 1080, 96, 34.02f}};
   for (const Case& c : cases) {
     Screen::width = c.w;

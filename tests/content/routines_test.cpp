@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "../support/GameFixture.h"
 #include "platform/Render.h"
 #include "platform/Routines.h"
-#include "../support/GameFixture.h"
 
 namespace {
 
@@ -20,12 +20,13 @@ struct Panel {
   int page = 0;
   void Page(int n) { page = n; }
 };
-const RoutineTable<Panel> Panel::kRoutines{"Panel", {
-    ARENA_ROUTINE(Panel, OpenButton),
-    ARENA_ROUTINE(Panel, CloseButton),
-    ARENA_ROUTINE_WITH(Panel, "Page1", Page, 1),
-    ARENA_ROUTINE_WITH(Panel, "Page2", Page, 2),
-}};
+const RoutineTable<Panel> Panel::kRoutines{"Panel",
+                                           {
+                                               ARENA_ROUTINE(Panel, OpenButton),
+                                               ARENA_ROUTINE(Panel, CloseButton),
+                                               ARENA_ROUTINE_WITH(Panel, "Page1", Page, 1),
+                                               ARENA_ROUTINE_WITH(Panel, "Page2", Page, 2),
+                                           }};
 
 TEST(Routines, ABindingTakesItsNamesFromTheTableAndCallsTheMember) {
   Panel panel;
@@ -146,8 +147,8 @@ TEST_F(SceneRoutines, EveryButtonOfEveryRegisteredSceneAnswersToAListedRoutine) 
     for (Button* b : engine.GetScene().Buttons()) {
       if (b->routine.empty()) continue;  // a click blocker, bound to nothing
       ++buttons;
-      EXPECT_TRUE(listed.count(b->owner + "." + b->routine)) << b->Object().Name() << ": " << b->owner << "."
-                                                              << b->routine;
+      EXPECT_TRUE(listed.count(b->owner + "." + b->routine))
+          << b->Object().Name() << ": " << b->owner << "." << b->routine;
     }
     // The splash has none: a tap anywhere on it plays the reload.
     if (scene != "Splash") {

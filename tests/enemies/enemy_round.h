@@ -3,6 +3,7 @@
 // enemies and reads what each of their ends changed.
 #pragma once
 #include <ostream>
+
 #include "../support/GameFixture.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/PowerUps.h"
@@ -80,9 +81,9 @@ struct Kind {
 
 struct RouteRow {
   End end;
-  Tally want;          // `health` is the change of health
+  Tally want;  // `health` is the change of health
   int popUps, effects;
-  float healthSlack;   // flames an enemy sprays in its last step may add a little
+  float healthSlack;  // flames an enemy sprays in its last step may add a little
 };
 
 inline std::ostream& operator<<(std::ostream& os, const RouteRow& r) { return os << NameOf(r.end); }

@@ -19,9 +19,7 @@ class MedkitTest : public GameFixture {
 };
 
 TEST_F(MedkitTest, GivesFortyUpToAHundredWhateverTheFullHealth) {
-  const struct {
-    float full, before, after;
-  } rows[] = {{50, 30, 70}, {20, 80, 100}, {100, 100, 100}, {20, 61, 100}};
+  const struct { float full, before, after; } rows[] = {{50, 30, 70}, {20, 80, 100}, {100, 100, 100}, {20, 61, 100}};
   for (auto r : rows) {
     SCOPED_TRACE(r.before);
     HealthScriptStatics::startingHealth = r.full;

@@ -167,7 +167,7 @@ TEST_F(PowerUpsTest, ButtonsSitInTheCornerOrAroundTheRightStickOnEveryScreenShap
           EXPECT_LT(halfW - (at[i].x + half), half) << names[i];  // against the right edge
           EXPECT_LT(at[i].y + half, 0.f) << names[i];             // in the lower half
         }
-        EXPECT_LT(at[2].y - half + halfH, half);  // the lowest against the bottom edge
+        EXPECT_LT(at[2].y - half + halfH, half);                       // the lowest against the bottom edge
         EXPECT_NEAR(pointerRing, ui::Px(style::kMinTargetPx), 1e-4f);  // the smallest a thumb can press
         continue;
       }

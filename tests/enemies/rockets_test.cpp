@@ -36,7 +36,8 @@ TEST_F(RocketsTest, FourEnemiesGetFourRocketsThatHomeInAndKillThem) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     Vec2 toEnemy = (spots[i] - rockets[i]->Position().XY()).Normalized();
-    EXPECT_GT(Heading(rockets[i]).x * toEnemy.x + Heading(rockets[i]).y * toEnemy.y, 0.99f) << "rocket i flies at enemy i";
+    EXPECT_GT(Heading(rockets[i]).x * toEnemy.x + Heading(rockets[i]).y * toEnemy.y, 0.99f)
+        << "rocket i flies at enemy i";
     EXPECT_NEAR(rockets[i]->Rotation(), mathf::AngleOf(toEnemy.x, toEnemy.y), 1.f);
   }
   RunUntil(Time::time + 1.5);

@@ -1,8 +1,8 @@
 // Contacts in the frame of an enemy's death: a shot over two enemies hits both, two shots on one
 // enemy pay one kill, and an enemy the ship rams while a shot hits it hurts the ship and pays.
 #include "content/EnemyTemplates.h"
-#include "enemy_round.h"
 #include "content/RoundTemplates.h"
+#include "enemy_round.h"
 
 namespace {
 

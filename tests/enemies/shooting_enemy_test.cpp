@@ -91,8 +91,8 @@ TEST_F(ShootingEnemyTest, FrozenItTurnsButNeitherMovesNorStartsACharge) {
 // The shot homes on where the ship stood; what it meets decides its end.
 struct ShotCase {
   const char* name;
-  bool shield;          // the shield is up
-  bool shotDown;        // a shot of the ship meets it
+  bool shield;    // the shield is up
+  bool shotDown;  // a shot of the ship meets it
   float healthChange;
 };
 std::ostream& operator<<(std::ostream& os, const ShotCase& c) { return os << c.name; }

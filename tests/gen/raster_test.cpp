@@ -24,9 +24,9 @@ TEST(RasterCoverage, EdgesCoverTheirShareOfAPixelAndTheBoxHoldsEveryCoveredPixel
   struct Case {
     int x, y;
     float cover;
-  } cases[] = {{3, 2, 1},      {5, 1, 1},   {2, 2, 0.5f},  // half a pixel wide at the left edge
-               {3, 4, 0.25f},  // a quarter of a pixel high at the bottom (4 of 16 sub-lines)
-               {2, 4, 0.125f}, {6, 2, 0},   {1, 2, 0},     {3, 0, 0}, {3, 5, 0}};
+  } cases[] = {{3, 2, 1},      {5, 1, 1}, {2, 2, 0.5f},  // half a pixel wide at the left edge
+               {3, 4, 0.25f},                            // a quarter of a pixel high at the bottom (4 of 16 sub-lines)
+               {2, 4, 0.125f}, {6, 2, 0}, {1, 2, 0},    {3, 0, 0}, {3, 5, 0}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(m.At(c.x, c.y), c.cover) << c.x << ", " << c.y;
   EXPECT_EQ(m.y0, 1);
   EXPECT_EQ(m.y1, 5);
@@ -66,7 +66,7 @@ TEST(RasterCanvas, CompositesSourceOverAndWritesStraightAlphaBytes) {
   raster::Canvas canvas(3, 1);
   const raster::Shape left = raster::Polygon({{0, 0}, {2, 0}, {2, 1}, {0, 1}});
   const raster::Shape right = raster::Polygon({{1, 0}, {3, 0}, {3, 1}, {1, 1}});
-  canvas.Fill(left, raster::Rgba{0, 0, 1, 1});       // opaque blue on pixels 0 and 1
+  canvas.Fill(left, raster::Rgba{0, 0, 1, 1});      // opaque blue on pixels 0 and 1
   canvas.Fill(right, raster::Rgba{1, 0, 0, 0.5f});  // half red on pixels 1 and 2
   const PixelImage img = canvas.Image();
   ASSERT_EQ(img.width, 3);

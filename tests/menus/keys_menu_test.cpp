@@ -84,9 +84,9 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
     Offers() { watching::Offers() = {{watching::kLastRound, watching::kReady}, {"endless-hard", watching::kReady}}; }
     ~Offers() { watching::Offers().clear(); }
   } offers;
-  const std::vector<std::string> menu = {"StartButton",  "EndlessModeButton", "ShopButton",   "StatsPanelButton",
-                                         "OptionsButton", "InfoButton",       "MyInfoButton", "ExitButton",
-                                         "MusicButton"};
+  const std::vector<std::string> menu = {"StartButton",      "EndlessModeButton", "ShopButton",
+                                         "StatsPanelButton", "OptionsButton",     "InfoButton",
+                                         "MyInfoButton",     "ExitButton",        "MusicButton"};
   // A round being played: the pause button and the power-ups are the round's, the keys the ship's.
   for (const char* round : {"Level01", "EndlessMode"}) {
     SCOPED_TRACE(round);
@@ -139,7 +139,10 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
        },
        {"BuyCursor2Button", "ShopNextButton", "ShopBackPageButton", "ShopBackButton"},
        "BuyCursor2Button"},
-      {"information page 1", menuPanel("InfoButton"), {"InfoPanel1NextButton", "InfoBackButton"}, "InfoPanel1NextButton"},
+      {"information page 1",
+       menuPanel("InfoButton"),
+       {"InfoPanel1NextButton", "InfoBackButton"},
+       "InfoPanel1NextButton"},
       {"information page 4",
        [this] {
          EnterMenu();
@@ -202,7 +205,6 @@ TEST_F(KeysMenuTest, EveryScreenIsReachableWithTheArrowsAloneAndNothingBehindIt)
     ASSERT_NE(KeyFocus::Focused(), nullptr);
     EXPECT_EQ(Walk(KeyFocus::Focused()), want);
   }
-
 }
 
 // Escape, a phone's back button and a pad's B (all read as Escape) close each of the menu's

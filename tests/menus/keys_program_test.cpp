@@ -20,11 +20,10 @@ class KeysProgramTest : public ::testing::Test {
   // Plays the script from the menu on a new save for `seconds`; returns the dump.
   std::string Play(const std::string& name, const std::string& script, double seconds) {
     std::ofstream(Path(name + ".in")) << script;
-    const program::RunResult r = program::Run("--headless --seed 1 --scene \"Start Scene\" --seconds " +
-                                                  std::to_string(seconds) + " --prefs " + Path(name + ".prefs") +
-                                                  " --input " + Path(name + ".in") + " --dump-state " +
-                                                  Path(name + ".json"),
-                                              dir_, name + ".err");
+    const program::RunResult r = program::Run(
+        "--headless --seed 1 --scene \"Start Scene\" --seconds " + std::to_string(seconds) + " --prefs " +
+            Path(name + ".prefs") + " --input " + Path(name + ".in") + " --dump-state " + Path(name + ".json"),
+        dir_, name + ".err");
     EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return ReadAll(Path(name + ".json"));
   }
@@ -34,21 +33,21 @@ class KeysProgramTest : public ::testing::Test {
 
 // A key down and up a tenth of a second later.
 std::string Tap(double at, const std::string& verb, const std::string& name) {
-  return std::to_string(at) + " " + verb + " " + name + " down\n" + std::to_string(at + 0.1) + " " + verb + " " +
-         name + " up\n";
+  return std::to_string(at) + " " + verb + " " + name + " down\n" + std::to_string(at + 0.1) + " " + verb + " " + name +
+         " up\n";
 }
 
 }  // namespace
 
 TEST_F(KeysProgramTest, TheKeyboardAloneChoosesTheSchemeAndStartsAnEndlessRoundOfTheChosenDifficulty) {
-  const std::string script = Tap(0.6, "key", "enter")     // the ring shows on the first scheme
-                             + Tap(0.9, "key", "enter")   // pointer chosen: the panel may be left now
-                             + Tap(1.2, "key", "escape")  // and Back leaves it; the ring on Career
-                             + Tap(1.5, "key", "right")   // Endless
-                             + Tap(1.8, "key", "enter")   // the difficulty panel, the ring on Extreme
-                             + Tap(2.1, "key", "down")    // Medium
-                             + Tap(2.4, "key", "right")   // Easy
-                             + Tap(2.7, "key", "enter")   // into the round
+  const std::string script = Tap(0.6, "key", "enter")      // the ring shows on the first scheme
+                             + Tap(0.9, "key", "enter")    // pointer chosen: the panel may be left now
+                             + Tap(1.2, "key", "escape")   // and Back leaves it; the ring on Career
+                             + Tap(1.5, "key", "right")    // Endless
+                             + Tap(1.8, "key", "enter")    // the difficulty panel, the ring on Extreme
+                             + Tap(2.1, "key", "down")     // Medium
+                             + Tap(2.4, "key", "right")    // Easy
+                             + Tap(2.7, "key", "enter")    // into the round
                              + Tap(4.5, "key", "escape");  // pause: the ring on Continue
   const std::string dump = Play("keyboard", script, 5);
   EXPECT_EQ(Top(dump, "scene"), "\"EndlessMode\"");
@@ -62,7 +61,7 @@ TEST_F(KeysProgramTest, TheKeyboardAloneChoosesTheSchemeAndStartsAnEndlessRoundO
 }
 
 TEST_F(KeysProgramTest, AControllerAlonePlaysACareerRoundAndComesHomeThroughThePausePanel) {
-  const std::string script = Tap(0.6, "pad", "a")      // the ring shows on the first scheme
+  const std::string script = Tap(0.6, "pad", "a")        // the ring shows on the first scheme
                              + Tap(0.9, "pad", "right")  // sticks
                              + Tap(1.2, "pad", "a")      // chosen
                              + Tap(1.5, "pad", "b")      // Back leaves the panel; the ring on Career

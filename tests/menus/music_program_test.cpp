@@ -34,10 +34,9 @@ class MusicProgramTest : public ::testing::Test {
 // time; the making takes a fraction of one.
 TEST_F(MusicProgramTest, InAWindowTheMenuMusicStartsAndPlaysOnIntoTheRound) {
   std::ofstream(Path("start.txt")) << "3.0 click StartButton\n";
-  const program::RunResult r =
-      program::Run("--scene \"Start Scene\" --prefs " + Path("prefs.txt") + " --input " + Path("start.txt") +
-                       " --seconds 4.5 --dump-state " + Path("dump.json"),
-                   dir_);
+  const program::RunResult r = program::Run("--scene \"Start Scene\" --prefs " + Path("prefs.txt") + " --input " +
+                                                Path("start.txt") + " --seconds 4.5 --dump-state " + Path("dump.json"),
+                                            dir_);
   ASSERT_EQ(r.status, 0) << r.command << "\n" << r.err;
   EXPECT_EQ(r.err.find("no sound device"), std::string::npos) << r.err;
   const std::string dump = program::ReadAll(Path("dump.json"));

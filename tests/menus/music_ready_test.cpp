@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "content/sound/Sound.h"
 #include "../support/CaseName.h"
+#include "content/sound/Sound.h"
 #include "menu_fixture.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -121,17 +121,18 @@ TEST_P(MusicSwitchTimingTest, TheMusicStartsOnTheFirstFrameAfterItIsReadyAndTheS
   EXPECT_EQ(Track()->IsPlaying(), c.playingAtEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, MusicSwitchTimingTest,
-                         ::testing::Values(SwitchCase{"ready after the first frame", 1, {}, 2, true},
-                                           SwitchCase{"ready after frame 5", 5, {}, 6, true},
-                                           SwitchCase{"switched off before it is ready", 5, {3}, 0, false},
-                                           SwitchCase{"off, then on again, before it is ready", 5, {2, 4}, 6, true},
-                                           SwitchCase{"off before it is ready, on after", 5, {2, 9}, 9, true},
-                                           SwitchCase{"off after it started", 5, {8}, 6, false},
-                                           SwitchCase{"made while the window is in the background", 5, {}, 10, true, 3, 10},
-                                           SwitchCase{"in the background and back before it is ready", 5, {}, 6, true, 2, 4},
-                                           SwitchCase{"the switch pressed with no focus back", 5, {4, 6}, 6, true, 2, 0}),
-                         testing_support::NamedBy<&SwitchCase::what>{});
+INSTANTIATE_TEST_SUITE_P(
+    Timings, MusicSwitchTimingTest,
+    ::testing::Values(SwitchCase{"ready after the first frame", 1, {}, 2, true},
+                      SwitchCase{"ready after frame 5", 5, {}, 6, true},
+                      SwitchCase{"switched off before it is ready", 5, {3}, 0, false},
+                      SwitchCase{"off, then on again, before it is ready", 5, {2, 4}, 6, true},
+                      SwitchCase{"off before it is ready, on after", 5, {2, 9}, 9, true},
+                      SwitchCase{"off after it started", 5, {8}, 6, false},
+                      SwitchCase{"made while the window is in the background", 5, {}, 10, true, 3, 10},
+                      SwitchCase{"in the background and back before it is ready", 5, {}, 6, true, 2, 4},
+                      SwitchCase{"the switch pressed with no focus back", 5, {4, 6}, 6, true, 2, 0}),
+    testing_support::NamedBy<&SwitchCase::what>{});
 
 TEST_F(MusicReadyTest, TheRealMusicMadeOnTheWorkerStartsWhenHandedOverAndIsTheSameLoop) {
   const SoundClip whole = MakeSound("music");  // made at once, on this thread

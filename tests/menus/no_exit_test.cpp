@@ -32,7 +32,8 @@ TEST_F(NoExitTest, TheExitButtonsAreNotBuiltTheirRowsCloseUpAndNothingQuits) {
   EXPECT_EQ(Any("ExitButton"), nullptr);
   // The five left spread evenly over the row's whole width, with no gap where the exit stood.
   const char* const row[] = {"ShopButton", "StatsPanelButton", "OptionsButton", "InfoButton", "MyInfoButton"};
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(X(row[i]), left + (right - left) * static_cast<float>(i) / 4, 1e-3f) << row[i];
+  for (int i = 0; i < 5; ++i)
+    EXPECT_NEAR(X(row[i]), left + (right - left) * static_cast<float>(i) / 4, 1e-3f) << row[i];
 
   Enter("Level01");
   ASSERT_TRUE(Click("PauseButton"));

@@ -80,14 +80,12 @@ TEST_F(SettingsOptionsTest, APressOnTheBarDragsTheKnobToTheNearestTenthUntilItLi
     bool held, pressed;
     int expect;
   } drag[] = {
-      {0.02f, true, true, 0},  // down at the left end
-      {0.34f, true, false, 3},   // along the bar
-      {0.66f, true, false, 7},
-      {1.8f, true, false, 10},   // past its end: full
-      {-2.f, true, false, 0},    // past the other end
-      {0.5f, true, false, 5},
-      {0.9f, false, false, 5},   // lifting it leaves the value where the drag left it
-      {0.2f, false, false, 5},   // a pointer that is not held drags nothing
+      {0.02f, true, true, 0},                            // down at the left end
+      {0.34f, true, false, 3},                           // along the bar
+      {0.66f, true, false, 7}, {1.8f, true, false, 10},  // past its end: full
+      {-2.f, true, false, 0},                            // past the other end
+      {0.5f, true, false, 5},  {0.9f, false, false, 5},  // lifting it leaves the value where the drag left it
+      {0.2f, false, false, 5},                           // a pointer that is not held drags nothing
   };
   for (const auto& d : drag) {
     SCOPED_TRACE(d.fraction);

@@ -26,13 +26,14 @@ class SettingsProgramTest : public program::HeadlessRuns {
     for (auto& [k, v] : keys) entries.push_back({k, {uint32_t(int32_t(v)), false}});
     Write("prefs.txt", prefs_file::Serialize(entries));
   }
-  static int Setting(const std::string& dump, const char* key) { return static_cast<int>(Number(dump, "settings", key)); }
+  static int Setting(const std::string& dump, const char* key) {
+    return static_cast<int>(Number(dump, "settings", key));
+  }
   // The first coordinate of a named object in the dump.
   static double X(const std::string& dump, const std::string& object) {
     const std::string p = Field(dump, "positions", object);
     return p.size() > 1 ? std::atof(p.c_str() + 1) : NAN;
   }
-
 };
 
 TEST_F(SettingsProgramTest, SettingsChosenInTheOptionsAreKeptAcrossARestartAndReachTheMixer) {

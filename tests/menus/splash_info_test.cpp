@@ -11,9 +11,9 @@
 #include "menus/InfoPanelTransition.h"
 #include "platform/Assets.h"
 #include "platform/Math.h"
+#include "platform/Prefs.h"
 #include "state/CompanyNameScriptStatics.h"
 #include "state/Cursors.h"
-#include "platform/Prefs.h"
 
 namespace {
 
@@ -115,12 +115,12 @@ TEST(NlerpAngle, BlendsRotationsTheShorterWayRound) {
     float from, to, t, want;
   };
   const Case cases[] = {
-      {0, 90, 0.3f, 26.2f},      // a quaternion blend, a little ahead of the linear 27 at first
+      {0, 90, 0.3f, 26.2f},  // a quaternion blend, a little ahead of the linear 27 at first
       {0, 90, 1, 90},
       {30, 30, 0.3f, 30},
-      {170, -170, 0.5f, 180},    // across the back, not through 0
+      {170, -170, 0.5f, 180},  // across the back, not through 0
       {-170, 170, 0.3f, -176.f},
-      {-90, 90, 0.5f, 0},        // exactly opposite: either way round is as short
+      {-90, 90, 0.5f, 0},  // exactly opposite: either way round is as short
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -235,12 +235,9 @@ TEST_F(InfoPagesTest, EverySlideEndsExactlyAtItsTargets) {
     std::vector<float> want;
   };
   const Slide slides[] = {
-      {"InfoPanel1NextButton", {-20.3f, 0, 20.3f, 40.6f}},
-      {"InfoPanel2NextButton", {-40.6f, -20.3f, 0, 20.3f}},
-      {"InfoPanel3NextButton", {-60.9f, -40.6f, -20.3f, 0}},
-      {"InfoPanel4BackButton", {-40.6f, -20.3f, 0, 20.3f}},
-      {"InfoPanel3BackButton", {-20.3f, 0, 20.3f, 40.6f}},
-      {"InfoPanel2BackButton", {0, 20.3f, 40.6f, 60.9f}},
+      {"InfoPanel1NextButton", {-20.3f, 0, 20.3f, 40.6f}},   {"InfoPanel2NextButton", {-40.6f, -20.3f, 0, 20.3f}},
+      {"InfoPanel3NextButton", {-60.9f, -40.6f, -20.3f, 0}}, {"InfoPanel4BackButton", {-40.6f, -20.3f, 0, 20.3f}},
+      {"InfoPanel3BackButton", {-20.3f, 0, 20.3f, 40.6f}},   {"InfoPanel2BackButton", {0, 20.3f, 40.6f, 60.9f}},
   };
   for (double fps : {60.0, 200.0}) {
     SCOPED_TRACE(fps);

@@ -11,8 +11,8 @@
 #include "state/MainSceneCanvasStatics.h"
 #include "state/OptionsScriptStatics.h"
 #include "state/PlayerScriptStatics.h"
-#include "state/StatsPanelStatics.h"
 #include "state/StartSceneCanvasStatics.h"
+#include "state/StatsPanelStatics.h"
 
 namespace {
 using Menu = StartSceneCanvasStatics;

@@ -116,8 +116,10 @@ TEST_F(CanvasScaleTest, AnchoredWidgetsKeepTheirPlacesAndClicksFollowTheDrawnSiz
     // Anchors are points of the safe area: the frame, less half of each dimmed side beyond 16:9.
     const float halfW = Camera::SafeArea().Width() / 2, halfH = Camera::FrameHeight() / 2;
     EXPECT_FLOAT_EQ(Camera::FrameHeight(), 10);
-    EXPECT_NEAR(halfW, w.width * 9 > w.height * 16 ? (Camera::FrameWidth() + Camera::ViewWidth()) / 4 : Camera::FrameWidth() / 2,
-                1e-4f);
+    EXPECT_NEAR(
+        halfW,
+        w.width * 9 > w.height * 16 ? (Camera::FrameWidth() + Camera::ViewWidth()) / 4 : Camera::FrameWidth() / 2,
+        1e-4f);
     for (const Probe& p : kProbes) {
       SCOPED_TRACE(p.name);
       const SceneObject* o = Find(p.name);

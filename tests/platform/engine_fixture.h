@@ -23,7 +23,8 @@ class EngineTest : public ::testing::Test {
     Time::Reset();
     Input::State() = InputState{};
     Random::Seed(1);
-    for (const char* tag : {"RealEnemy", "Bullet", "Enemy", "Nothing"}) TagId::Declare(tag);  // the tags these tests use
+    for (const char* tag : {"RealEnemy", "Bullet", "Enemy", "Nothing"})
+      TagId::Declare(tag);  // the tags these tests use
     engine.RegisterScene("Empty", [](Scene&) {});
     engine.LoadNow("Empty");
     EventLog().clear();

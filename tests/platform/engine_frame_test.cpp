@@ -96,8 +96,8 @@ TEST_F(EngineTest, ExecutionOrderRulesEveryPassAndCreationOrderBreaksTies) {
   std::vector<std::string> updates;
   for (auto& s : EventLog())
     if (s.ends_with(".Update")) updates.push_back(s);
-  EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "early2.Update", "mid.Update", "mid2.Update",
-                                               "late.Update"}));
+  EXPECT_EQ(updates,
+            (std::vector<std::string>{"early.Update", "early2.Update", "mid.Update", "mid2.Update", "late.Update"}));
 }
 
 // Spawns a probe from its per-step routine and another from its per-frame routine, in frame 1.

@@ -5,8 +5,8 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "engine_fixture.h"
@@ -31,9 +31,8 @@ TEST_F(EngineTest, ContactReachesBothSidesOnceAfterTheStepWithTheOtherObject) {
   EventLog().clear();
   Frames(1);
   // Both per-step routines run before the step; the queued contact follows it, before the frame's Update.
-  const std::vector<std::string> frame1 = {"s.Start", "e.Start", "s.FixedUpdate", "e.FixedUpdate",
-                                           "*",       "*",       "s.Update",      "e.Update",
-                                           "s.LateUpdate", "e.LateUpdate"};
+  const std::vector<std::string> frame1 = {"s.Start", "e.Start",  "s.FixedUpdate", "e.FixedUpdate", "*",
+                                           "*",       "s.Update", "e.Update",      "s.LateUpdate",  "e.LateUpdate"};
   ASSERT_EQ(EventLog().size(), frame1.size());
   std::vector<std::string> contacts = {EventLog()[4], EventLog()[5]};
   std::sort(contacts.begin(), contacts.end());
@@ -187,60 +186,59 @@ SceneObject* Child(Scene& s, SceneObject* parent, const std::string& name, Vec3 
   return o;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ContactFilter,
-    ::testing::Values(
-        FilterCase{"body_and_plain_collider",
-                   [](Scene& s) {
-                     Collider(s, "a", {0, 0}, 0.5f, true);
-                     Collider(s, "b", {0.5f, 0}, 0.5f, false);
-                   },
-                   {"a<-b", "b<-a"}},
-        FilterCase{"two_bodies",
-                   [](Scene& s) {
-                     Collider(s, "a", {0, 0}, 0.5f, true);
-                     Collider(s, "b", {0, 0.5f}, 0.5f, true);
-                   },
-                   {"a<-b", "b<-a"}},
-        FilterCase{"two_plain_colliders", [](Scene& s) {
-                     Collider(s, "a", {0, 0}, 0.5f, false);
-                     Collider(s, "b", {0.5f, 0}, 0.5f, false);
-                   },
-                   {}},
-        FilterCase{"apart",
-                   [](Scene& s) {
-                     Collider(s, "a", {0, 0}, 0.5f, true);
-                     Collider(s, "b", {1.2f, 0}, 0.5f, false);
-                   },
-                   {}},
-        FilterCase{"box_and_circle",
-                   [](Scene& s) {
-                     Collider(s, "a", {0, 0}, 0.3f, true);
-                     SceneObject* b = s.CreateObject("b");
-                     b->SetPosition({0, 0.9f});
-                     b->AddComponent<BoxCollider>(Vec2{4, 1.5f});
-                   },
-                   {"a<-b", "b<-a"}},
-        FilterCase{"body_without_collider",
-                   [](Scene& s) {
-                     s.CreateObject("a")->AddComponent<Rigidbody>();
-                     Collider(s, "b", {0, 0}, 0.5f, false);
-                   },
-                   {}},
-        FilterCase{"parent_and_its_child",
-                   [](Scene& s) {
-                     SceneObject* a = Collider(s, "a", {0, 0}, 0.5f, true);
-                     Child(s, a, "c", {0.2f, 0}, 0.5f);
-                   },
-                   {}},
-        FilterCase{"child_of_a_body_and_a_plain_collider",
-                   [](Scene& s) {
-                     SceneObject* a = Collider(s, "a", {0, 0}, 0.2f, true);
-                     Child(s, a, "c", {2, 0}, 0.2f);
-                     Collider(s, "b", {2.2f, 0}, 0.2f, false);
-                   },
-                   {"b<-c", "c<-b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ContactFilter,
+                         ::testing::Values(FilterCase{"body_and_plain_collider",
+                                                      [](Scene& s) {
+                                                        Collider(s, "a", {0, 0}, 0.5f, true);
+                                                        Collider(s, "b", {0.5f, 0}, 0.5f, false);
+                                                      },
+                                                      {"a<-b", "b<-a"}},
+                                           FilterCase{"two_bodies",
+                                                      [](Scene& s) {
+                                                        Collider(s, "a", {0, 0}, 0.5f, true);
+                                                        Collider(s, "b", {0, 0.5f}, 0.5f, true);
+                                                      },
+                                                      {"a<-b", "b<-a"}},
+                                           FilterCase{"two_plain_colliders",
+                                                      [](Scene& s) {
+                                                        Collider(s, "a", {0, 0}, 0.5f, false);
+                                                        Collider(s, "b", {0.5f, 0}, 0.5f, false);
+                                                      },
+                                                      {}},
+                                           FilterCase{"apart",
+                                                      [](Scene& s) {
+                                                        Collider(s, "a", {0, 0}, 0.5f, true);
+                                                        Collider(s, "b", {1.2f, 0}, 0.5f, false);
+                                                      },
+                                                      {}},
+                                           FilterCase{"box_and_circle",
+                                                      [](Scene& s) {
+                                                        Collider(s, "a", {0, 0}, 0.3f, true);
+                                                        SceneObject* b = s.CreateObject("b");
+                                                        b->SetPosition({0, 0.9f});
+                                                        b->AddComponent<BoxCollider>(Vec2{4, 1.5f});
+                                                      },
+                                                      {"a<-b", "b<-a"}},
+                                           FilterCase{"body_without_collider",
+                                                      [](Scene& s) {
+                                                        s.CreateObject("a")->AddComponent<Rigidbody>();
+                                                        Collider(s, "b", {0, 0}, 0.5f, false);
+                                                      },
+                                                      {}},
+                                           FilterCase{"parent_and_its_child",
+                                                      [](Scene& s) {
+                                                        SceneObject* a = Collider(s, "a", {0, 0}, 0.5f, true);
+                                                        Child(s, a, "c", {0.2f, 0}, 0.5f);
+                                                      },
+                                                      {}},
+                                           FilterCase{"child_of_a_body_and_a_plain_collider",
+                                                      [](Scene& s) {
+                                                        SceneObject* a = Collider(s, "a", {0, 0}, 0.2f, true);
+                                                        Child(s, a, "c", {2, 0}, 0.2f);
+                                                        Collider(s, "b", {2.2f, 0}, 0.2f, false);
+                                                      },
+                                                      {"b<-c", "c<-b"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Body position of an object, read from the physics side.
 Vec2 BodyAt(SceneObject* o) {
@@ -352,17 +350,16 @@ TEST_P(BodyMotion, VelocityForceMassAndDragSetBeforeTheFirstStep) {
 }
 
 // Steps of h = 0.02 s: velocity first, then position (v_k = v_{k-1} + h F/m, then / (1 + h drag)).
-INSTANTIATE_TEST_SUITE_P(
-    Table, BodyMotion,
-    ::testing::Values(MotionCase{"coasting", {2, 0}, 0, 1, 0, 50, 2, 2},
-                      // F/m = 2: v_k = 0.04 k; x = 0.02 * 0.04 * (50 * 51 / 2)
-                      MotionCase{"force_over_mass", {0, 0}, 4, 2, 0, 50, 2, 1.02f},
-                      MotionCase{"heavier_is_slower", {0, 0}, 4, 8, 0, 50, 0.5f, 0.255f},
-                      // v_k = 10 / 1.1^k; x = 0.02 * sum
-                      MotionCase{"drag", {10, 0}, 0, 1, 5, 10, 3.85543f, 1.22891f},
-                      // 3 units a step: nothing caps how far a body goes in one step
-                      MotionCase{"fast", {150, 0}, 0, 1, 0, 10, 150, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BodyMotion,
+                         ::testing::Values(MotionCase{"coasting", {2, 0}, 0, 1, 0, 50, 2, 2},
+                                           // F/m = 2: v_k = 0.04 k; x = 0.02 * 0.04 * (50 * 51 / 2)
+                                           MotionCase{"force_over_mass", {0, 0}, 4, 2, 0, 50, 2, 1.02f},
+                                           MotionCase{"heavier_is_slower", {0, 0}, 4, 8, 0, 50, 0.5f, 0.255f},
+                                           // v_k = 10 / 1.1^k; x = 0.02 * sum
+                                           MotionCase{"drag", {10, 0}, 0, 1, 5, 10, 3.85543f, 1.22891f},
+                                           // 3 units a step: nothing caps how far a body goes in one step
+                                           MotionCase{"fast", {150, 0}, 0, 1, 0, 10, 150, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
   SceneObject* o = scene().CreateObject("o");
@@ -386,7 +383,6 @@ TEST_F(EngineTest, BodySettingsChangedAfterItExistsTakeEffect) {
   EXPECT_LT(rb->Velocity().Magnitude(), 1e-3);
 }
 
-
 TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
   // The child's collider gets its body before the parent's, so the parent is not first in line.
   SceneObject* ship = scene().CreateObject("ship");
@@ -408,7 +404,6 @@ TEST_F(EngineTest, ChildCollidersMoveWithTheirMovingParentInTheSameStep) {
   }
 }
 
-
 // The contact rule applied the slow way: every collider of every live object against every other,
 // with shape tests of its own (in double), and the begin-contacts of a step in creation order. A
 // pair closer to the edge of touching than rounding can tell is left to the engine: either answer
@@ -427,8 +422,8 @@ class BruteForce {
     const Vec3 p = o->Position();
     auto place = [&](Vec2 off, bool circle, double hx, double hy) {
       const double lx = off.x * sx, ly = off.y * sy;
-      out.push_back({circle, p.x + lx * std::cos(a) - ly * std::sin(a), p.y + lx * std::sin(a) + ly * std::cos(a),
-                     hx, hy, a});
+      out.push_back(
+          {circle, p.x + lx * std::cos(a) - ly * std::sin(a), p.y + lx * std::sin(a) + ly * std::cos(a), hx, hy, a});
     };
     for (auto& c : o->Components()) {
       if (auto* circle = dynamic_cast<CircleCollider*>(c.get())) {
@@ -521,8 +516,7 @@ class BruteForce {
       order.push_back({c.a->Serial(), c.b->Serial()});
     }
     if (order != expectedOrder) return "contacts out of creation order";
-    for (auto it = now.begin(); it != now.end();)
-      it = it->second == State::kApart ? now.erase(it) : std::next(it);
+    for (auto it = now.begin(); it != now.end();) it = it->second == State::kApart ? now.erase(it) : std::next(it);
     state = std::move(now);
     return "";
   }
@@ -590,7 +584,8 @@ TEST_F(EngineTest, BroadPhaseFindsTheBeginContactsOfAllPairsOverAThousandRandomS
     for (SceneObject* o : live) {
       Vec3 p = o->Position();
       if (std::fabs(p.x) > 7 || std::fabs(p.y) > 5) o->SetPosition({real(-6, 6), real(-4, 4)});
-      else if (!o->GetComponent<Rigidbody>() && chance(0.5f)) o->SetPosition({p.x + real(-0.2f, 0.2f), p.y + real(-0.2f, 0.2f)});
+      else if (!o->GetComponent<Rigidbody>() && chance(0.5f))
+        o->SetPosition({p.x + real(-0.2f, 0.2f), p.y + real(-0.2f, 0.2f)});
       if (chance(0.05f)) o->SetRotation(real(0, 360));
     }
     for (int k = 0; k < 2; ++k)
@@ -658,8 +653,8 @@ namespace {
 struct NonFiniteCase {
   const char* name;
   std::function<void(SceneObject*)> spoil;
-  bool staysPut;   // the place is refused and the object keeps its own
-  bool reported;   // the one log line is written
+  bool staysPut;  // the place is refused and the object keeps its own
+  bool reported;  // the one log line is written
 };
 
 class NonFinitePlaces : public EngineTest, public ::testing::WithParamInterface<NonFiniteCase> {};
@@ -679,7 +674,8 @@ TEST_P(NonFinitePlaces, ABodyNeverTakesAPlaceThatIsNotANumberAndPlaysOnWhenItHas
   }
   const std::string log = ::testing::internal::GetCapturedStderr();
   size_t lines = 0;
-  for (size_t at = log.find("not a finite number"); at != std::string::npos; at = log.find("not a finite number", at + 1))
+  for (size_t at = log.find("not a finite number"); at != std::string::npos;
+       at = log.find("not a finite number", at + 1))
     ++lines;
   EXPECT_EQ(lines, c.reported ? 1u : 0u) << log;
   if (c.staysPut) {
@@ -701,21 +697,47 @@ const float kInf = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NonFinitePlaces,
-    ::testing::Values(
-        NonFiniteCase{"nan_place", [](SceneObject* o) { o->SetPosition({kNaN, 0}); }, false, true},
-        NonFiniteCase{"infinite_place", [](SceneObject* o) { o->SetPosition({0, -kInf}); }, false, true},
-        // 1e39 is finite as a double and infinite as a float.
-        NonFiniteCase{"pointer_far_out", [](SceneObject* o) { o->SetPosition({static_cast<float>(1e39), 0}); }, false, true},
-        NonFiniteCase{"nan_rotation", [](SceneObject* o) { o->SetRotation(kNaN); }, false, true},
-        NonFiniteCase{"infinite_velocity",
-                      [](SceneObject* o) { o->GetComponent<Rigidbody>()->SetVelocity({kInf, 0}); }, true, true},
-        NonFiniteCase{"nan_force", [](SceneObject* o) { o->GetComponent<Rigidbody>()->AddForce({0, kNaN}); }, true, true},
-        NonFiniteCase{"nan_move_position", [](SceneObject* o) { o->GetComponent<Rigidbody>()->MovePosition({kNaN, 1}); },
-                      true, true},
-        NonFiniteCase{"infinite_move_rotation", [](SceneObject* o) { o->GetComponent<Rigidbody>()->MoveRotation(kInf); },
-                      true, true},
-        // Far but finite: a place like any other, in the edge cells.
-        NonFiniteCase{"far_but_finite", [](SceneObject* o) { o->SetPosition({3e38f, -3e38f}); }, false, false}),
+    ::testing::Values(NonFiniteCase{"nan_place",
+                                    [](SceneObject* o) {
+                                      o->SetPosition({kNaN, 0});
+                                    },
+                                    false, true},
+                      NonFiniteCase{"infinite_place",
+                                    [](SceneObject* o) {
+                                      o->SetPosition({0, -kInf});
+                                    },
+                                    false, true},
+                      // 1e39 is finite as a double and infinite as a float.
+                      NonFiniteCase{"pointer_far_out",
+                                    [](SceneObject* o) {
+                                      o->SetPosition({static_cast<float>(1e39), 0});
+                                    },
+                                    false, true},
+                      NonFiniteCase{"nan_rotation", [](SceneObject* o) { o->SetRotation(kNaN); }, false, true},
+                      NonFiniteCase{"infinite_velocity",
+                                    [](SceneObject* o) {
+                                      o->GetComponent<Rigidbody>()->SetVelocity({kInf, 0});
+                                    },
+                                    true, true},
+                      NonFiniteCase{"nan_force",
+                                    [](SceneObject* o) {
+                                      o->GetComponent<Rigidbody>()->AddForce({0, kNaN});
+                                    },
+                                    true, true},
+                      NonFiniteCase{"nan_move_position",
+                                    [](SceneObject* o) {
+                                      o->GetComponent<Rigidbody>()->MovePosition({kNaN, 1});
+                                    },
+                                    true, true},
+                      NonFiniteCase{"infinite_move_rotation",
+                                    [](SceneObject* o) { o->GetComponent<Rigidbody>()->MoveRotation(kInf); }, true,
+                                    true},
+                      // Far but finite: a place like any other, in the edge cells.
+                      NonFiniteCase{"far_but_finite",
+                                    [](SceneObject* o) {
+                                      o->SetPosition({3e38f, -3e38f});
+                                    },
+                                    false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

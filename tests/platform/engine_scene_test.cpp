@@ -136,7 +136,8 @@ class Keeper : public Probe {
   void Start() override {
     Probe::Start();
     DontDestroyOnLoad(&Object());
-    InvokeRepeating("Beat", [this] { ++beats; }, 0.05f, 0.1f);
+    InvokeRepeating(
+        "Beat", [this] { ++beats; }, 0.05f, 0.1f);
   }
   void Update() override { ++updates; }
   void FixedUpdate() override {}
@@ -173,8 +174,8 @@ TEST_F(EngineTest, SceneLoadsAfterTheFrameAndKeepsTheKeptObjectRunning) {
   Frames(1);
   // The old scene ran its whole frame, then went; the new one is built, and the keeper carries on.
   EXPECT_EQ(scene().Name(), "B");
-  EXPECT_EQ(EventLog(), (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDestroy",
-                                                  "b.Awake"}));
+  EXPECT_EQ(EventLog(),
+            (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDestroy", "b.Awake"}));
   EXPECT_EQ(TryFindObject("a"), nullptr);
   EXPECT_EQ(FindObject("music"), music);
   EXPECT_EQ(FindObject("song"), music->FindChild("song"));
@@ -328,7 +329,6 @@ TEST(RandomDraws, ASeedGivesTheSameDrawsAndEachKindKeepsItsBounds) {
   EXPECT_EQ(Random::Range(7, 3), 7);
   EXPECT_EQ(Random::Range(1.5f, 1.5f), 1.5f);
 }
-
 
 TEST_F(EngineTest, AKeptObjectsDelayedDestructionSurvivesTheLoad) {
   engine.RegisterScene("Next", [](Scene& s) { s.CreateObject("fresh"); });

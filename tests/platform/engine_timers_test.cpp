@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RepeatCase{1, 0.1f, 0.25f, 60, {0.1, 0.35, 0.6, 0.85}},
                       RepeatCase{1, 0.0f, 0.5f, 30, {0.0, 0.5, 1.0}},  // due at once: runs in the first frame
                       RepeatCase{1, 0.3f, 0.3f, 144, {0.3, 0.6, 0.9}},
-                      RepeatCase{0.5f, 0.1f, 0.1f, 60, {0.1, 0.2, 0.3, 0.4, 0.5}},
-                      RepeatCase{0, 0.1f, 0.25f, 60, {}}),
+                      RepeatCase{0.5f, 0.1f, 0.1f, 60, {0.1, 0.2, 0.3, 0.4, 0.5}}, RepeatCase{0, 0.1f, 0.25f, 60, {}}),
     [](const auto& info) { return Name(info.param); });
 
 // A period of 0 or less never stalls a frame: the call runs once in each frame that game time
@@ -111,7 +110,8 @@ TEST_F(EngineTest, CallsOfADestroyedObjectStopAtTheEndOfItsFrame) {
   SceneObject* o = scene().CreateObject("t");
   auto* t = o->AddComponent<Ticker>();
   int calls = 0;
-  t->InvokeRepeating("Count", [&calls] { ++calls; }, 0.01f, 0.02f);
+  t->InvokeRepeating(
+      "Count", [&calls] { ++calls; }, 0.01f, 0.02f);
   Frames(3);
   EXPECT_EQ(calls, 3);
   Destroy(o);

@@ -43,9 +43,8 @@ TEST(Format, GeneralIsShortestWithBareWholeNumbers) {
     float v;
     const char* text;
   } cases[] = {
-      {3, "3"},       {7.5f, "7.5"},   {1234, "1234"},          {0.1f, "0.1"},
-      {-2.25f, "-2.25"}, {1.8f, "1.8"}, {1e9f, "1000000000"},   {-0.0f, "0"},
-      {123456.7f, "123456.7"},
+      {3, "3"},      {7.5f, "7.5"},        {1234, "1234"}, {0.1f, "0.1"},           {-2.25f, "-2.25"},
+      {1.8f, "1.8"}, {1e9f, "1000000000"}, {-0.0f, "0"},   {123456.7f, "123456.7"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v), c.text) << c.v;
 }

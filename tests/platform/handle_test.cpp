@@ -1,10 +1,11 @@
 // Handles kept across frames: they find their object until it is freed, then miss, even when a new
 // object takes the freed place; a press held on a button that goes away clicks nothing.
+#include "platform/Handle.h"
+
 #include <string>
 
 #include "engine_fixture.h"
 #include "platform/Camera.h"
-#include "platform/Handle.h"
 #include "platform/Render.h"
 
 namespace {

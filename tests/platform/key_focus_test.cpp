@@ -85,10 +85,11 @@ TEST_F(KeyFocusTest, ArrowsGoToTheNearestButtonThatWayAndEveryButtonCanBeReached
     const char* to;  // "" for no move
   };
   const Case cases[] = {
-      {"Career", {1, 0}, "Endless"},  {"Endless", {-1, 0}, "Career"}, {"Career", {0, -1}, "Shop"},
-      {"Endless", {0, -1}, "Exit"},   {"Shop", {1, 0}, "Stats"},      {"Stats", {0, 1}, "Career"},
-      {"Exit", {0, 1}, "Endless"},    {"Shop", {0, -1}, ""},          {"Exit", {1, 0}, ""},
-      {"Endless", {1, 0}, "Exit"},    {"Career", {0, 1}, "Music"},    {"Shop", {-1, 0}, "Music"},     {"Music", {1, 0}, "Career"},
+      {"Career", {1, 0}, "Endless"}, {"Endless", {-1, 0}, "Career"}, {"Career", {0, -1}, "Shop"},
+      {"Endless", {0, -1}, "Exit"},  {"Shop", {1, 0}, "Stats"},      {"Stats", {0, 1}, "Career"},
+      {"Exit", {0, 1}, "Endless"},   {"Shop", {0, -1}, ""},          {"Exit", {1, 0}, ""},
+      {"Endless", {1, 0}, "Exit"},   {"Career", {0, 1}, "Music"},    {"Shop", {-1, 0}, "Music"},
+      {"Music", {1, 0}, "Career"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);

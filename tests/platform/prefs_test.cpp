@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cfloat>
 #include <chrono>
@@ -491,8 +491,8 @@ TEST_F(PrefsTest, KilledAtAnyMomentTheFileHoldsOneCompleteCommit) {
     }
   }
   EXPECT_GE(lastGen, kKills);  // the writer really was committing between the kills
-  std::printf("[ crash    ] %d kills, %d generations committed, %d kills left a temp file behind\n", kKills,
-              lastGen, midWrite);
+  std::printf("[ crash    ] %d kills, %d generations committed, %d kills left a temp file behind\n", kKills, lastGen,
+              midWrite);
 }
 
 TEST_F(PrefsTest, KilledDuringRecoveryARestartFindsTheOldOrTheRecoveredState) {
@@ -525,9 +525,10 @@ TEST_F(PrefsTest, KilledDuringRecoveryARestartFindsTheOldOrTheRecoveredState) {
     ASSERT_EQ(aside.size(), 1u) << "kill " << kill;
     ASSERT_EQ(ReadAll(aside[0]), garbage) << "kill " << kill << ": the damaged file was not kept";
   }
-  std::printf("[ crash    ] %d kills during recovery: %d before the damaged file was moved aside, %d between that "
-              "and the first commit, %d after it\n",
-              kKills, beforeMove, betweenMoveAndCommit, afterCommit);
+  std::printf(
+      "[ crash    ] %d kills during recovery: %d before the damaged file was moved aside, %d between that "
+      "and the first commit, %d after it\n",
+      kKills, beforeMove, betweenMoveAndCommit, afterCommit);
 }
 
 // ---- what stands at the path ----
@@ -538,9 +539,9 @@ struct FsCase {
   const char* name;
   // Prepares `path` and its neighbours in `dir`.
   void (*make)(const std::string& dir, const std::string& path);
-  int loadedGen;           // "gen" the store plays with, -1 for none
+  int loadedGen;  // "gen" the store plays with, -1 for none
   bool savingBlocked;
-  const char* logSays;     // nullptr: nothing is logged
+  const char* logSays;  // nullptr: nothing is logged
   // What must hold on disk after a value was changed and flushed.
   void (*after)(const std::string& dir, const std::string& path);
 };
@@ -805,11 +806,11 @@ TEST_F(PrefsTest, KeysOnlyReadFromTheFileAreKeptThroughEveryCommit) {
   {
     PrefsStore s;
     s.Open(path);
-    s.SetInt("gen", 2);          // a key of the file, written
-    s.SetFloat("fresh", 0.5f);   // a new key
-    s.SetInt("other7", 70);      // a key the game never wrote before, of the other type
+    s.SetInt("gen", 2);         // a key of the file, written
+    s.SetFloat("fresh", 0.5f);  // a new key
+    s.SetInt("other7", 70);     // a key the game never wrote before, of the other type
     s.Flush();
-    s.SetInt("gen", 3);          // a second commit in the same session
+    s.SetInt("gen", 3);  // a second commit in the same session
     s.Flush();
   }
   auto r = prefs_file::Load(path);
@@ -837,7 +838,7 @@ struct LongNameCase {
 void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
 
 const LongNameCase kLongNames[] = {
-    {"Name245", 245, 0}, {"Name250", 250, 0},  {"Name255", 255, 0},
+    {"Name245", 245, 0},   {"Name250", 250, 0},   {"Name255", 255, 0},
     {"Path4089", 9, 4089}, {"Path4095", 9, 4095}, {"Path4095LongName", 200, 4095},
 };
 

@@ -133,8 +133,7 @@ TEST(SdlInputTest, FingerEventsBecomeTouchPhases) {
         {{}, "0:Stationary"},
         {{Up(7)}, "0:Ended"},
         {{}, ""}}},
-      {"tap inside one frame is seen to begin, then ends",
-       {{{Down(3), Up(3)}, "0:Began"}, {{}, "0:Ended"}, {{}, ""}}},
+      {"tap inside one frame is seen to begin, then ends", {{{Down(3), Up(3)}, "0:Began"}, {{}, "0:Ended"}, {{}, ""}}},
       {"moved and lifted in the same frame", {{{Down(3)}, "0:Began"}, {{Move(3), Up(3)}, "0:Ended"}, {{}, ""}}},
       {"a second finger takes the next id, a new one the lowest free id",
        {{{Down(10)}, "0:Began"},
@@ -307,7 +306,8 @@ TEST(SdlInputTest, ClicksHitButtonsWhereTheyAreDrawn) {
     Notes().clear();
     SdlInput input;
     input.SetSizes(1280, 720, 1280, 720);
-    for (const Frame& frame : {Frame{Mouse(true, c.x, c.y)}, Frame{Mouse(false, c.x, c.y)}}) PlayFrame(engine, input, frame);
+    for (const Frame& frame : {Frame{Mouse(true, c.x, c.y)}, Frame{Mouse(false, c.x, c.y)}})
+      PlayFrame(engine, input, frame);
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_EQ(static_cast<int>(Notes().size()), c.coverClicks);
   }
@@ -334,7 +334,10 @@ TEST(SdlInputTest, AxesComeFromArrowsWasdAndTheLeftStick) {
        1},
       {"stick inside the dead zone", {Stick(SDL_CONTROLLER_AXIS_LEFTX, 5000)}, 0, 0},
       {"stick halfway left", {Stick(SDL_CONTROLLER_AXIS_LEFTX, -16384)}, -0.375f, 0},
-      {"stick and key clamp to one", {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), KeyEvent(true, SDL_SCANCODE_RIGHT)}, 1, 0},
+      {"stick and key clamp to one",
+       {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), KeyEvent(true, SDL_SCANCODE_RIGHT)},
+       1,
+       0},
       {"right stick is not movement", {Stick(SDL_CONTROLLER_AXIS_RIGHTX, 32767)}, 0, 0},
   };
   for (const auto& c : cases) {
@@ -401,14 +404,22 @@ TEST(SdlInputTest, ControllerButtonsAndAPhonesBackButtonPressTheKeysThatDriveThe
     int key;  // -1: no key at all
   };
   const Case cases[] = {
-      {"pad A", PadButton(true, SDL_CONTROLLER_BUTTON_A), PadButton(false, SDL_CONTROLLER_BUTTON_A), static_cast<int>(Key::Space)},
-      {"pad B", PadButton(true, SDL_CONTROLLER_BUTTON_B), PadButton(false, SDL_CONTROLLER_BUTTON_B), static_cast<int>(Key::Escape)},
-      {"pad back", PadButton(true, SDL_CONTROLLER_BUTTON_BACK), PadButton(false, SDL_CONTROLLER_BUTTON_BACK), static_cast<int>(Key::Escape)},
-      {"d-pad up", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_UP), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_UP), static_cast<int>(Key::Up)},
-      {"d-pad down", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_DOWN), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_DOWN), static_cast<int>(Key::Down)},
-      {"d-pad left", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT), static_cast<int>(Key::Left)},
-      {"d-pad right", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), static_cast<int>(Key::Right)},
-      {"phone back", KeyEvent(true, SDL_SCANCODE_AC_BACK), KeyEvent(false, SDL_SCANCODE_AC_BACK), static_cast<int>(Key::Escape)},
+      {"pad A", PadButton(true, SDL_CONTROLLER_BUTTON_A), PadButton(false, SDL_CONTROLLER_BUTTON_A),
+       static_cast<int>(Key::Space)},
+      {"pad B", PadButton(true, SDL_CONTROLLER_BUTTON_B), PadButton(false, SDL_CONTROLLER_BUTTON_B),
+       static_cast<int>(Key::Escape)},
+      {"pad back", PadButton(true, SDL_CONTROLLER_BUTTON_BACK), PadButton(false, SDL_CONTROLLER_BUTTON_BACK),
+       static_cast<int>(Key::Escape)},
+      {"d-pad up", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_UP), PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_UP),
+       static_cast<int>(Key::Up)},
+      {"d-pad down", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+       PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_DOWN), static_cast<int>(Key::Down)},
+      {"d-pad left", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+       PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT), static_cast<int>(Key::Left)},
+      {"d-pad right", PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+       PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), static_cast<int>(Key::Right)},
+      {"phone back", KeyEvent(true, SDL_SCANCODE_AC_BACK), KeyEvent(false, SDL_SCANCODE_AC_BACK),
+       static_cast<int>(Key::Escape)},
       {"pad X", PadButton(true, SDL_CONTROLLER_BUTTON_X), PadButton(false, SDL_CONTROLLER_BUTTON_X), -1},
   };
   for (const Case& c : cases) {

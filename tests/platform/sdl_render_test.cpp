@@ -1,6 +1,7 @@
 // Offscreen frames drawn by the SDL renderer, checked pixel by pixel.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +24,9 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb Unpack(uint32_t argb) { return {static_cast<int>((argb >> 16) & 255), static_cast<int>((argb >> 8) & 255),
-                                    static_cast<int>(argb & 255)}; }
+Rgb Unpack(uint32_t argb) {
+  return {static_cast<int>((argb >> 16) & 255), static_cast<int>((argb >> 8) & 255), static_cast<int>(argb & 255)};
+}
 
 constexpr Rgb kBack{SdlRenderer::kBackground.r, SdlRenderer::kBackground.g, SdlRenderer::kBackground.b};
 
@@ -174,9 +176,9 @@ TEST_F(SdlRenderTest, RoundsDrawTheWorldInsideThePlayViewAndTheBackdropDimmedBey
 
 TEST_F(SdlRenderTest, TintAlphaOrderRotationAndParentScale) {
   Open(320, 180);
-  Sprite({-3, 2}, {1, 1}, {1, 0, 0, 0.5f});                    // half see-through red
-  Sprite({0, 0}, {2, 2}, {0, 0, 1, 1}, 5);                      // drawn on top...
-  Sprite({0, 0}, {2, 2}, {0, 1, 0, 1}, 1);                      // ...of this, created later
+  Sprite({-3, 2}, {1, 1}, {1, 0, 0, 0.5f});                       // half see-through red
+  Sprite({0, 0}, {2, 2}, {0, 0, 1, 1}, 5);                        // drawn on top...
+  Sprite({0, 0}, {2, 2}, {0, 1, 0, 1}, 1);                        // ...of this, created later
   SpriteRenderer* bar = Sprite({3, 0}, {3, 0.4f}, {1, 1, 0, 1});  // a horizontal bar turned upright
   bar->Object().SetRotation(90);
   SceneObject* parent = scene().CreateObject("parent");
@@ -470,8 +472,14 @@ TEST_F(SdlRenderTest, AFrameLikeTheLastIsLeftOutAndEveryChangeIsDrawn) {
   EXPECT_TRUE(Near(At({0, 0}), {255, 0, 0}));
 
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"a move", [&] { sprite->Object().SetPosition({0.5f, 0, 0}); }},
-      {"a colour", [&] { sprite->color = {0, 1, 0, 1}; }},
+      {"a move",
+       [&] {
+         sprite->Object().SetPosition({0.5f, 0, 0});
+       }},
+      {"a colour",
+       [&] {
+         sprite->color = {0, 1, 0, 1};
+       }},
       {"a text", [&] { label->text = "HI"; }},
       {"a fill", [&] { bar->fillAmount = 0.5f; }},
       {"a turn", [&] { sprite->Object().SetRotation(30); }},

@@ -102,9 +102,9 @@ TEST_F(EngineTest, ParentGoesOnInTheStepItsSubSequenceEnds) {
   Frames(1);
   n->StartSequence(n->Outer());
   Frames(12);  // 0.02 s frames: the 0.1 s wait is five frames
-  EXPECT_EQ(EventLog(), (std::vector<std::string>{"outer.begin@1", "instant@1", "middle.begin@1",
-                                                  "middle.waited@6", "leaf.begin@6", "leaf.end@8", "middle.end@8",
-                                                  "outer.end@8", "outer.last@9"}));
+  EXPECT_EQ(EventLog(),
+            (std::vector<std::string>{"outer.begin@1", "instant@1", "middle.begin@1", "middle.waited@6", "leaf.begin@6",
+                                      "leaf.end@8", "middle.end@8", "outer.end@8", "outer.last@9"}));
 }
 
 struct TweenCase {
@@ -151,14 +151,12 @@ TEST_P(Tweens, StepTheSameFramesAndValuesAsTheLoopTheyReplace) {
   EXPECT_EQ(tween.end->frame, tween.steps.back().frame + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Tweens,
-                         ::testing::Values(TweenCase{"flash_70ms_60fps", 0.07f, 60, 1},
-                                           TweenCase{"fade_400ms_60fps", 0.4f, 60, 1},
-                                           TweenCase{"fade_400ms_144fps", 0.4f, 144, 1},
-                                           TweenCase{"half_second_30fps", 0.5f, 30, 1},
-                                           TweenCase{"fade_400ms_half_speed", 0.4f, 60, 0.5f},
-                                           TweenCase{"zero_length", 0, 60, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Tweens,
+    ::testing::Values(TweenCase{"flash_70ms_60fps", 0.07f, 60, 1}, TweenCase{"fade_400ms_60fps", 0.4f, 60, 1},
+                      TweenCase{"fade_400ms_144fps", 0.4f, 144, 1}, TweenCase{"half_second_30fps", 0.5f, 30, 1},
+                      TweenCase{"fade_400ms_half_speed", 0.4f, 60, 0.5f}, TweenCase{"zero_length", 0, 60, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, PausedTweenHoldsItsValueAndGoesOnWhenTimeRuns) {
   auto* n = scene().CreateObject("n")->AddComponent<Nester>();

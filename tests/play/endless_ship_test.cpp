@@ -122,7 +122,8 @@ TEST_F(EndlessShipTest, KeyboardMovesFifteenASecondAndFiresTowardThePointerAtFif
     const float x = ship->Position().x;
     StepPhysics(stepLength);
     EXPECT_NEAR(Heading(), 90, 1e-2);
-    EXPECT_NEAR(ship->Position().x, x + PlayerScriptEM::kKeyboardSpeed * stepLength * static_cast<float>(engine.StepsLastFrame()), 1e-3);
+    EXPECT_NEAR(ship->Position().x,
+                x + PlayerScriptEM::kKeyboardSpeed * stepLength * static_cast<float>(engine.StepsLastFrame()), 1e-3);
     HoldAxis(0, 0);
     TearDown();
     SetUp();

@@ -168,9 +168,10 @@ TEST_F(ShipTest, StickSchemeTouchPhasesDriveTheTwoSticks) {
     EXPECT_NEAR(player->direction1.Magnitude(), 0, 1e-6);
     EXPECT_NEAR(player->rotationz, r.left ? 0 : 90, 1e-3);
     EXPECT_NEAR(Heading(), r.left ? 0 : 90, 1e-3);
-    EXPECT_NEAR((Find(r.left ? "Insider1" : "Insider2")->Position() -
-                 Find(r.left ? "OutSider1" : "OutSider2")->Position()).Magnitude(),
-                0, 1e-5);
+    EXPECT_NEAR(
+        (Find(r.left ? "Insider1" : "Insider2")->Position() - Find(r.left ? "OutSider1" : "OutSider2")->Position())
+            .Magnitude(),
+        0, 1e-5);
   }
   EXPECT_TRUE(Find("OutSider1")->ActiveSelf());
 }
@@ -345,9 +346,7 @@ TEST_F(ShipTest, ClampKeepsTheShipOneSpriteInsideTheViewAfterEveryOtherMove) {
   auto* thrower = ship->AddComponent<Thrower>();
   const struct {
     Vec3 to, expected;
-  } rows[] = {{{100, -100, 3}, {bx - w, h - by, 3}},
-              {{-100, 100, -2}, {w - bx, by - h, -2}},
-              {{1, -2, 0}, {1, -2, 0}}};
+  } rows[] = {{{100, -100, 3}, {bx - w, h - by, 3}}, {{-100, 100, -2}, {w - bx, by - h, -2}}, {{1, -2, 0}, {1, -2, 0}}};
   for (auto r : rows) {
     thrower->to = r.to;
     Step();

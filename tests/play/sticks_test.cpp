@@ -36,8 +36,8 @@ TEST_F(SticksTest, EachStickTakesItsHalfOfTheScreen) {
     Kind kind;
     float x;
     bool responds;
-  } rows[] = {{kMove, half - 1, true},  {kMove, half, false},     {kAim, half - 1, true},
-              {kAim, half, false},      {kFollow, half, true},    {kFollow, half + 1, false}};
+  } rows[] = {{kMove, half - 1, true}, {kMove, half, false},  {kAim, half - 1, true},
+              {kAim, half, false},     {kFollow, half, true}, {kFollow, half + 1, false}};
   for (auto r : rows) {
     SCOPED_TRACE(testing::Message() << "kind " << r.kind << " x " << r.x);
     NoTouches();

@@ -1,10 +1,11 @@
 // Adverts on the real scenes: the round interstitial's counter across rounds and panels, the two
 // rewarded adverts with their guards and the no-advert path, the menu interstitial, and the local
 // advert layer's card (its countdown, Escape, the input it takes, game time going on under it).
+#include "platform/Adverts.h"
+
 #include "../menus/menu_fixture.h"
 #include "../support/CaseName.h"
 #include "menus/StartSceneAdsManager.h"
-#include "platform/Adverts.h"
 #include "platform/Format.h"
 #include "platform/LocalAdverts.h"
 #include "round/AdsManager.h"
@@ -99,7 +100,7 @@ TEST_F(AdvertsTest, ALostPanelAdvertCountsOneLossAndTheContinueGivesFullHealthBa
   RunUntil(Time::time + 0.1);
   EXPECT_TRUE(Ads::rewardedAdIsRunning);
   EXPECT_TRUE(Shown("AfterAdPanel"));
-  EXPECT_FALSE(Shown("LostPanel"));  // hidden every frame while the continue is pending
+  EXPECT_FALSE(Shown("LostPanel"));           // hidden every frame while the continue is pending
   EXPECT_FALSE(Click("AfterAdPanelButton"));  // the card is still in front of it
   CloseCard();
   ASSERT_TRUE(Click("AfterAdPanelButton"));
@@ -148,7 +149,7 @@ TEST_F(AdvertsTest, TheWonPanelAdvertPaysOnceAndTheLevelGoesTwoPastTheOneWon) {
   ASSERT_TRUE(Click("NextLevelButton"));
   ASSERT_GT(StepUntilLoaded(), 0);
   EXPECT_FLOAT_EQ(Levels::currentLevelFloat, 3);
-  EXPECT_FLOAT_EQ(Levels::wantedKilledEnemiesNum, target + 3);  // the target rose once
+  EXPECT_FLOAT_EQ(Levels::wantedKilledEnemiesNum, target + 3);    // the target rose once
   EXPECT_EQ(Text("WonAdButton Text"), "Advert: +100 & a Level");  // a new won panel offers it again
 }
 

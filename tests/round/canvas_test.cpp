@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "../menus/menu_fixture.h"
-#include "platform/Audio.h"
 #include "menus/MusicScript.h"
+#include "platform/Audio.h"
 #include "round/MainSceneCanvas.h"
 #include "state/MainSceneCanvasStatics.h"
 #include "state/PlayerScriptStatics.h"
@@ -74,8 +74,7 @@ const LeavingCase kLeaving[] = {
        EXPECT_FALSE(Round::lostPanelIsTrue);
        EXPECT_FLOAT_EQ(Health::currentHelth, Health::startingHealth);
      }},
-    {"NextLevelButton", Ending::WonThenPaused, "Level01", 0, 1, 1, false,
-     [] { EXPECT_TRUE(Round::wonPanelWasTrue); }},
+    {"NextLevelButton", Ending::WonThenPaused, "Level01", 0, 1, 1, false, [] { EXPECT_TRUE(Round::wonPanelWasTrue); }},
     {"WonPanelHomeButton", Ending::Won, "Start Scene", 0, 1, 1, false,
      [] {
        EXPECT_FALSE(Round::wonPanelIsTrue);
@@ -130,8 +129,7 @@ TEST_P(LeavingTest, SetsItsFirstStepsAtThePressAndItsEndStepsWhenTheFadeEnds) {
   const std::string routine = c.routine;
   if (c.ending == Ending::WonThenPaused)
     ASSERT_TRUE(Press(routine));  // the pause panel covers the won panel's buttons from a tap
-  else
-    ASSERT_TRUE(Click(routine));
+  else ASSERT_TRUE(Click(routine));
   EXPECT_EQ(Stats::totalLostsInt, losses + c.losses);
   EXPECT_FLOAT_EQ(Levels::currentLevelFloat, level + c.levelStep);
   EXPECT_FLOAT_EQ(Levels::nextLevelFloat, Levels::currentLevelFloat + 1);

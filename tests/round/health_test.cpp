@@ -48,8 +48,8 @@ TEST_F(HealthTest, FullHealthComesFromTheHealthLevelOfTheSkinInUse) {
   const struct {
     int inUse;  // the highest-numbered cursor marked in use; cursor 2 (level 1) is marked too, 0 none
     float level, full;
-  } rows[] = {{3, 1, 20},     {3, 2.5f, 40}, {4, 3.5f, 50},  {4, 4, 70},
-              {10, 4.99f, 70}, {10, 5, 100}, {10, 0.5f, 20}, {0, 5, 33}};
+  } rows[] = {{3, 1, 20},      {3, 2.5f, 40}, {4, 3.5f, 50},  {4, 4, 70},
+              {10, 4.99f, 70}, {10, 5, 100},  {10, 0.5f, 20}, {0, 5, 33}};
   for (auto r : rows) {
     SCOPED_TRACE(r.level);
     Statics::ResetAll();
@@ -71,15 +71,15 @@ TEST_F(HealthTest, FullHealthComesFromTheHealthLevelOfTheSkinInUse) {
 TEST_F(HealthTest, BarColoursChangeAtTheQuarterMarks) {
   LoadRound();
   HealthScriptStatics::startingHealth = 100;
-  const Color green = Color::Bytes(0, 255, 0), amber = Color::Bytes(250, 200, 0),
-              orange = Color::Bytes(255, 100, 0), red = Color::Bytes(255, 0, 0);
+  const Color green = Color::Bytes(0, 255, 0), amber = Color::Bytes(250, 200, 0), orange = Color::Bytes(255, 100, 0),
+              red = Color::Bytes(255, 0, 0);
   const struct {
     float health;
     Color color;
     float fill;
-  } rows[] = {{130, green, 1},    {100, green, 1},     {75.01f, green, 0.7501f}, {75, amber, 0.75f},
-              {50.01f, amber, 0.5001f}, {50, orange, 0.5f}, {25.01f, orange, 0.2501f}, {25, red, 0.25f},
-              {1, red, 0.01f}};
+  } rows[] = {{130, green, 1},           {100, green, 1},          {75.01f, green, 0.7501f},
+              {75, amber, 0.75f},        {50.01f, amber, 0.5001f}, {50, orange, 0.5f},
+              {25.01f, orange, 0.2501f}, {25, red, 0.25f},         {1, red, 0.01f}};
   for (auto r : rows) {
     SCOPED_TRACE(r.health);
     HealthScriptStatics::currentHelth = r.health;

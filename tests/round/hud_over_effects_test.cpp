@@ -62,7 +62,8 @@ TEST_F(HudOverEffectsTest, BlastsAndPopUpsDrawUnderTheHud) {
 
   // Blasts and a pop-up over each piece, each at its brightest, then drawn.
   for (Vec2 p : at) {
-    for (const Template& t : {ExplosionTemplate(), ShipExplosionTemplate(), SuisideExplosionTemplate(), DamageTemplate()})
+    for (const Template& t :
+         {ExplosionTemplate(), ShipExplosionTemplate(), SuisideExplosionTemplate(), DamageTemplate()})
       scene().Instantiate(t, Vec3{p.x, p.y, 0}, 0.f);
     scene().Instantiate(PopUpTemplate(5), Vec3{p.x, p.y - 0.75f, 0}, 0.f);
   }

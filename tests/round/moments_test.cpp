@@ -2,10 +2,10 @@
 // while the switch in the options is on) and flashes its edges red; the ship's death leaves an
 // explosion and a low tone behind the lost panel; a passed level plays a fanfare.
 #include "../menus/menu_fixture.h"
+#include "content/RoundTemplates.h"
 #include "menus/OptionsScript.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
-#include "content/RoundTemplates.h"
 #include "round/HealthScript.h"
 #include "round/RoundMoments.h"
 #include "state/FeelSettings.h"

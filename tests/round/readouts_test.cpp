@@ -10,8 +10,8 @@ TEST(HealthNumber, RoundsUpAndShowsTheShareAboveFull) {
     float current, full;
     const char* text;
     float over;
-  } rows[] = {{20, 20, "20 / 20", 0},          {13.9999962f, 20, "14 / 20", 0}, {0.4f, 20, "1 / 20", 0},
-              {0, 20, "0 / 20", 0},            {-7, 20, "0 / 20", 0},         {30, 20, "30 / 20", 0.5f},
+  } rows[] = {{20, 20, "20 / 20", 0},       {13.9999962f, 20, "14 / 20", 0}, {0.4f, 20, "1 / 20", 0},
+              {0, 20, "0 / 20", 0},         {-7, 20, "0 / 20", 0},           {30, 20, "30 / 20", 0.5f},
               {2500, 100, "2,500 / 100", 1}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);

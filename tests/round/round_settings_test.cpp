@@ -37,8 +37,7 @@ TEST_F(RoundSettingsTest, AHitAndTheShipsDestructionVibrateAndFlashAsTheSettings
     bool device, vibration, fewer;
   } rows[] = {{true, true, false}, {true, false, false}, {false, true, false}, {true, true, true}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "device " << r.device << " vibration " << r.vibration << " fewer "
-                                    << r.fewer);
+    SCOPED_TRACE(testing::Message() << "device " << r.device << " vibration " << r.vibration << " fewer " << r.fewer);
     if (r.device) Haptics::SetDevice(Haptics::CountingDevice());
     feel_settings::SetOn(kVibration, r.vibration);
     feel_settings::SetOn(kFewerFlashes, r.fewer);

@@ -2,12 +2,12 @@
 // or left through each of its ways out, starts again where the next-level button would have left
 // it (level passed, target raised once, bonus paid once).
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstring>
@@ -58,9 +58,9 @@ class WonPanelProgramTest : public ::testing::Test {
 
   // The state a fresh start of the career finds in the preferences file.
   std::string NextStart() {
-    const program::RunResult r = program::Run(
-        "--headless --scene Level01 --frames 1 --prefs " + Prefs() + " --dump-state " + Path("next.json"), dir_,
-        "next.err");
+    const program::RunResult r =
+        program::Run("--headless --scene Level01 --frames 1 --prefs " + Prefs() + " --dump-state " + Path("next.json"),
+                     dir_, "next.err");
     EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return ReadAll(Path("next.json"));
   }
@@ -79,9 +79,8 @@ class WonPanelProgramTest : public ::testing::Test {
   // Starts the round in the background, with the input script last written and a frame limit no
   // test reaches.
   pid_t Start() {
-    std::vector<std::string> args = {ARENA_BINARY, "--headless", "--scene", "Level01",   "--seed",
-                                     "1",          "--frames",   "100000000", "--prefs", Prefs(),
-                                     "--input",    Path("input.txt")};
+    std::vector<std::string> args = {ARENA_BINARY, "--headless", "--scene", "Level01", "--seed",  "1",
+                                     "--frames",   "100000000",  "--prefs", Prefs(),   "--input", Path("input.txt")};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -171,7 +170,8 @@ TEST_F(WonPanelProgramTest, EveryWayOffTheWonPanelLeavesTheLevelPassedWhole) {
   const Way ways[] = {
       {"next level", t + " click NextLevelButton\n", "Level01", 2, 0, "6"},
       {"home", t + " click WonPanelHomeButton\n", "Start Scene", 2, 0, "6"},
-      {"home from the pause panel", t + " click PauseButton\n4.7 click PausePanelHomeButton\n", "Start Scene", 2, 0, "6"},
+      {"home from the pause panel", t + " click PauseButton\n4.7 click PausePanelHomeButton\n", "Start Scene", 2, 0,
+       "6"},
       {"pause, continue, next level",
        t + " click PauseButton\n4.7 click PausePanelContinueButton\n4.9 click NextLevelButton\n", "Level01", 2, 0, "6"},
       {"advert, then next level", advert + "8.2 click NextLevelButton\n", "Level01", 3, 100, "9"},
@@ -186,8 +186,7 @@ TEST_F(WonPanelProgramTest, EveryWayOffTheWonPanelLeavesTheLevelPassedWhole) {
     // What the player has in hand once off the panel, and what the next start finds, agree.
     EXPECT_EQ(Number(end, "LevelsScript", "currentLevelFloat"), w.level);
     EXPECT_EQ(Number(end, "LevelsScript", "wantedKilledEnemiesNum"), 5);
-    if (std::string(w.scene) == "Start Scene")
-      ExpectLevelPassedWhole(NextStart(), w.level, money + w.extraMoney);
+    if (std::string(w.scene) == "Start Scene") ExpectLevelPassedWhole(NextStart(), w.level, money + w.extraMoney);
     else  // a new round: its kills so far are money of its own
       ExpectLevelPassedWhole(NextStart(), w.level, float(Number(end, "MoneyScript", "MoneyAmount")));
   }

@@ -1,6 +1,7 @@
 // The shop in the real program: scripted taps through the shop, then a restart that finds every
 // purchase, and a run killed less than half a second after its last purchase that still kept it.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,20 +51,13 @@ struct Expected {
   double value;
 };
 const Expected kAfterShopping[] = {
-    {"MoneyScript", "MoneyAmount", 20500},
-    {"ShopScript", "cur2BuyInt", 2},
-    {"ShopScript", "cur3BuyInt", 2},
-    {"ShopScript", "cur4BuyInt", 0},
-    {"ShopScript", "cur1UseInt", 1},
-    {"ShopScript", "cur2UseInt", 2},
-    {"ShopScript", "cur3UseInt", 1},
-    {"FRUpgradesScript", "cur1FR", 5},
-    {"FRUpgradesScript", "cur1FRPrice", -1},
-    {"FRUpgradesScript", "cur2FR", 2},
-    {"FRUpgradesScript", "cur2FRPrice", 500},
-    {"HTUpgrades", "cur2HT", 3},
-    {"HTUpgrades", "cur2HTPrice", 750},
-    {"HTUpgrades", "cur1HT", 1},
+    {"MoneyScript", "MoneyAmount", 20500},    {"ShopScript", "cur2BuyInt", 2},
+    {"ShopScript", "cur3BuyInt", 2},          {"ShopScript", "cur4BuyInt", 0},
+    {"ShopScript", "cur1UseInt", 1},          {"ShopScript", "cur2UseInt", 2},
+    {"ShopScript", "cur3UseInt", 1},          {"FRUpgradesScript", "cur1FR", 5},
+    {"FRUpgradesScript", "cur1FRPrice", -1},  {"FRUpgradesScript", "cur2FR", 2},
+    {"FRUpgradesScript", "cur2FRPrice", 500}, {"HTUpgrades", "cur2HT", 3},
+    {"HTUpgrades", "cur2HTPrice", 750},       {"HTUpgrades", "cur1HT", 1},
     {"HTUpgrades", "cur1HTPrice", 250},
 };
 
@@ -100,8 +94,9 @@ TEST_F(ShopProgramTest, EveryBuyUseLevelAndPriceSurvivesARestart) {
 // are on disk only if a purchase commits at once.
 TEST_F(ShopProgramTest, APurchaseIsOnDiskWhenTheProgramIsKilledHalfASecondLater) {
   SaveMoney(1500);
-  Write("shop.txt", "0.5 click ShopButton\n1.0 click NextButton\n1.5 click BuyCursor2\n1.6 click UseCursor2\n"
-                    "1.7 click Cur2FR\n");
+  Write("shop.txt",
+        "0.5 click ShopButton\n1.0 click NextButton\n1.5 click BuyCursor2\n1.6 click UseCursor2\n"
+        "1.7 click Cur2FR\n");
   const std::string prefs = Path("prefs.txt");
   const std::string input = Path("shop.txt");
   const std::string err = Path("run.err");
@@ -160,8 +155,8 @@ TEST_F(ShopProgramTest, APriceNearTheIntegerLimitIsMendedAtLoadAndUpgradesCostWh
   }
   Write("up.txt", "0.5 click ShopButton\n1.0 click Cur1FR\n1.1 click Cur1FR\n1.2 click Cur1FR\n1.3 click Cur1FR\n");
   const program::RunResult r = program::Run("--headless --scene \"Start Scene\" --frames 120 --prefs " +
-                                                Path("prefs.txt") + " --dump-state " + Path("up.json") +
-                                                " --input " + Path("up.txt"),
+                                                Path("prefs.txt") + " --dump-state " + Path("up.json") + " --input " +
+                                                Path("up.txt"),
                                             dir_, "up.err");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("\"cur1FRPriceSave\" held 2147483500, which play cannot reach; using 250"), std::string::npos)

@@ -71,10 +71,10 @@ TEST_F(ShopTest, EveryShipHasItsPageRoutinesAndKeysMadeFromItsNumber) {
       std::string key;
       const void* var;
     };
-    for (const Key& k : {Key{"Cur" + N(n) + "UseIntSave", &cursors::UseInt(n)}, Key{"cur" + N(n) + "FRSave", &cursors::FR(n)},
-                         Key{"cur" + N(n) + "FRPriceSave", &cursors::FRPrice(n)},
-                         Key{"cur" + N(n) + "HTSave", &cursors::HT(n)},
-                         Key{"cur" + N(n) + "HTPriceSave", &cursors::HTPrice(n)}}) {
+    for (const Key& k :
+         {Key{"Cur" + N(n) + "UseIntSave", &cursors::UseInt(n)}, Key{"cur" + N(n) + "FRSave", &cursors::FR(n)},
+          Key{"cur" + N(n) + "FRPriceSave", &cursors::FRPrice(n)}, Key{"cur" + N(n) + "HTSave", &cursors::HT(n)},
+          Key{"cur" + N(n) + "HTPriceSave", &cursors::HTPrice(n)}}) {
       const SavedKey* saved = saved_keys::Find(k.key.c_str());
       ASSERT_NE(saved, nullptr) << k.key;
       EXPECT_EQ(saved->IsInt() ? static_cast<const void*>(saved->intVar) : saved->floatVar, k.var) << k.key;

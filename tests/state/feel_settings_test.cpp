@@ -34,10 +34,8 @@ TEST_F(FeelSettingsTest, AMissingOrDamagedValueReadsAsTheDefault) {
     for (const auto& r : rows) {
       SCOPED_TRACE(r.what);
       r.store(s->key, s->lowest, s->highest);
-      if (r.stands)
-        EXPECT_EQ(feel_settings::Get(*s), PlayerPrefs::GetInt(s->key, -99));
-      else
-        EXPECT_EQ(feel_settings::Get(*s), s->defaultValue);
+      if (r.stands) EXPECT_EQ(feel_settings::Get(*s), PlayerPrefs::GetInt(s->key, -99));
+      else EXPECT_EQ(feel_settings::Get(*s), s->defaultValue);
     }
   }
 }
@@ -64,7 +62,9 @@ TEST_F(FeelSettingsTest, FewerFlashesStillsTheViewAndDimsBlastsWhateverTheShakeS
   const struct {
     bool shake, fewer, shakes;
     float cap;
-  } rows[] = {{true, false, true, 1}, {false, false, false, 1}, {true, true, false, kDimmedFlash},
+  } rows[] = {{true, false, true, 1},
+              {false, false, false, 1},
+              {true, true, false, kDimmedFlash},
               {false, true, false, kDimmedFlash}};
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.shake << r.fewer);

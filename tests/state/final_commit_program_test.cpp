@@ -38,10 +38,10 @@ class FinalCommitProgramTest : public ::testing::TestWithParam<LastFrameCase> {
       std::ofstream(Path("input.txt")) << c.script;
       input = " --input " + Path("input.txt");
     }
-    const program::RunResult r =
-        program::Run(std::string(c.args) + " --seed 1 --headless --frames " + std::to_string(frames) + " --prefs " +
-                         Path("prefs.txt") + " --dump-state " + Path("dump.json") + input,
-                     dir_);
+    const program::RunResult r = program::Run(std::string(c.args) + " --seed 1 --headless --frames " +
+                                                  std::to_string(frames) + " --prefs " + Path("prefs.txt") +
+                                                  " --dump-state " + Path("dump.json") + input,
+                                              dir_);
     EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return ReadAll(Path("dump.json"));
   }
@@ -64,13 +64,13 @@ class FinalCommitProgramTest : public ::testing::TestWithParam<LastFrameCase> {
 
 const LastFrameCase kCases[] = {
     {"NewEndlessRecord", "--scene EndlessMode --autoplay", "", "ScoresScript", "highScoreFloat", "highScore", 1, 1200},
-    {"RoundStartCounted", "--scene \"Start Scene\" --autoplay", "", "StatsPanel", "gamesPlayed", "PlayedGames", 1,
-     600},
+    {"RoundStartCounted", "--scene \"Start Scene\" --autoplay", "", "StatsPanel", "gamesPlayed", "PlayedGames", 1, 600},
     // The won panel's advert: the reward (100 money) is paid by the advert's sequence, after the
     // frame's per-frame routines.
     // A ship that holds its fire wins the first level of seed 1 before 4 s.
-    {"AdvertRewardPaid", "--scene Level01", "0.05 pointer 640 360\n0.1 press\n4.2 release\n4.5 click WonShowRewardedVideo\n",
-     "MoneyScript", "MoneyAmount", "MoneyAmountSave", 280, 360},
+    {"AdvertRewardPaid", "--scene Level01",
+     "0.05 pointer 640 360\n0.1 press\n4.2 release\n4.5 click WonShowRewardedVideo\n", "MoneyScript", "MoneyAmount",
+     "MoneyAmountSave", 280, 360},
 };
 
 void PrintTo(const LastFrameCase& c, std::ostream* os) { *os << c.name; }

@@ -34,14 +34,12 @@ int* const kUse[10] = {&S::cur1UseInt, &S::cur2UseInt, &S::cur3UseInt, &S::cur4U
                        &S::cur6UseInt, &S::cur7UseInt, &S::cur8UseInt, &S::cur9UseInt, &S::cur10UseInt};
 float* const kFR[10] = {&FR::cur1FR, &FR::cur2FR, &FR::cur3FR, &FR::cur4FR, &FR::cur5FR,
                         &FR::cur6FR, &FR::cur7FR, &FR::cur8FR, &FR::cur9FR, &FR::cur10FR};
-int* const kFRPrice[10] = {&FR::cur1FRPrice, &FR::cur2FRPrice, &FR::cur3FRPrice, &FR::cur4FRPrice,
-                           &FR::cur5FRPrice, &FR::cur6FRPrice, &FR::cur7FRPrice, &FR::cur8FRPrice,
-                           &FR::cur9FRPrice, &FR::cur10FRPrice};
+int* const kFRPrice[10] = {&FR::cur1FRPrice, &FR::cur2FRPrice, &FR::cur3FRPrice, &FR::cur4FRPrice, &FR::cur5FRPrice,
+                           &FR::cur6FRPrice, &FR::cur7FRPrice, &FR::cur8FRPrice, &FR::cur9FRPrice, &FR::cur10FRPrice};
 float* const kHT[10] = {&HT::cur1HT, &HT::cur2HT, &HT::cur3HT, &HT::cur4HT, &HT::cur5HT,
                         &HT::cur6HT, &HT::cur7HT, &HT::cur8HT, &HT::cur9HT, &HT::cur10HT};
-int* const kHTPrice[10] = {&HT::cur1HTPrice, &HT::cur2HTPrice, &HT::cur3HTPrice, &HT::cur4HTPrice,
-                           &HT::cur5HTPrice, &HT::cur6HTPrice, &HT::cur7HTPrice, &HT::cur8HTPrice,
-                           &HT::cur9HTPrice, &HT::cur10HTPrice};
+int* const kHTPrice[10] = {&HT::cur1HTPrice, &HT::cur2HTPrice, &HT::cur3HTPrice, &HT::cur4HTPrice, &HT::cur5HTPrice,
+                           &HT::cur6HTPrice, &HT::cur7HTPrice, &HT::cur8HTPrice, &HT::cur9HTPrice, &HT::cur10HTPrice};
 
 // Every saved variable set to a value no default has.
 void Scramble() {
@@ -118,8 +116,8 @@ TEST_F(SavingTest, TheMenuWritesItsSixtyTwoKeysEveryFrameAndLeavesTheOthersToThe
   int written = 0;
   for (const auto& k : saved_keys::All()) written += PlayerPrefs::HasKey(k.key);
   EXPECT_EQ(written, 62);
-  for (const char* key : {"currentLevelFloatSave", "nextLevelFloatSave", "wantedKilledEnemiesNumSave",
-                          "PlayedGames", "TotalLosts", "highScore", "KillsNumber"})
+  for (const char* key : {"currentLevelFloatSave", "nextLevelFloatSave", "wantedKilledEnemiesNumSave", "PlayedGames",
+                          "TotalLosts", "highScore", "KillsNumber"})
     EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
 }
 
@@ -127,10 +125,8 @@ TEST_F(SavingTest, EveryKeyOfTheTableIsWrittenByTheWritersItsRowNames) {
   // Each saved variable holds a value of its own, which no default and no other variable has.
   float value = 1000;
   for (const SavedKey& k : saved_keys::All()) {
-    if (k.IsInt())
-      *k.intVar = static_cast<int>(value);
-    else
-      *k.floatVar = value + 0.5f;
+    if (k.IsInt()) *k.intVar = static_cast<int>(value);
+    else *k.floatVar = value + 0.5f;
     value += 1;
   }
   StartSceneCanvasStatics::EndlessModeIsOn = true;  // the record is written only then
@@ -140,10 +136,8 @@ TEST_F(SavingTest, EveryKeyOfTheTableIsWrittenByTheWritersItsRowNames) {
   for (const SavedKey& k : saved_keys::All()) {
     SCOPED_TRACE(k.key);
     ASSERT_TRUE(PlayerPrefs::HasKey(k.key)) << "loaded and dumped, but nothing writes it";
-    if (k.IsInt())
-      EXPECT_EQ(PlayerPrefs::GetInt(k.key, -1), *k.intVar);
-    else
-      EXPECT_EQ(PlayerPrefs::GetFloat(k.key, -1), *k.floatVar);
+    if (k.IsInt()) EXPECT_EQ(PlayerPrefs::GetInt(k.key, -1), *k.intVar);
+    else EXPECT_EQ(PlayerPrefs::GetFloat(k.key, -1), *k.floatVar);
   }
 }
 
@@ -152,9 +146,9 @@ TEST_F(SavingTest, EachLoadOfTheMenuReloadsEveryVariableFromTheStore) {
   ScoresScriptStatics::highScoreFloat = 500;  // never written outside an endless round
   S::cur4BuyInt = 2;
   S::cur1UseInt = 1;
-  S::cur4UseInt = 2;                          // written by the next frame...
+  S::cur4UseInt = 2;  // written by the next frame...
   Step();
-  S::cur4UseInt = 1;  // ...and changed after it
+  S::cur4UseInt = 1;          // ...and changed after it
   loadSavedProgress = false;  // the scene's own saving behaviour reloads
   Load("Start Scene");
   Step();
@@ -206,9 +200,9 @@ namespace {
 // A stored value play cannot reach, and what the load makes of it.
 struct BoundCase {
   const char* name;
-  void (*store)();    // the values in the store before the menu loads
-  void (*check)();    // the variables after the load
-  const char* key;    // the key the first log line names
+  void (*store)();  // the values in the store before the menu loads
+  void (*check)();  // the variables after the load
+  const char* key;  // the key the first log line names
 };
 void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 

@@ -17,10 +17,8 @@ double AsNumber(const Statics::Entry& e) {
   return std::visit(
       [](auto* p) -> double {
         using T = std::remove_pointer_t<decltype(p)>;
-        if constexpr (std::is_same_v<T, std::string>)
-          return -999;
-        else
-          return static_cast<double>(*p);
+        if constexpr (std::is_same_v<T, std::string>) return -999;
+        else return static_cast<double>(*p);
       },
       e.ref);
 }

@@ -1,10 +1,10 @@
 // Readable names for the cases of a parameterised suite: a case's own words ("off after it
 // started") become a test name (OffAfterItStarted), so ctest lists what each case is.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace testing_support {
 

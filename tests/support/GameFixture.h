@@ -4,6 +4,7 @@
 // helpers below (they follow the frame's one-shot rules: presses last one frame).
 #pragma once
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdio>

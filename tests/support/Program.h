@@ -2,6 +2,8 @@
 // whole-file reader, one run with its exit status and what it wrote to stderr, and readers of the
 // values in a state dump.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +12,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace program {
 
@@ -113,10 +113,9 @@ class HeadlessRuns : public ::testing::Test {
   void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
   // Runs the game headless on the shared preferences file; returns the dump.
   std::string Run(const std::string& name, const std::string& args) {
-    const RunResult r =
-        program::Run("--headless --seed 1 --prefs " + Path("prefs.txt") + " --dump-state " + Path(name + ".json") +
-                         " " + args,
-                     dir_, name + ".err");
+    const RunResult r = program::Run(
+        "--headless --seed 1 --prefs " + Path("prefs.txt") + " --dump-state " + Path(name + ".json") + " " + args, dir_,
+        name + ".err");
     EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return ReadAll(Path(name + ".json"));
   }

@@ -187,7 +187,8 @@ PixelImage Cursor8() {  // teal twin-engine: arrow body between two pods with ho
   Shape body = Mirrored({{152, kAxis}, {70, 56}, {40, 62}, {48, kAxis}}, kAxis);
   Shape pod = RoundRect(30, 34, 104, 52, 9);
   Shape pods = Union({pod, FlipY(pod, kAxis)});
-  Shape struts = Union({Polygon({{60, 50}, {84, 50}, {76, 62}, {60, 62}}), FlipY(Polygon({{60, 50}, {84, 50}, {76, 62}, {60, 62}}), kAxis)});
+  Shape struts = Union({Polygon({{60, 50}, {84, 50}, {76, 62}, {60, 62}}),
+                        FlipY(Polygon({{60, 50}, {84, 50}, {76, 62}, {60, 62}}), kAxis)});
   pen.Glow(Union({body, pods, struts}), teal, 7, 1.3f);
   for (float y : {43.f, 117.f}) Flame(pen, 30, y, 22, 7, kOrange);
   pen.Fill(struts, Hex(0x0f6b5c));
@@ -208,8 +209,9 @@ PixelImage Cursor9() {  // violet crystal: a faceted diamond arrow
   const Rgba shades[] = {Hex(0xd6c2ff), Hex(0x9b6cff), Hex(0x6a3ae0), Hex(0x4c22b0)};
   for (int side = 0; side < 2; ++side) {
     auto m = [&](P p) { return side ? P{p.x, 2 * kAxis - p.y} : p; };
-    std::vector<Shape> facets{Polygon({m({156, kAxis}), m({100, 48}), m(c)}), Polygon({m(c), m({100, 48}), m({44, 30})}),
-                              Polygon({m(c), m({44, 30}), m({64, 64})}), Polygon({m(c), m({64, 64}), m({20, kAxis})})};
+    std::vector<Shape> facets{Polygon({m({156, kAxis}), m({100, 48}), m(c)}),
+                              Polygon({m(c), m({100, 48}), m({44, 30})}), Polygon({m(c), m({44, 30}), m({64, 64})}),
+                              Polygon({m(c), m({64, 64}), m({20, kAxis})})};
     for (size_t i = 0; i < facets.size(); ++i) {
       Rgba s = shades[i];
       if (side) s = Mix(s, Hex(0x1a0840), 0.35f);
@@ -284,9 +286,7 @@ PixelImage EnemyShooting() {  // red turret: hexagon hull and a forward barrel
   return pen.Image();
 }
 
-PixelImage EnemyShootingGlow() {
-  return SoftDot(128, kWhite, Hex(0xff80e0, 0.85f), 0.3f);
-}
+PixelImage EnemyShootingGlow() { return SoftDot(128, kWhite, Hex(0xff80e0, 0.85f), 0.3f); }
 
 PixelImage EnemyFiring() {  // red flame-thrower: bulky hull, a front plate and three outlets
   Pen pen(140, 140, 16);
@@ -403,7 +403,8 @@ PixelImage ShieldBubble() {  // translucent cyan bubble with a bright rim and a 
   Canvas cv(256, 256);
   P c{128, 128};
   cv.Glow(Ring(c, 118, 108), kCyan, 6, 1.0f);
-  cv.Fill(Circle(c, 116), Radial(c, 116, {{0, Hex(0x3ef2ff, 0.04f)}, {0.7f, Hex(0x3ef2ff, 0.12f)}, {1, Hex(0x8ff8ff, 0.45f)}}));
+  cv.Fill(Circle(c, 116),
+          Radial(c, 116, {{0, Hex(0x3ef2ff, 0.04f)}, {0.7f, Hex(0x3ef2ff, 0.12f)}, {1, Hex(0x8ff8ff, 0.45f)}}));
   cv.Fill(Ring(c, 117, 111), Hex(0xbffcff, 0.9f));
   cv.Fill(Stroke(ArcPoints(c, 96, 200, 250), 8), Hex(0xffffff, 0.45f));
   cv.Fill(Circle({c.x - 44, c.y - 76}, 5), Hex(0xffffff, 0.55f));
@@ -433,7 +434,8 @@ PixelImage Burst(int size, int rays, Rgba hot, Rgba edge, float rayLen, float se
 PixelImage FxExplosion() {
   Canvas cv(256, 256);
   P c{128, 128};
-  cv.Fill(Circle(c, 124), Radial(c, 124, {{0, Hex(0xffb040, 0.55f)}, {0.55f, Hex(0xff5a1a, 0.2f)}, {1, Hex(0xff3a10, 0)}}));
+  cv.Fill(Circle(c, 124),
+          Radial(c, 124, {{0, Hex(0xffb040, 0.55f)}, {0.55f, Hex(0xff5a1a, 0.2f)}, {1, Hex(0xff3a10, 0)}}));
   Contour star;
   for (int i = 0; i < 28; ++i) {
     float a = (i * 360.f / 28 + std::sin(i * 3.1f) * 4) * kPi / 180;
@@ -458,7 +460,8 @@ PixelImage FxShockRing() {  // a thin hot ring in a wide soft glow
   Canvas cv(512, 512);
   P c{256, 256};
   cv.Glow(Ring(c, 228, 196), Hex(0xff9a40), 18, 1.2f);
-  cv.Fill(Ring(c, 224, 206), Radial(c, 226, {{0.9f, Hex(0xffd080, 0)}, {0.97f, Hex(0xfff4d0, 0.85f)}, {1, Hex(0xffd080, 0)}}));
+  cv.Fill(Ring(c, 224, 206),
+          Radial(c, 226, {{0.9f, Hex(0xffd080, 0)}, {0.97f, Hex(0xfff4d0, 0.85f)}, {1, Hex(0xffd080, 0)}}));
   return cv.Image();
 }
 
@@ -468,7 +471,11 @@ PixelImage FxSmallDamage() { return Burst(96, 6, Hex(0xffc080), Hex(0xff3a1a), 0
 PixelImage FxSuicideBlast() {  // a toxic shock ring around a hot core
   Canvas cv(256, 256);
   P c{128, 128};
-  cv.Fill(Circle(c, 124), Radial(c, 124, {{0, Hex(0xfaff8a, 0.9f)}, {0.35f, Hex(0xc8ff3a, 0.5f)}, {0.8f, Hex(0x6aff2a, 0.15f)}, {1, Hex(0x6aff2a, 0)}}));
+  cv.Fill(Circle(c, 124), Radial(c, 124,
+                                 {{0, Hex(0xfaff8a, 0.9f)},
+                                  {0.35f, Hex(0xc8ff3a, 0.5f)},
+                                  {0.8f, Hex(0x6aff2a, 0.15f)},
+                                  {1, Hex(0x6aff2a, 0)}}));
   cv.Glow(Ring(c, 108, 92), Hex(0xd8ff3a), 7, 1.3f);
   cv.Fill(Ring(c, 106, 94), Radial(c, 106, {{0.85f, Hex(0xffffc0)}, {1, Hex(0xc8ff3a)}}));
   cv.Fill(Star(c, 12, 70, 30, 7), Hex(0xfcffb0, 0.75f));
@@ -793,8 +800,10 @@ Shape SchemeShip(P at, float size, float deg) {
 void SchemeScreen(Canvas& cv) {
   Shape screen = RoundRect(6, 6, cv.Width() - 6, cv.Height() - 6, 22);
   cv.Fill(screen, VGrad(6, Hex(0x101a36), cv.Height() - 6, Hex(0x070b18)));
-  for (int x = 40; x < cv.Width() - 10; x += 40) cv.Fill(RoundRect(x, 8, x + 1.5f, cv.Height() - 8, 0.5f), Hex(0x3ef2ff, 0.10f));
-  for (int y = 40; y < cv.Height() - 10; y += 40) cv.Fill(RoundRect(8, y, cv.Width() - 8, y + 1.5f, 0.5f), Hex(0x3ef2ff, 0.10f));
+  for (int x = 40; x < cv.Width() - 10; x += 40)
+    cv.Fill(RoundRect(x, 8, x + 1.5f, cv.Height() - 8, 0.5f), Hex(0x3ef2ff, 0.10f));
+  for (int y = 40; y < cv.Height() - 10; y += 40)
+    cv.Fill(RoundRect(8, y, cv.Width() - 8, y + 1.5f, 0.5f), Hex(0x3ef2ff, 0.10f));
   cv.Fill(Outline(screen, 4), Hex(0x7fe6ff, 0.8f));
 }
 
@@ -1028,4 +1037,3 @@ const std::vector<std::string>& OpeningPictures() {
 void RegisterArt() {
   for (const Entry& e : Entries()) Pictures::Register(e.name, e.make);
 }
-

@@ -227,8 +227,8 @@ class MusicJob : public SoundJob {
     const float stepSec = static_cast<float>(step) / synth::kRate;
 
     struct Chord {
-      int root;        // bass note
-      int tones[3];    // chord tones around middle C
+      int root;      // bass note
+      int tones[3];  // chord tones around middle C
     };
     const Chord chords[4] = {{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}};
 
@@ -360,7 +360,8 @@ class MusicJob : public SoundJob {
         const auto& t = tracks_;
         const size_t end = std::min(kTotal, at_ + kStretch);
         for (size_t i = at_; i < end; ++i)
-          mix_[i] = 0.55f * t[kDrums][i] + 0.42f * t[kBass][i] + 0.16f * arpWet_[i] + 0.10f * t[kPad][i] + 0.22f * t[kLead][i];
+          mix_[i] = 0.55f * t[kDrums][i] + 0.42f * t[kBass][i] + 0.16f * arpWet_[i] + 0.10f * t[kPad][i] +
+                    0.22f * t[kLead][i];
         peak_ = synth::Peak(mix_.data() + at_, end - at_, peak_);
         at_ = end;
         if (at_ == kTotal) {

@@ -45,6 +45,6 @@ class SdlAudioDevice : public AudioDevice {
   int channels_ = 2;
   int chunksBuilt_ = 0;
   std::map<std::pair<std::string, int>, Chunk> chunks_;  // by clip and pitch in hundredths
-  std::vector<int> channelVoice_;                         // the voice each channel plays
+  std::vector<int> channelVoice_;                        // the voice each channel plays
   int nextVoice_ = 1;
 };

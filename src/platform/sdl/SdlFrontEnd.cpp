@@ -36,7 +36,8 @@ class SdlHaptics : public HapticsDevice {
     // Desktop browsers answer to vibrate() and do nothing: only a page whose main pointer is a
     // finger counts as a device that can.
     phone_ = EM_ASM_INT(return typeof navigator.vibrate === "function" && window.matchMedia &&
-                               window.matchMedia("(pointer: coarse)").matches ? 1 : 0) != 0;
+                               window.matchMedia("(pointer: coarse)").matches ? 1 : 0) !=
+                                                            0;
 #endif
   }
   bool CanVibrate() const override {
@@ -178,9 +179,9 @@ class SdlFrontEnd : public FrontEnd {
       width = std::max(1, static_cast<int>(width * s));
       height = std::max(1, static_cast<int>(height * s));
     }
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                   (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    window_ = SDL_CreateWindow(
+        o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) return Fail(error, "no window");
     SDL_SetWindowMinimumSize(window_, 320, 180);
     renderer_ = SDL_CreateRenderer(window_, -1,

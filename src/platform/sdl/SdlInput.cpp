@@ -58,9 +58,7 @@ void SdlInput::SetSizes(int pixelWidth, int pixelHeight, int windowWidth, int wi
   scaleY_ = windowHeight > 0 ? static_cast<float>(pixelH_) / windowHeight : 1.f;
 }
 
-Vec2 SdlInput::FromWindow(float x, float y) const {
-  return {x * scaleX_, static_cast<float>(pixelH_) - y * scaleY_};
-}
+Vec2 SdlInput::FromWindow(float x, float y) const { return {x * scaleX_, static_cast<float>(pixelH_) - y * scaleY_}; }
 
 Vec2 SdlInput::FromTouch(float x, float y) const {
   return {x * static_cast<float>(pixelW_), (1.f - y) * static_cast<float>(pixelH_)};
@@ -84,9 +82,7 @@ void SdlInput::ReleaseAll(InputState& in) {
 
 void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
   switch (e.type) {
-    case SDL_QUIT:
-      out.quit = true;
-      break;
+    case SDL_QUIT: out.quit = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       ReleaseAll(in);
@@ -100,18 +96,11 @@ void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
           out.background = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          in.focusGained = true;
-          break;
+        case SDL_WINDOWEVENT_RESTORED: in.focusGained = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-          out.resized = true;
-          break;
-        case SDL_WINDOWEVENT_CLOSE:
-          out.quit = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_RESIZED: out.resized = true; break;
+        case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
+        default: break;
       }
       break;
 
@@ -131,15 +120,9 @@ void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
       break;
     }
 
-    case SDL_FINGERDOWN:
-      touches_.Down(in, FingerKey(e.tfinger), FromTouch(e.tfinger.x, e.tfinger.y));
-      break;
-    case SDL_FINGERMOTION:
-      touches_.Move(in, FingerKey(e.tfinger), FromTouch(e.tfinger.x, e.tfinger.y));
-      break;
-    case SDL_FINGERUP:
-      touches_.Up(in, FingerKey(e.tfinger), FromTouch(e.tfinger.x, e.tfinger.y));
-      break;
+    case SDL_FINGERDOWN: touches_.Down(in, FingerKey(e.tfinger), FromTouch(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERMOTION: touches_.Move(in, FingerKey(e.tfinger), FromTouch(e.tfinger.x, e.tfinger.y)); break;
+    case SDL_FINGERUP: touches_.Up(in, FingerKey(e.tfinger), FromTouch(e.tfinger.x, e.tfinger.y)); break;
 
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -176,7 +159,6 @@ void SdlInput::Handle(const SDL_Event& e, InputState& in, Requests& out) {
         in.axisOverridden[a] = false;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -284,12 +284,8 @@ void SdlRenderer::Replay() {
                            frameIndices_.data() + c.firstIndex, c.indexCount);
         if (c.additive) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
-      case Command::kClip:
-        SDL_RenderSetClipRect(renderer_, &c.rect);
-        break;
-      case Command::kNoClip:
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        break;
+      case Command::kClip: SDL_RenderSetClipRect(renderer_, &c.rect); break;
+      case Command::kNoClip: SDL_RenderSetClipRect(renderer_, nullptr); break;
       case Command::kFill:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -316,7 +312,9 @@ void SdlRenderer::Quad(const Placement& p, float x0, float x1, SDL_Color c) {
     float tx = (u + 1) * 0.5f, ty = (1 - v) * 0.5f;
     if (p.flipX) tx = 1 - tx;
     if (p.flipY) ty = 1 - ty;
-    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v}, c, {region_.u0 + tx * (region_.u1 - region_.u0), region_.v0 + ty * (region_.v1 - region_.v0)}});
+    vertices_.push_back({{p.cx + p.ax * u + p.bx * v, p.cy + p.ay * u + p.by * v},
+                         c,
+                         {region_.u0 + tx * (region_.u1 - region_.u0), region_.v0 + ty * (region_.v1 - region_.v0)}});
   };
   for (int j = 0; j < ny; ++j) {
     float v0 = 1 - 2.f * j / ny, v1 = 1 - 2.f * (j + 1) / ny;  // top to bottom
@@ -528,12 +526,8 @@ void SdlRenderer::DrawItem(const Item& item) {
       Quad(Place(at, half, degrees, sc.x < 0, sc.y < 0), 0, 1, ToSdl(s.color));
       break;
     }
-    case kLabel:
-      DrawLabel(*static_cast<const TextLabel*>(item.what));
-      break;
-    case kParticle:
-      DrawParticle(*static_cast<const Particle*>(item.what));
-      break;
+    case kLabel: DrawLabel(*static_cast<const TextLabel*>(item.what)); break;
+    case kParticle: DrawParticle(*static_cast<const Particle*>(item.what)); break;
     case kImage: {
       auto& img = *static_cast<const Image*>(item.what);
       const SceneObject& o = img.Object();
@@ -546,17 +540,12 @@ void SdlRenderer::DrawItem(const Item& item) {
       }
       SetBatchTexture(TextureFor(img.picture, 2 * half.x * ppu_, 2 * half.y * ppu_));
       Placement p = Place(o.Position().XY(), half, o.Rotation(), sc.x < 0, sc.y < 0);
-      if (img.fill == FillMethod::Horizontal)
-        Quad(p, 0, mathf::Clamp01(img.fillAmount), ToSdl(c));
-      else if (img.fill == FillMethod::Radial)
-        Pie(p, img.fillAmount, ToSdl(c));
-      else
-        Quad(p, 0, 1, ToSdl(c));
+      if (img.fill == FillMethod::Horizontal) Quad(p, 0, mathf::Clamp01(img.fillAmount), ToSdl(c));
+      else if (img.fill == FillMethod::Radial) Pie(p, img.fillAmount, ToSdl(c));
+      else Quad(p, 0, 1, ToSdl(c));
       break;
     }
-    case kFocusRing:
-      DrawRing(*static_cast<const KeyFocus::Ring*>(item.what));
-      break;
+    case kFocusRing: DrawRing(*static_cast<const KeyFocus::Ring*>(item.what)); break;
     case kBareButton: {
       auto& b = *static_cast<const Button*>(item.what);
       const SceneObject& o = b.Object();
@@ -573,7 +562,8 @@ SDL_Rect SdlRenderer::ViewPixels() const {
   const Rect r = Camera::ToPixels(Camera::View());
   // Window rows run from the top.
   const int x0 = static_cast<int>(std::lround(r.xmin)), x1 = static_cast<int>(std::lround(r.xmax));
-  const int top = static_cast<int>(std::lround(height_ - r.ymax)), bottom = static_cast<int>(std::lround(height_ - r.ymin));
+  const int top = static_cast<int>(std::lround(height_ - r.ymax)),
+            bottom = static_cast<int>(std::lround(height_ - r.ymin));
   return {x0, top, x1 - x0, bottom - top};
 }
 
@@ -587,8 +577,8 @@ void SdlRenderer::DimOutsideView() {
   const SDL_Rect v = ViewPixels();
   const int w = fit_.pictureW, h = fit_.pictureH;
   if (v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h) return;
-  const SDL_Rect strips[] = {{0, 0, w, v.y}, {0, v.y + v.h, w, h - v.y - v.h}, {0, v.y, v.x, v.h},
-                             {v.x + v.w, v.y, w - v.x - v.w, v.h}};
+  const SDL_Rect strips[] = {
+      {0, 0, w, v.y}, {0, v.y + v.h, w, h - v.y - v.h}, {0, v.y, v.x, v.h}, {v.x + v.w, v.y, w - v.x - v.w, v.h}};
   for (const SDL_Rect& r : strips)
     if (r.w > 0 && r.h > 0) {
       Command c{Command::kFill};
@@ -694,10 +684,8 @@ void SdlRenderer::Draw(Scene& scene) {
   Replay();
   shown_ = true;
   shownHash_ = hash;
-  if (toWindow_)
-    SDL_RenderPresent(renderer_);
-  else
-    SDL_RenderFlush(renderer_);
+  if (toWindow_) SDL_RenderPresent(renderer_);
+  else SDL_RenderFlush(renderer_);
   ++framesDrawn_;
 }
 

@@ -147,7 +147,7 @@ class SdlRenderer : public Renderer {
 
   float height_ = 0, ppu_ = 1;
   PictureFit fit_;  // where this frame's picture lands in the output (see Renderer::fitScreen)
-  Vec2 shift_{};  // added to world positions of the item being drawn (the screen shake)
+  Vec2 shift_{};    // added to world positions of the item being drawn (the screen shake)
 
   std::vector<Particle> particles_;
   std::unordered_map<const ParticleEffect*, EffectSeen> effects_;
