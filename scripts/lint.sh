@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The code checks CI runs after the tests: clang-tidy over src/ with the checks of .clang-tidy
-# must report nothing, and (once switched on below) every tracked C++ file must follow
+# must report nothing, and every tracked C++ file must follow
 # .clang-format (scripts/format.sh --check). Needs the compile commands of a configured build/
 # (scripts/test.sh makes one; this script configures it when it is missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The format check: "off" until the whole tree has been formatted once with scripts/format.sh;
-# then "on", and a file that differs from .clang-format fails the checks.
+# The format check: "on", a file that differs from .clang-format fails the checks ("off" only
+# reports how many differ, for a change of the style that is not yet applied to the tree).
 format_check=on
 scripts/setup.sh --lint
 [ -f build/compile_commands.json ] ||
