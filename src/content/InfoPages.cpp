@@ -179,17 +179,25 @@ SceneObject* BuildAboutPanel(Scene& scene, SceneObject* panelCanvas, StartSceneC
     const char* what;
     const char* licence;
   };
+  // What this build links: a page has no pictures to write and lays its text out without shaping.
   const Credit credits[] = {
+#ifdef __EMSCRIPTEN__
+      {"SDL2, SDL2_mixer, SDL2_ttf", "zlib licence"},
+      {"FreeType (through SDL2_ttf)", "FreeType licence"},
+#else
       {"SDL2, SDL2_mixer, SDL2_ttf, SDL2_image", "zlib licence"},
       {"FreeType (through SDL2_ttf)", "FreeType licence"},
       {"HarfBuzz (through SDL2_ttf)", "MIT licence"},
       {"libpng and zlib (through SDL2_image)", "libpng and zlib licences"},
+#endif
       {"DejaVu Sans fonts", "Bitstream Vera licence, free to share"},
   };
   constexpr float kLeft = -560, kRight = 560;
   for (size_t i = 0; i < std::size(credits); ++i) {
     const std::string n = std::to_string(i + 1);
-    const float y = 40 - 58.f * static_cast<float>(i);
+    // The rows stand centred on the same middle line whatever their number.
+    constexpr float kMiddle = -76, kPitch = 58;
+    const float y = kMiddle + kPitch * (static_cast<float>(std::size(credits) - 1) / 2 - static_cast<float>(i));
     Line(scene, about, "MyInfoLibrary" + n, {kLeft, y}, credits[i].what, style::kCaptionPx + 4, style::kText,
          TextAlign::Left);
     Line(scene, about, "MyInfoLicence" + n, {kRight, y}, credits[i].licence, style::kCaptionPx + 4, style::kTextSoft,
