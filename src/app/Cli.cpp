@@ -314,7 +314,7 @@ bool StepReplay(GameRun& run) {
     Input::State() = run.windowInput;
     Input::State().BeginFrame();
     const bool open = run.front->PollEvents();
-    run.windowScript.ApplyDue(RealSeconds() - run.windowOpened, Input::State());
+    run.windowScript.ApplyDueOneEdgeAFrame(RealSeconds() - run.windowOpened, Input::State());
     run.windowInput = Input::State();
     Input::State() = kept;
     // The events gave the screen the window's size: the round keeps the recorded one, and the

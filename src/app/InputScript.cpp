@@ -258,9 +258,16 @@ bool InputScript::Load(const std::string& path, std::vector<std::string>& errors
   return false;
 }
 
-void InputScript::ApplyDue(double now, InputState& s) {
+void InputScript::Apply(double now, InputState& s, bool oneEdgeAFrame) {
   while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
-    const ScriptEvent& e = events_[next_++];
+    const ScriptEvent& e = events_[next_];
+    if (oneEdgeAFrame) {
+      const bool edge = s.pointerPressed || s.pointerReleased;
+      if ((e.kind == ScriptEvent::Kind::Pointer && edge) || (e.kind == ScriptEvent::Kind::Press && s.pointerReleased) ||
+          (e.kind == ScriptEvent::Kind::Release && s.pointerPressed))
+        break;
+    }
+    ++next_;
     switch (e.kind) {
       case ScriptEvent::Kind::Pointer: s.pointer = e.position; break;
       case ScriptEvent::Kind::Press:

@@ -70,11 +70,17 @@ class InputScript {
   // Reads a regular file of at most kMaxBytes, without blocking on anything else, then parses it.
   bool Load(const std::string& path, std::vector<std::string>& errors);
   // Applies, in file order, every event due at or before `unscaledNow` that was not applied yet.
-  void ApplyDue(double unscaledNow, InputState& state);
+  void ApplyDue(double unscaledNow, InputState& state) { Apply(unscaledNow, state, false); }
+  // The same, but the pointer makes one edge a frame: a move after it went down or up in this frame,
+  // or a lift in the frame it went down, waits for the next frame. For input timed on the real
+  // clock, where one slow frame can gather a whole tap and the move to the next.
+  void ApplyDueOneEdgeAFrame(double unscaledNow, InputState& state) { Apply(unscaledNow, state, true); }
   bool Finished() const { return next_ >= events_.size(); }
   const std::vector<ScriptEvent>& Events() const { return events_; }
 
  private:
+  void Apply(double unscaledNow, InputState& state, bool oneEdgeAFrame);
+
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
   float width_ = 1280, height_ = 720;

@@ -183,6 +183,40 @@ TEST(InputScript, AppliesEventsWhenTheirTimeComesAndTouchDrivesThePointer) {
   EXPECT_TRUE(s.Finished());
 }
 
+// A slow frame on the real clock gathers two taps at once: applied one edge a frame, each tap is
+// seen at its own place, in order, over as many frames as it needs; applied all at once, the first
+// tap's press and release and the move to the second collapse into one frame at the second place.
+TEST(InputScript, OneEdgeAFrameKeepsEveryTapOfASlowFrameAtItsOwnPlace) {
+  const char* taps = "0.1 pointer 10 20\n0.15 press\n0.2 release\n0.3 pointer 70 80\n0.35 press\n0.4 release\n";
+  std::vector<std::string> errors;
+  InputScript gathered, kept;
+  ASSERT_TRUE(gathered.Parse(taps, errors));
+  ASSERT_TRUE(kept.Parse(taps, errors));
+  InputState all;
+  gathered.ApplyDue(1.0, all);
+  EXPECT_TRUE(all.pointerPressed && all.pointerReleased);
+  EXPECT_FLOAT_EQ(all.pointer.x, 70);
+
+  struct Seen {
+    bool pressed, released;
+    float x;
+  };
+  std::vector<Seen> frames;
+  InputState in;
+  for (int frame = 0; frame < 8 && !kept.Finished(); ++frame) {
+    in.BeginFrame();
+    kept.ApplyDueOneEdgeAFrame(1.0, in);
+    frames.push_back({in.pointerPressed, in.pointerReleased, in.pointer.x});
+  }
+  ASSERT_EQ(frames.size(), 4u);
+  const Seen expected[] = {{true, false, 10}, {false, true, 10}, {true, false, 70}, {false, true, 70}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(frames[i].pressed, expected[i].pressed) << "frame " << i;
+    EXPECT_EQ(frames[i].released, expected[i].released) << "frame " << i;
+    EXPECT_FLOAT_EQ(frames[i].x, expected[i].x) << "frame " << i;
+  }
+}
+
 TEST(Program, BadFlagPrintsUsageAndExitsWithTwo) {
   TempDir dir;
   RunResult r = RunArena("--headless --frobnicate", dir);
