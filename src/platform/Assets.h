@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Build.h"
+
 struct PixelImage {
   int width = 0, height = 0;
   std::vector<uint32_t> rgba;  // row-major from the top, bytes R, G, B, A in memory order
@@ -75,9 +77,5 @@ class Sounds {
   static void MakeNextPiece();
   // Stops the making (between two pieces) and waits for the worker.
   static void StopMaking();
-#ifdef __EMSCRIPTEN__
-  static constexpr bool kThreads = false;  // the web build runs without threads
-#else
-  static constexpr bool kThreads = true;
-#endif
+  static constexpr bool kThreads = !build::kWebPage;  // a web page runs without threads
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Build.h"
 #include "platform/Handle.h"
 #include "platform/Scene.h"
 #include "platform/StepBlend.h"
@@ -117,11 +118,7 @@ struct SceneManager {
 struct Application {
   // False where the program cannot end itself: a web page that quits is left black and dead (and
   // an installed one has to be killed). The scenes then build no exit button, and Quit does nothing.
-#ifdef __EMSCRIPTEN__
-  static inline bool canQuit = false;
-#else
-  static inline bool canQuit = true;
-#endif
+  static inline bool canQuit = !build::kWebPage;
   static void Quit() {
     if (canQuit) Engine::Get().RequestQuit();
   }

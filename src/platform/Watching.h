@@ -6,15 +6,13 @@
 #include <map>
 #include <string>
 
+#include "platform/Build.h"
+
 namespace watching {
 
 // A program in a window (or headless) can play a replay beside itself and come back; a web page
 // runs one program and cannot, so there the panels offer no watching at all.
-#ifdef __EMSCRIPTEN__
-inline constexpr bool kOffered = false;
-#else
-inline constexpr bool kOffered = true;
-#endif
+inline constexpr bool kOffered = !build::kWebPage;
 
 // The round just played, as the lost and won panels offer it.
 inline constexpr char kLastRound[] = "last";
