@@ -1,17 +1,11 @@
 // Health upgrade level (1 to 5) of each cursor and the price of its next step (-1 at the top),
 // one pair of rows per ship of state/ShipList.h: cur1HT .. cur10HT, then cur1HTPrice .. cur10HTPrice.
 #pragma once
-#include "state/ShipList.h"
-#include "state/StaticsTable.h"
+#include "state/UpgradeRows.h"
 
 // clang-format off
-#define HT_UPGRADES_LEVEL_ROW(X, n, kind, price, tone, art) \
-  X(HTUpgrades, float, cur##n##HT, 1.0f,                    \
-    SAVED_AS(kHealth, "cur" #n "HTSave", 1, SavedBy::kSavingScript))
-#define HT_UPGRADES_PRICE_ROW(X, n, kind, price, tone, art) \
-  X(HTUpgrades, int, cur##n##HTPrice, 250,                  \
-    SAVED_AS(kHealth, "cur" #n "HTPriceSave", 250, SavedBy::kSavingScript))
-
+#define HT_UPGRADES_LEVEL_ROW(X, n, kind, price, tone, art) ARENA_UPGRADE_LEVEL_ROW(X, n, HTUpgrades, kHealth, HT)
+#define HT_UPGRADES_PRICE_ROW(X, n, kind, price, tone, art) ARENA_UPGRADE_PRICE_ROW(X, n, HTUpgrades, kHealth, HT)
 #define HT_UPGRADES_STATICS(X)            \
   ARENA_SHIPS(HT_UPGRADES_LEVEL_ROW, X)   \
   ARENA_SHIPS(HT_UPGRADES_PRICE_ROW, X)
