@@ -176,18 +176,18 @@ struct GameRun {
 std::string RoundKindOf(const std::string& scene) {
   if (scene == "Level01") return "career";
   if (scene != "EndlessMode") return "";
-  if (StartSceneCanvasStatics::extreme) return "endless-extreme";
-  if (StartSceneCanvasStatics::hard) return "endless-hard";
-  if (StartSceneCanvasStatics::medium) return "endless-medium";
-  if (StartSceneCanvasStatics::easy) return "endless-easy";
+  // The hardest flag that is on names it (the rules let two be on at once).
+  if (StartSceneCanvasStatics::extreme) return watching::kBestRounds[3];
+  if (StartSceneCanvasStatics::hard) return watching::kBestRounds[2];
+  if (StartSceneCanvasStatics::medium) return watching::kBestRounds[1];
+  if (StartSceneCanvasStatics::easy) return watching::kBestRounds[0];
   return "endless";
 }
 
-// The best endless rounds the statistics panel offers to watch, by the names they are kept under.
-constexpr const char* kOfferedBests[] = {"endless-easy", "endless-medium", "endless-hard", "endless-extreme"};
-
+// One of the best endless rounds the statistics panel offers to watch.
 bool IsOfferedBest(const std::string& kind) {
-  return std::find(std::begin(kOfferedBests), std::end(kOfferedBests), kind) != std::end(kOfferedBests);
+  return std::find(std::begin(watching::kBestRounds), std::end(watching::kBestRounds), kind) !=
+         std::end(watching::kBestRounds);
 }
 
 // The one line a panel shows for a kept round it cannot play: a recording of another build says
@@ -216,7 +216,7 @@ void OfferKeptRounds(const std::string& folder) {
   offers.clear();
   if (!watching::kOffered) return;
   offers[watching::kLastRound] = watching::kReady;
-  for (const char* name : kOfferedBests) {
+  for (const char* name : watching::kBestRounds) {
     const std::string path = folder + "/best-" + name + ".rep";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) continue;

@@ -1,5 +1,7 @@
 #include "menus/WatchOffer.h"
 
+#include <iterator>
+
 #include "platform/Audio.h"
 #include "platform/Watching.h"
 
@@ -14,13 +16,8 @@ const RoutineTable<WatchOffer> WatchOffer::kRoutines{"WatchOffer", {
 // clang-format on
 
 std::string WatchOffer::OfferName(int r) {
-  switch (r) {
-    case kEndlessEasy: return "endless-easy";
-    case kEndlessMedium: return "endless-medium";
-    case kEndlessHard: return "endless-hard";
-    case kEndlessExtreme: return "endless-extreme";
-    default: return watching::kLastRound;
-  }
+  static_assert(kEndlessExtreme - kEndlessEasy + 1 == std::size(watching::kBestRounds));
+  return r >= kEndlessEasy && r <= kEndlessExtreme ? watching::kBestRounds[r - kEndlessEasy] : watching::kLastRound;
 }
 
 void WatchOffer::Update() {

@@ -16,6 +16,8 @@ inline constexpr bool kOffered = !build::kWebPage;
 
 // The round just played, as the lost and won panels offer it.
 inline constexpr char kLastRound[] = "last";
+// The best endless round of each difficulty, easiest first, by the names they are kept under.
+inline constexpr const char* kBestRounds[] = {"endless-easy", "endless-medium", "endless-hard", "endless-extreme"};
 
 // What is known of each round on offer, by name ("last", "endless-hard", ...): kReady, or the one
 // line that says why it cannot be watched. A name that is not there has no round kept.
